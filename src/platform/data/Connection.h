@@ -1,0 +1,107 @@
+// The program's one database connection: direct statements, stored
+// procedures, transactions, statement counts and the call log.
+//
+// Every value is bound, never spliced into SQL text. Direct statements use
+// '?' for their values and are written in the SQL that SQL Server and SQLite
+// share; the embedded backend rewrites names, isnull and TOP n.
+//
+// Binding rules: QString -> text, integral/double -> number, invalid QVariant
+// -> NULL, QDateTime -> datetime, QDate -> date, bool -> bit (0/1).
+#pragma once
+
+#include "platform/data/Error.h"
+#include "platform/data/Recordset.h"
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace data {
+
+// One entry of the call log.
+struct LogEntry
+{
+    enum Kind { Statement, Call };
+    Kind kind = Statement;
+    QString text;        // statement as the program wrote it, or the procedure name as called
+    QVariantList values; // bound values / arguments in order
+};
+
+enum class CursorLocation { Server = 2, Client = 3 };
+
+class Backend; // SQLite or ODBC, see Backend.h
+
+class Connection
+{
+public:
+    explicit Connection(std::unique_ptr<Backend> backend);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // ---- statements ----
+    // A SELECT (or anything returning rows): the whole result.
+    Recordset open(const QString& sql, const QVariantList& values = {});
+    // A statement that writes: the number of rows changed.
+    int execute(const QString& sql, const QVariantList& values = {});
+    // A stored procedure by name ("STATION..Nurse_AppendNurseLogBook", "Inventory.dbo.X",
+    // bare names resolve in STATION), arguments in call order: the rows of its result.
+    Recordset call(const QString& procedure, const QVariantList& args = {});
+
+    // ---- transactions ----
+    void beginTrans();
+    void commitTrans();
+    void rollbackTrans();
+    bool inTransaction() const;
+
+    // ---- ADO-style properties the program sets ----
+    int CommandTimeout = 30;
+    CursorLocation cursorLocation = CursorLocation::Server;
+    QString ConnectionString() const;
+
+    // ---- counts and call log ----
+    int statementCount() const { return m_statements; }
+    int callCount() const { return m_calls; }
+    void resetCounts() { m_statements = m_calls = 0; }
+    const std::vector<LogEntry>& log() const { return m_log; }
+    void clearLog() { m_log.clear(); }
+    // Logging is on by default; a benchmark may switch it off.
+    void setLogging(bool on) { m_logging = on; }
+
+    Backend& backend() { return *m_backend; }
+
+private:
+    void record(LogEntry::Kind kind, const QString& text, const QVariantList& values);
+
+    std::unique_ptr<Backend> m_backend;
+    std::vector<LogEntry> m_log;
+    int m_statements = 0;
+    int m_calls = 0;
+    bool m_logging = true;
+};
+
+// Rolls back a transaction that was begun and not committed when it leaves scope.
+class Transaction
+{
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    void commit();
+    void rollback();
+
+private:
+    Connection& m_connection;
+    bool m_open = true;
+};
+
+// Takes the next number of a counter column: reads the value, writes value + 1
+// only where the row still holds the value read, and tries again when another
+// workstation got there first. Returns the value read (before the raise).
+// `where` is an optional condition with '?' placeholders selecting the row
+// (empty: the table's first row).
+qint64 takeCounter(Connection& connection, const QString& table, const QString& column,
+                   const QString& where = {}, const QVariantList& whereValues = {});
+
+} // namespace data
