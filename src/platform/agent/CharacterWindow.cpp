@@ -1,0 +1,174 @@
+#include "platform/agent/CharacterWindow.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QVariantAnimation>
+#include <QtMath>
+
+namespace agent {
+
+namespace {
+
+constexpr int kPictureSize = 128; // the picture's box, in logical pixels
+constexpr int kSideMargin = 16; // room for the glow
+constexpr int kTopMargin = 24; // room for the hop
+constexpr int kBottomMargin = 8;
+constexpr int kScreenMargin = 12;
+constexpr qreal kHop = 18;
+
+QPainterPath sparkle(QPointF c, qreal r)
+{
+    QPainterPath p;
+    for (int i = 0; i < 8; ++i) {
+        const qreal len = (i % 2 == 0) ? r : r * 0.3;
+        const qreal a = qDegreesToRadians(i * 45.0);
+        const QPointF pt(c.x() + len * qSin(a), c.y() - len * qCos(a));
+        if (i == 0)
+            p.moveTo(pt);
+        else
+            p.lineTo(pt);
+    }
+    p.closeSubpath();
+    return p;
+}
+
+} // namespace
+
+CharacterWindow::CharacterWindow(const QPixmap& picture, QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_picture(picture)
+    , m_announce(new QVariantAnimation(this))
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setObjectName(QStringLiteral("characterWindow"));
+    setCursor(Qt::OpenHandCursor);
+
+    const int longest = qMax(m_picture.width(), m_picture.height());
+    if (longest > 0)
+        m_picture.setDevicePixelRatio(qreal(longest) / kPictureSize);
+    setFixedSize(kPictureSize + 2 * kSideMargin, kPictureSize + kTopMargin + kBottomMargin);
+
+    m_announce->setStartValue(0.0);
+    m_announce->setEndValue(1.0);
+    connect(m_announce, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        m_phase = v.toReal();
+        update();
+    });
+    connect(m_announce, &QVariantAnimation::finished, this, [this] {
+        m_phase = 0;
+        update();
+    });
+}
+
+void CharacterWindow::placeDefault(int slot)
+{
+    if (m_userPlaced)
+        return;
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect avail = s->availableGeometry();
+    const int x = avail.right() + 1 - kScreenMargin - width() * (slot + 1);
+    const int y = avail.bottom() + 1 - kScreenMargin - height();
+    move(qMax(avail.left(), x), qMax(avail.top(), y));
+}
+
+void CharacterWindow::playAnnounce(int durationMs)
+{
+    m_announce->stop();
+    m_announce->setDuration(qMax(1, durationMs));
+    m_announce->start();
+}
+
+void CharacterWindow::stopAnimation()
+{
+    m_announce->stop();
+    m_phase = 0;
+    update();
+}
+
+bool CharacterWindow::isAnimating() const
+{
+    return m_announce->state() == QAbstractAnimation::Running;
+}
+
+void CharacterWindow::paintGlow(QPainter& p, qreal strength)
+{
+    const QPointF centre(kSideMargin + kPictureSize / 2.0, kTopMargin + kPictureSize / 2.0);
+    QRadialGradient glow(centre, kPictureSize * 0.58);
+    glow.setColorAt(0.0, QColor(255, 226, 120, int(150 * strength)));
+    glow.setColorAt(0.6, QColor(255, 214, 90, int(70 * strength)));
+    glow.setColorAt(1.0, QColor(255, 214, 90, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(centre, kPictureSize * 0.58, kPictureSize * 0.58);
+
+    p.setBrush(QColor(255, 244, 170, int(230 * strength)));
+    for (int i = 0; i < 5; ++i) {
+        const qreal angle = qDegreesToRadians(i * 72.0 + m_phase * 120.0);
+        const QPointF at(centre.x() + 66 * qSin(angle), centre.y() - 62 * qCos(angle));
+        p.drawPath(sparkle(at, 4.0 + 3.0 * strength * ((i % 2) ? 0.6 : 1.0)));
+    }
+}
+
+void CharacterWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    qreal hop = 0;
+    if (isAnimating()) {
+        paintGlow(p, qSin(M_PI * m_phase));
+        hop = kHop * qAbs(qSin(2 * M_PI * m_phase)) * (1.0 - 0.35 * m_phase);
+    }
+    p.drawPixmap(QPointF(kSideMargin, kTopMargin - hop), m_picture);
+}
+
+void CharacterWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    m_dragging = false;
+    setCursor(Qt::ClosedHandCursor);
+}
+
+void CharacterWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton))
+        return QWidget::mouseMoveEvent(event);
+    const QPoint target = event->globalPosition().toPoint() - m_dragOffset;
+    if (!m_dragging
+        && (target - frameGeometry().topLeft()).manhattanLength() < QApplication::startDragDistance())
+        return;
+    m_dragging = true;
+    m_userPlaced = true;
+    move(target);
+}
+
+void CharacterWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_dragging = false;
+    setCursor(Qt::OpenHandCursor);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void CharacterWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT doubleClicked();
+}
+
+void CharacterWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    Q_EMIT moved();
+}
+
+} // namespace agent
