@@ -1,6 +1,7 @@
 // Shared main of every test executable: runs each registered test class.
 // Usage: test_x [-class Name] [Qt Test options...]
 #include "support/TestRegistry.h"
+#include "support/UiResponder.h"
 
 #include <QApplication>
 #include <QTest>
@@ -19,6 +20,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Recovery Room tests"));
+    // A box or modal window no test expected fails that test instead of waiting for a user.
+    testing::installUiGuard();
 
     QStringList args = app.arguments();
     QString only;

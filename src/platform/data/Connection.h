@@ -3,7 +3,8 @@
 //
 // Every value is bound, never spliced into SQL text. Direct statements use
 // '?' for their values and are written in the SQL that SQL Server and SQLite
-// share; the embedded backend rewrites names, isnull and TOP n.
+// share; the embedded backend rewrites names, isnull, TOP n and DELETE
+// without FROM (SqliteDialect.h).
 //
 // Binding rules: QString -> text, integral/double -> number, invalid QVariant
 // -> NULL, QDateTime -> datetime, QDate -> date, bool -> bit (0/1).
@@ -23,13 +24,21 @@ namespace data {
 // One entry of the call log.
 struct LogEntry
 {
-    enum Kind { Statement, Call };
+    enum Kind
+    {
+        Statement,
+        Call
+    };
     Kind kind = Statement;
-    QString text;        // statement as the program wrote it, or the procedure name as called
+    QString text; // statement as the program wrote it, or the procedure name as called
     QVariantList values; // bound values / arguments in order
 };
 
-enum class CursorLocation { Server = 2, Client = 3 };
+enum class CursorLocation
+{
+    Server = 2,
+    Client = 3
+};
 
 class Backend; // SQLite or ODBC, see Backend.h
 
@@ -67,19 +76,25 @@ public:
     void resetCounts() { m_statements = m_calls = 0; }
     const std::vector<LogEntry>& log() const { return m_log; }
     void clearLog() { m_log.clear(); }
-    // Logging is on by default; a benchmark may switch it off.
+    // Logging is on by default; a benchmark may switch it off. The log keeps
+    // the latest entries only (see kLogLimit), so a long session cannot grow it
+    // without end.
     void setLogging(bool on) { m_logging = on; }
+    bool logging() const { return m_logging; }
+    static constexpr size_t kLogLimit = 20000;
 
     Backend& backend() { return *m_backend; }
 
 private:
     void record(LogEntry::Kind kind, const QString& text, const QVariantList& values);
+    void applyCommandTimeout();
 
     std::unique_ptr<Backend> m_backend;
     std::vector<LogEntry> m_log;
     int m_statements = 0;
     int m_calls = 0;
     bool m_logging = true;
+    int m_appliedTimeout = -1;
 };
 
 // Rolls back a transaction that was begun and not committed when it leaves scope.
@@ -100,8 +115,11 @@ private:
 // only where the row still holds the value read, and tries again when another
 // workstation got there first. Returns the value read (before the raise).
 // `where` is an optional condition with '?' placeholders selecting the row
-// (empty: the table's first row).
+// (empty: the table's first row). Works inside an open transaction too.
+// data::Error when the row is missing, the value is empty or not a number, or
+// after kCounterAttempts lost races.
+inline constexpr int kCounterAttempts = 1000;
 qint64 takeCounter(Connection& connection, const QString& table, const QString& column,
-                   const QString& where = {}, const QVariantList& whereValues = {});
+    const QString& where = {}, const QVariantList& whereValues = {});
 
 } // namespace data

@@ -7,6 +7,12 @@
 // as the program's lookups expect.
 #pragma once
 
+// EOF() is the name the windows are written against. The C library defines EOF
+// as a macro; include it first so that its include guard keeps it from coming
+// back, then drop the macro (nothing in this program uses it).
+#include <cstdio>
+#undef EOF
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -46,11 +52,11 @@ public:
     // Raw value (NULL kept). An unknown field name throws data::Error naming it.
     QVariant field(const QString& name) const;
     QVariant field(int index) const;
-    bool isNull(const QString& name) const { return !field(name).isValid() || field(name).isNull(); }
-    QString text(const QString& name) const;  // "" for NULL; numbers as text; datetimes ISO
+    bool isNull(const QString& name) const;
+    QString text(const QString& name) const; // "" for NULL; numbers as text; datetimes ISO
     double number(const QString& name) const; // 0 for NULL or non-numeric text
     qint64 integer(const QString& name) const;
-    bool flag(const QString& name) const;      // bit columns; "1"/"Y"/"true" texts count as true
+    bool flag(const QString& name) const; // bit columns; "1"/"Y"/"true" texts count as true
     QDateTime date(const QString& name) const; // invalid for NULL; parses ISO text too
 
     // ---- whole-result access (grids, tests) ----

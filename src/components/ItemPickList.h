@@ -1,0 +1,20 @@
+// Tessivar.clsListDrugs and Quenlow.clsListGeneric (the program's `DrugList`
+// and `SupplyList`): pick lists of medicines, supplies and generic names.
+#pragma once
+
+#include "components/Component.h"
+
+namespace components {
+
+class IItemPickList : public IComponent
+{
+public:
+    // Start-up hand-over: True when the string names the program's open
+    // database. It counts for every instance of the ProgID.
+    virtual bool InitConnection(const QString& connectionString) = 0;
+    // True lists medicines (the default), False supplies.
+    virtual void setDrugsORCSR(bool medicines) = 0;
+    virtual bool DrugsORCSR() const = 0;
+};
+
+} // namespace components

@@ -1,0 +1,712 @@
+#include "platform/data/SqliteBackend.h"
+
+#include "platform/data/DateText.h"
+#include "platform/data/Procedures.h"
+#include "platform/data/SqliteDialect.h"
+#include "platform/data/SuiteFunctions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <chrono>
+#include <limits>
+#include <sqlite3.h>
+#include <thread>
+
+namespace data {
+
+namespace {
+
+constexpr size_t kStatementCacheLimit = 1000;
+
+enum class ColumnKind : unsigned char
+{
+    Plain,
+    DateTime,
+    Untyped
+};
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Exactly 'YYYY-MM-DD HH:MM:SS'.
+bool looksLikeIsoDateTime(const char* t, int n)
+{
+    if (n != 19 || t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':' || t[16] != ':')
+        return false;
+    for (int i : { 0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18 }) {
+        if (!isDigit(t[i]))
+            return false;
+    }
+    return true;
+}
+
+ColumnKind columnKind(const char* declared)
+{
+    if (!declared)
+        return ColumnKind::Untyped;
+    const QByteArray type = QByteArray(declared).toUpper();
+    return type.contains("DATE") || type.contains("TIME") ? ColumnKind::DateTime : ColumnKind::Plain;
+}
+
+QVariant columnValue(sqlite3_stmt* s, int i, ColumnKind kind)
+{
+    switch (sqlite3_column_type(s, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(s, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(s, i));
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)), sqlite3_column_bytes(s, i));
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+        const int length = sqlite3_column_bytes(s, i);
+        if (kind == ColumnKind::DateTime
+            || (kind == ColumnKind::Untyped && looksLikeIsoDateTime(text, length))) {
+            const QDateTime when = parseDateText(text, length);
+            if (when.isValid())
+                return when;
+        }
+        return QString::fromUtf8(text, length);
+    }
+    }
+}
+
+// Binds one value. Texts are converted into `scratch`, which the statement keeps
+// (and reuses) until it is reset, so a call allocates nothing for them.
+int bindValue(sqlite3_stmt* s, int index, const QVariant& v, QByteArray& scratch)
+{
+    switch (v.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+        return sqlite3_bind_null(s, index);
+    case QMetaType::QString: {
+        const auto* text = static_cast<const QString*>(v.constData());
+        if (text->isEmpty())
+            return sqlite3_bind_text(s, index, "", 0, SQLITE_STATIC);
+        if (scratch.size() < text->size() * 3)
+            scratch.resize(text->size() * 3);
+        QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+        const char* end = encoder.appendToBuffer(scratch.data(), *text);
+        return sqlite3_bind_text(
+            s, index, scratch.constData(), int(end - scratch.constData()), SQLITE_STATIC);
+    }
+    case QMetaType::Bool:
+        return sqlite3_bind_int(s, index, v.toBool() ? 1 : 0);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return sqlite3_bind_int64(s, index, v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(s, index, v.toDouble());
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+        scratch
+            = v.typeId() == QMetaType::QDate ? isoDateTextUtf8(v.toDate()) : isoDateTextUtf8(v.toDateTime());
+        if (scratch.isEmpty())
+            return sqlite3_bind_null(s, index);
+        return sqlite3_bind_text(s, index, scratch.constData(), int(scratch.size()), SQLITE_STATIC);
+    case QMetaType::QTime:
+        scratch = v.toTime().toString(u"hh:mm:ss").toLatin1();
+        return sqlite3_bind_text(s, index, scratch.constData(), int(scratch.size()), SQLITE_STATIC);
+    case QMetaType::QByteArray: {
+        const auto* bytes = static_cast<const QByteArray*>(v.constData());
+        return sqlite3_bind_blob(s, index, bytes->constData(), int(bytes->size()), SQLITE_TRANSIENT);
+    }
+    default:
+        scratch = v.toString().toUtf8();
+        return sqlite3_bind_text(s, index, scratch.constData(), int(scratch.size()), SQLITE_STATIC);
+    }
+}
+
+#if defined(__GLIBC__)
+// With TZ unset, glibc checks /etc/localtime again (a stat() call) on every
+// local-time conversion, and each datetime value read builds a local QDateTime.
+// Naming that same zone file in TZ gives the same times with the zone read
+// once. Set before main() runs, while the process has a single thread.
+const bool kLocalZoneNamed = [] {
+    if (qEnvironmentVariableIsSet("TZ"))
+        return false;
+    return qputenv("TZ", ":/etc/localtime");
+}();
+#endif
+
+QString statementContext(const QString& sql)
+{
+    return QStringLiteral("Statement: ") + sql.trimmed();
+}
+
+} // namespace
+
+struct SqliteBackend::Statement
+{
+    sqlite3_stmt* stmt = nullptr;
+    QString sql; // as prepared (for errors)
+    QStringList columns;
+    std::vector<ColumnKind> kinds;
+    std::vector<int> arguments; // procedure statements: argument index of each parameter
+    std::vector<QByteArray> scratch; // converted text of each bound value (see bindValue)
+    bool readOnly = true;
+
+    ~Statement() { sqlite3_finalize(stmt); }
+
+    void describe()
+    {
+        const int count = sqlite3_column_count(stmt);
+        columns.clear();
+        kinds.clear();
+        columns.reserve(count);
+        kinds.reserve(size_t(count));
+        for (int i = 0; i < count; ++i) {
+            columns.push_back(QString::fromUtf8(sqlite3_column_name(stmt, i)));
+            kinds.push_back(columnKind(sqlite3_column_decltype(stmt, i)));
+        }
+    }
+};
+
+struct SqliteBackend::Procedure
+{
+    std::shared_ptr<const suite::ProcedureDefinition> definition;
+    std::vector<std::unique_ptr<Statement>> statements;
+    int result = -1; // the statement whose rows are the result
+};
+
+namespace {
+
+// Resets a statement and drops its bindings when a run ends, however it ends.
+class ResetOnExit
+{
+public:
+    explicit ResetOnExit(sqlite3_stmt* s)
+        : m_stmt(s)
+    {
+    }
+    ~ResetOnExit()
+    {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    }
+    ResetOnExit(const ResetOnExit&) = delete;
+    ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+private:
+    sqlite3_stmt* m_stmt;
+};
+
+} // namespace
+
+const QStringList& SqliteBackend::databaseNames()
+{
+    static const QStringList names {
+        QStringLiteral("STATION"),
+        QStringLiteral("PATIENT_DATA"),
+        QStringLiteral("BUILD_FILE"),
+        QStringLiteral("INVENTORY"),
+        QStringLiteral("BILLING"),
+        QStringLiteral("RADIOLOGY"),
+        QStringLiteral("LABORATORY"),
+        QStringLiteral("SCHEDULE"),
+        QStringLiteral("HEMODIALYSIS"),
+    };
+    return names;
+}
+
+QString SqliteBackend::mainFileName()
+{
+    return QStringLiteral("suite.db");
+}
+
+SqliteBackend::SqliteBackend(const QString& folder)
+    : m_folder(folder)
+{
+    QByteArray mainPath(":memory:");
+    if (!inMemory()) {
+        if (!QDir().mkpath(folder))
+            throw Error(QStringLiteral("Cannot create the database folder %1").arg(folder));
+        mainPath = QDir(folder).filePath(mainFileName()).toUtf8(); // SQLite takes UTF-8 file names
+    }
+    const int rc = sqlite3_open_v2(mainPath.constData(), &m_db,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    try {
+        if (rc != SQLITE_OK)
+            throw Error(QStringLiteral("Cannot open the suite database %1: %2")
+                            .arg(QString::fromUtf8(mainPath),
+                                QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc))),
+                rc);
+        sqlite3_extended_result_codes(m_db, 1);
+        sqlite3_busy_handler(m_db, &SqliteBackend::busyHandler, this);
+        if (!suite::registerSqlFunctions(m_db))
+            throw failure(QStringLiteral("Registering the suite's SQL functions"));
+        for (const QString& name : databaseNames()) {
+            const QString path
+                = inMemory() ? QStringLiteral(":memory:") : QDir(folder).filePath(name + ".db");
+            auto attach = prepare(
+                QStringLiteral("ATTACH DATABASE ? AS ") + name, QStringLiteral("Attaching ") + path);
+            bind(*attach, { path }, attach->sql);
+            run(*attach, QStringLiteral("ATTACH DATABASE '%1' AS %2").arg(path, name));
+        }
+        if (!inMemory()) {
+            QString pragmas = QStringLiteral("PRAGMA main.journal_mode=DELETE;");
+            for (const QString& name : databaseNames())
+                pragmas += QStringLiteral("PRAGMA %1.journal_mode=DELETE;").arg(name);
+            if (sqlite3_exec(m_db, pragmas.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+                throw failure(QStringLiteral("Setting the journal mode"));
+        }
+        const QString none;
+        m_begin = prepare(QStringLiteral("BEGIN IMMEDIATE"), none);
+        m_commit = prepare(QStringLiteral("COMMIT"), none);
+        m_rollback = prepare(QStringLiteral("ROLLBACK"), none);
+        m_savepoint = prepare(QStringLiteral("SAVEPOINT suite_call"), none);
+        m_release = prepare(QStringLiteral("RELEASE suite_call"), none);
+        m_rollbackTo = prepare(QStringLiteral("ROLLBACK TO suite_call"), none);
+    } catch (...) {
+        m_begin.reset();
+        m_commit.reset();
+        m_rollback.reset();
+        m_savepoint.reset();
+        m_release.reset();
+        m_rollbackTo.reset();
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+        throw;
+    }
+}
+
+SqliteBackend::~SqliteBackend()
+{
+    m_procedureNames.clear();
+    m_procedures.clear();
+    m_statements.clear();
+    m_begin.reset();
+    m_commit.reset();
+    m_rollback.reset();
+    m_savepoint.reset();
+    m_release.reset();
+    m_rollbackTo.reset();
+    sqlite3_close_v2(m_db);
+}
+
+Error SqliteBackend::failure(const QString& context) const
+{
+    QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
+    if (!context.isEmpty())
+        message += u'\n' + context;
+    return Error(message, sqlite3_extended_errcode(m_db));
+}
+
+// ---------------------------------------------------------------------------
+// statements
+// ---------------------------------------------------------------------------
+
+std::unique_ptr<SqliteBackend::Statement> SqliteBackend::prepare(
+    const QString& rewritten, const QString& context, const char** tail, const char* end)
+{
+    QByteArray utf8;
+    const char* begin = nullptr;
+    int length = 0;
+    if (tail) {
+        begin = *tail;
+        length = int(end - begin);
+    } else {
+        utf8 = rewritten.toUtf8();
+        begin = utf8.constData();
+        length = int(utf8.size());
+    }
+    sqlite3_stmt* stmt = nullptr;
+    const char* next = nullptr;
+    const int rc = sqlite3_prepare_v3(m_db, begin, length, SQLITE_PREPARE_PERSISTENT, &stmt, &next);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        const QString text = tail ? QString::fromUtf8(begin, length).trimmed().left(400) : rewritten;
+        throw failure(context.isEmpty() ? statementContext(text) : context);
+    }
+    auto st = std::make_unique<Statement>();
+    st->stmt = stmt;
+    if (tail) {
+        st->sql = QString::fromUtf8(begin, int(next - begin)).trimmed();
+        *tail = next;
+        if (!stmt)
+            return st;
+    } else {
+        st->sql = rewritten;
+        // One statement per text: anything but blanks and comments after it is refused.
+        for (const char* rest = next; rest && *rest;) {
+            sqlite3_stmt* more = nullptr;
+            const char* after = nullptr;
+            if (sqlite3_prepare_v2(m_db, rest, -1, &more, &after) != SQLITE_OK || more) {
+                sqlite3_finalize(more);
+                throw Error(QStringLiteral("Only one statement may be sent at a time\n")
+                    + statementContext(rewritten));
+            }
+            if (after == rest)
+                break;
+            rest = after;
+        }
+        if (!stmt)
+            throw Error(QStringLiteral("The statement is empty\n") + statementContext(rewritten));
+    }
+    st->readOnly = sqlite3_stmt_readonly(stmt) != 0;
+    st->scratch.resize(size_t(sqlite3_bind_parameter_count(stmt)));
+    st->describe();
+    return st;
+}
+
+SqliteBackend::Statement& SqliteBackend::statement(const QString& sql)
+{
+    const auto it = m_statements.find(sql);
+    if (it != m_statements.end())
+        return *it->second;
+    if (m_statements.size() >= kStatementCacheLimit)
+        m_statements.clear();
+    auto prepared = prepare(rewriteForSqlite(sql), statementContext(sql));
+    Statement& st = *prepared;
+    m_statements.emplace(sql, std::move(prepared));
+    return st;
+}
+
+void SqliteBackend::bind(Statement& st, const QVariantList& values, const QString& sql)
+{
+    const int count = sqlite3_bind_parameter_count(st.stmt);
+    if (count != values.size()) {
+        throw Error(QStringLiteral("The statement has %1 placeholder(s) but %2 value(s) were given\n%3")
+                        .arg(count)
+                        .arg(values.size())
+                        .arg(statementContext(sql)));
+    }
+    for (int i = 0; i < count; ++i) {
+        if (bindValue(st.stmt, i + 1, values[i], st.scratch[size_t(i)]) != SQLITE_OK)
+            throw failure(statementContext(sql));
+    }
+}
+
+Error SqliteBackend::statementFailure(const QString& sql, const QString* procedure) const
+{
+    if (!procedure)
+        return failure(statementContext(sql));
+    return failure(QStringLiteral("Procedure %1 failed\n").arg(*procedure) + statementContext(sql));
+}
+
+Recordset SqliteBackend::fetch(Statement& st, const QString& sql, const QString* procedure)
+{
+    std::vector<QVariantList> rows;
+    int columns = int(st.columns.size());
+    for (;;) {
+        const int rc = sqlite3_step(st.stmt);
+        if (rc == SQLITE_ROW) {
+            if (rows.empty() && sqlite3_column_count(st.stmt) != columns) {
+                st.describe(); // the schema changed under a "SELECT *"
+                columns = int(st.columns.size());
+            }
+            QVariantList row;
+            row.reserve(columns);
+            for (int i = 0; i < columns; ++i)
+                row.append(columnValue(st.stmt, i, st.kinds[size_t(i)]));
+            rows.push_back(std::move(row));
+        } else if (rc == SQLITE_DONE) {
+            break;
+        } else {
+            throw statementFailure(sql, procedure);
+        }
+    }
+    return Recordset(st.columns, std::move(rows));
+}
+
+void SqliteBackend::run(Statement& st, const QString& sql, const QString* procedure)
+{
+    int rc;
+    while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) { }
+    if (rc != SQLITE_DONE)
+        throw statementFailure(sql, procedure);
+}
+
+void SqliteBackend::control(Statement& st)
+{
+    ResetOnExit reset(st.stmt);
+    run(st, st.sql);
+}
+
+Recordset SqliteBackend::query(const QString& sql, const QVariantList& values)
+{
+    Statement& st = statement(sql);
+    ResetOnExit reset(st.stmt);
+    bind(st, values, sql);
+    return fetch(st, sql);
+}
+
+int SqliteBackend::execute(const QString& sql, const QVariantList& values)
+{
+    Statement& st = statement(sql);
+    ResetOnExit reset(st.stmt);
+    bind(st, values, sql);
+    run(st, sql);
+    return st.readOnly ? 0 : sqlite3_changes(m_db);
+}
+
+void SqliteBackend::executeScript(const QString& sql, const QString& label)
+{
+    const QByteArray utf8 = rewriteForSqlite(sql).toUtf8();
+    const char* tail = utf8.constData();
+    const char* end = tail + utf8.size();
+    while (tail < end) {
+        const char* start = tail;
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(m_db, tail, int(end - tail), &stmt, &tail) != SQLITE_OK)
+            throw failure(
+                label + u'\n' + statementContext(QString::fromUtf8(start, int(end - start)).left(400)));
+        if (!stmt)
+            continue;
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) { }
+        if (rc != SQLITE_DONE) {
+            const Error error
+                = failure(label + u'\n' + statementContext(QString::fromUtf8(start, int(tail - start))));
+            sqlite3_finalize(stmt);
+            throw error;
+        }
+        sqlite3_finalize(stmt);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// transactions
+// ---------------------------------------------------------------------------
+
+void SqliteBackend::begin()
+{
+    if (inTransaction())
+        throw Error(QStringLiteral("A transaction is already open on this connection"));
+    control(*m_begin);
+}
+
+void SqliteBackend::commit()
+{
+    if (!inTransaction())
+        throw Error(QStringLiteral("No transaction is open to commit (an error may have ended it)"));
+    control(*m_commit);
+}
+
+void SqliteBackend::rollback()
+{
+    if (inTransaction())
+        control(*m_rollback);
+}
+
+bool SqliteBackend::inTransaction() const
+{
+    return sqlite3_get_autocommit(m_db) == 0;
+}
+
+QString SqliteBackend::connectionString() const
+{
+    return QStringLiteral("Provider=SQLite;Data Source=%1;Initial Catalog=STATION")
+        .arg(inMemory() ? QStringLiteral(":memory:") : m_folder);
+}
+
+void SqliteBackend::setCommandTimeout(int seconds)
+{
+    m_busyTimeoutMs = seconds <= 0 ? std::numeric_limits<qint64>::max() : qint64(seconds) * 1000;
+}
+
+// Another connection holds the lock: wait in short steps (the lock is usually
+// held for a commit of a millisecond or two) until the timeout has passed.
+int SqliteBackend::busyHandler(void* self, int count)
+{
+    auto* backend = static_cast<SqliteBackend*>(self);
+    if (count == 0)
+        backend->m_busyTimer.start();
+    if (backend->m_busyTimer.elapsed() >= backend->m_busyTimeoutMs)
+        return 0;
+    std::this_thread::sleep_for(std::chrono::microseconds(count < 20 ? 100 : count < 100 ? 500 : 2000));
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// stored procedures
+// ---------------------------------------------------------------------------
+
+std::unique_ptr<SqliteBackend::Procedure> SqliteBackend::compile(const QString& name)
+{
+    auto definition = suite::procedures().find(name);
+    if (!definition)
+        throw Error(QStringLiteral("Procedure %1 is not in the suite database").arg(name.trimmed()));
+    auto procedure = std::make_unique<Procedure>();
+    procedure->definition = definition;
+    if (definition->handler)
+        return procedure;
+
+    const QString where
+        = QStringLiteral("Procedure %1 (%2) cannot be prepared").arg(definition->name, definition->origin);
+    const QByteArray utf8 = rewriteForSqlite(definition->body).toUtf8();
+    const char* tail = utf8.constData();
+    const char* end = tail + utf8.size();
+    while (tail < end) {
+        const char* start = tail;
+        std::unique_ptr<Statement> st;
+        try {
+            st = prepare(QString(), QString(), &tail, end);
+        } catch (const Error& e) {
+            throw Error(where + u'\n' + e.description(), e.nativeCode());
+        }
+        if (!st->stmt) {
+            if (tail == start)
+                break;
+            continue;
+        }
+        const int parameters = sqlite3_bind_parameter_count(st->stmt);
+        for (int p = 1; p <= parameters; ++p) {
+            const char* parameter = sqlite3_bind_parameter_name(st->stmt, p);
+            const int index
+                = parameter ? definition->signature.indexOf(QString::fromUtf8(parameter + 1)) : -1;
+            if (index < 0) {
+                throw Error(QStringLiteral(
+                    "%1\nIt uses the parameter %2, which is not in its \"-- params:\" line\n%3")
+                                .arg(where, parameter ? QString::fromUtf8(parameter) : QStringLiteral("?"),
+                                    statementContext(st->sql)));
+            }
+            st->arguments.push_back(index);
+        }
+        if (!st->columns.isEmpty())
+            procedure->result = int(procedure->statements.size());
+        procedure->statements.push_back(std::move(st));
+    }
+    return procedure;
+}
+
+SqliteBackend::Procedure& SqliteBackend::procedure(const QString& name)
+{
+    const quint64 generation = suite::procedures().generation();
+    if (generation != m_procedureGeneration && m_callDepth == 0) {
+        m_procedureNames.clear();
+        m_procedures.clear();
+        m_procedureGeneration = generation;
+    }
+    if (const auto it = m_procedureNames.find(name); it != m_procedureNames.end())
+        return *it->second;
+    const QString key = suite::parseProcedureName(name).key();
+    auto it = m_procedures.find(key);
+    if (it == m_procedures.end())
+        it = m_procedures.emplace(key, compile(name)).first;
+    m_procedureNames.emplace(name, it->second.get());
+    return *it->second;
+}
+
+void SqliteBackend::prepareProcedure(const QString& name)
+{
+    procedure(name);
+}
+
+Recordset SqliteBackend::runProcedure(Procedure& procedure, const QVariantList& args)
+{
+    Recordset result;
+    const auto& definition = *procedure.definition;
+    for (size_t k = 0; k < procedure.statements.size(); ++k) {
+        Statement& st = *procedure.statements[k];
+        ResetOnExit reset(st.stmt);
+        for (size_t p = 0; p < st.arguments.size(); ++p) {
+            const int index = st.arguments[p];
+            const int rc = index < args.size() ? bindValue(st.stmt, int(p + 1), args[index], st.scratch[p])
+                                               : sqlite3_bind_null(st.stmt, int(p + 1));
+            if (rc != SQLITE_OK)
+                throw statementFailure(st.sql, &definition.name);
+        }
+        if (int(k) == procedure.result)
+            result = fetch(st, st.sql, &definition.name);
+        else
+            run(st, st.sql, &definition.name);
+    }
+    return result;
+}
+
+SqliteBackend::Guard SqliteBackend::openGuard()
+{
+    if (!inTransaction() && !inMemory()) {
+        control(*m_begin);
+        return Guard::Transaction;
+    }
+    control(*m_savepoint);
+    return Guard::Savepoint;
+}
+
+void SqliteBackend::closeGuard(Guard guard)
+{
+    if (guard == Guard::Transaction) {
+        try {
+            control(*m_commit);
+        } catch (...) {
+            undoGuard(guard);
+            throw;
+        }
+    } else if (guard == Guard::Savepoint) {
+        control(*m_release);
+    }
+}
+
+void SqliteBackend::undoGuard(Guard guard) noexcept
+{
+    // An error may already have ended the whole transaction; then nothing is left to undo.
+    if (guard == Guard::None || !inTransaction())
+        return;
+    try {
+        if (guard == Guard::Transaction) {
+            control(*m_rollback);
+        } else {
+            control(*m_rollbackTo);
+            control(*m_release);
+        }
+    } catch (...) {
+    }
+}
+
+Recordset SqliteBackend::call(const QString& name, const QVariantList& args)
+{
+    Procedure& proc = procedure(name);
+    const suite::ProcedureDefinition& definition = *proc.definition;
+    definition.signature.checkCount(definition.name, args.size());
+
+    const bool guarded = definition.handler || proc.statements.size() > 1;
+    const Guard guard = guarded ? openGuard() : Guard::None;
+    Recordset result;
+    ++m_callDepth;
+    try {
+        if (definition.handler) {
+            QVariantList padded = args;
+            while (padded.size() < definition.signature.maxArgs())
+                padded.append(QVariant());
+            result = definition.handler(*this, padded);
+        } else {
+            result = runProcedure(proc, args);
+        }
+    } catch (const Error&) {
+        --m_callDepth;
+        undoGuard(guard);
+        throw;
+    } catch (const std::exception& e) {
+        --m_callDepth;
+        undoGuard(guard);
+        throw Error(
+            QStringLiteral("Procedure %1 failed: %2").arg(definition.name, QString::fromLocal8Bit(e.what())));
+    }
+    --m_callDepth;
+    try {
+        closeGuard(guard);
+    } catch (...) {
+        undoGuard(guard);
+        throw;
+    }
+    return result;
+}
+
+} // namespace data

@@ -1,0 +1,201 @@
+#include "platform/data/SuiteDatabase.h"
+
+#include "platform/data/Error.h"
+#include "platform/data/SqliteBackend.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <mutex>
+#include <sqlite3.h>
+
+namespace suite {
+
+namespace {
+
+const QString kMarkerTable = QStringLiteral("suite_info");
+
+QString readResource(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw data::Error(QStringLiteral("Cannot read %1").arg(path));
+    return QString::fromUtf8(file.readAll());
+}
+
+void runFiles(data::SqliteBackend& backend, const QStringList& files)
+{
+    for (const QString& path : files)
+        backend.executeScript(readResource(path), path);
+}
+
+QStringList suiteFileNames()
+{
+    QStringList names { data::SqliteBackend::mainFileName() };
+    for (const QString& database : data::SqliteBackend::databaseNames())
+        names.push_back(database + QStringLiteral(".db"));
+    return names;
+}
+
+void removeSuiteFiles(const QString& folder)
+{
+    QDir dir(folder);
+    QStringList patterns;
+    for (const QString& name : suiteFileNames()) {
+        patterns << name << name + QStringLiteral("-journal");
+    }
+    patterns << data::SqliteBackend::mainFileName() + QStringLiteral("-mj*");
+    for (const QString& name : dir.entryList(patterns, QDir::Files)) {
+        if (!dir.remove(name))
+            throw data::Error(QStringLiteral("Cannot delete %1 (is the program still running on it?)")
+                                  .arg(dir.filePath(name)));
+    }
+}
+
+bool isComplete(data::SqliteBackend& backend)
+{
+    const data::Recordset rs = backend.query(
+        QStringLiteral("SELECT count(*) FROM main.sqlite_master WHERE type = 'table' AND name = ?"),
+        { kMarkerTable });
+    return rs.value(0, 0).toInt() > 0;
+}
+
+void build(data::SqliteBackend& backend, Content content)
+{
+    backend.begin();
+    try {
+        createSchema(backend);
+        if (content == Content::WithDemo)
+            loadDemo(backend);
+        backend.executeScript(
+            QStringLiteral("CREATE TABLE main.%1 (Name TEXT PRIMARY KEY, Value TEXT);").arg(kMarkerTable),
+            QStringLiteral("marker"));
+        backend.execute(QStringLiteral("INSERT INTO main.%1 (Name, Value) VALUES ('created', GETDATE())")
+                            .arg(kMarkerTable),
+            {});
+        backend.commit();
+    } catch (...) {
+        backend.rollback();
+        throw;
+    }
+}
+
+void copyDatabases(data::SqliteBackend& from, data::SqliteBackend& to)
+{
+    for (const QString& name : data::SqliteBackend::databaseNames()) {
+        const QByteArray schema = name.toUtf8();
+        sqlite3_backup* backup
+            = sqlite3_backup_init(to.handle(), schema.constData(), from.handle(), schema.constData());
+        if (!backup)
+            throw data::Error(QStringLiteral("Cannot copy %1: %2")
+                                  .arg(name, QString::fromUtf8(sqlite3_errmsg(to.handle()))));
+        const int rc = sqlite3_backup_step(backup, -1);
+        sqlite3_backup_finish(backup);
+        if (rc != SQLITE_DONE)
+            throw data::Error(
+                QStringLiteral("Cannot copy %1: %2").arg(name, QString::fromUtf8(sqlite3_errstr(rc))), rc);
+    }
+}
+
+} // namespace
+
+QString defaultSuiteFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/suite");
+}
+
+QStringList schemaFiles()
+{
+    const QDir dir(QStringLiteral(":/suite/schema"));
+    const QStringList present = dir.entryList({ QStringLiteral("*.sql") }, QDir::Files);
+    QStringList files;
+    for (const QString& database : data::SqliteBackend::databaseNames()) {
+        for (const QString& name : present) {
+            if (QFileInfo(name).completeBaseName().compare(database, Qt::CaseInsensitive) == 0)
+                files.push_back(dir.filePath(name));
+        }
+    }
+    return files;
+}
+
+QStringList demoFiles()
+{
+    const QDir dir(QStringLiteral(":/suite/demo"));
+    QStringList files;
+    for (const QString& name : dir.entryList({ QStringLiteral("*.sql") }, QDir::Files, QDir::Name)) {
+        if (!name.startsWith(QLatin1String("README"), Qt::CaseInsensitive))
+            files.push_back(dir.filePath(name));
+    }
+    return files;
+}
+
+void createSchema(data::SqliteBackend& backend)
+{
+    runFiles(backend, schemaFiles());
+}
+
+void loadDemo(data::SqliteBackend& backend)
+{
+    runFiles(backend, demoFiles());
+}
+
+std::unique_ptr<data::Connection> openEmbeddedSuite(const QString& folder, bool startAfresh)
+{
+    if (folder.trimmed().isEmpty())
+        throw data::Error(QStringLiteral("No folder given for the suite database"));
+    if (startAfresh)
+        removeSuiteFiles(folder);
+
+    const QDir dir(folder);
+    if (QFile::exists(dir.filePath(data::SqliteBackend::mainFileName()))) {
+        auto backend = std::make_unique<data::SqliteBackend>(folder);
+        if (isComplete(*backend))
+            return std::make_unique<data::Connection>(std::move(backend));
+        // Its creation never completed (the creating transaction was rolled back): start again.
+        backend.reset();
+        removeSuiteFiles(folder);
+    } else if (dir.exists() && !dir.entryList(suiteFileNames(), QDir::Files).isEmpty()) {
+        throw data::Error(
+            QStringLiteral("The suite database in %1 is incomplete (%2 is missing); start it afresh")
+                .arg(folder, data::SqliteBackend::mainFileName()));
+    }
+
+    auto backend = std::make_unique<data::SqliteBackend>(folder);
+    try {
+        build(*backend, Content::WithDemo);
+    } catch (...) {
+        backend.reset();
+        try {
+            removeSuiteFiles(folder);
+        } catch (...) {
+        }
+        throw;
+    }
+    return std::make_unique<data::Connection>(std::move(backend));
+}
+
+std::unique_ptr<data::Connection> openInMemorySuite(Content content)
+{
+    // Each kind of suite is built once from the resources, then copied page by page.
+    static std::mutex mutex;
+    static std::unique_ptr<data::SqliteBackend> templates[2];
+    auto backend = std::make_unique<data::SqliteBackend>();
+    {
+        std::lock_guard lock(mutex);
+        auto& source = templates[content == Content::WithDemo ? 1 : 0];
+        if (!source) {
+            auto built = std::make_unique<data::SqliteBackend>();
+            build(*built, content);
+            source = std::move(built);
+        }
+        copyDatabases(*source, *backend);
+    }
+    return std::make_unique<data::Connection>(std::move(backend));
+}
+
+data::SqliteBackend* sqliteBackend(data::Connection& connection)
+{
+    return dynamic_cast<data::SqliteBackend*>(&connection.backend());
+}
+
+} // namespace suite

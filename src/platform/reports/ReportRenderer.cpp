@@ -1,0 +1,375 @@
+#include "platform/reports/ReportRenderer.h"
+
+#include "platform/data/Recordset.h"
+#include "platform/reports/Report.h"
+#include "platform/reports/ReportError.h"
+#include "platform/reports/ReportFormat.h"
+#include "platform/reports/ReportTemplate.h"
+
+#include <QFont>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+namespace reports {
+
+namespace {
+
+constexpr int kFontPoints = 9;
+const char* const kRule = "1px solid #000000";
+
+QString escape(const QString& text)
+{
+    return text.toHtmlEscaped()
+        .replace(QLatin1String("\r\n"), QLatin1String("<br/>"))
+        .replace(QLatin1Char('\n'), QLatin1String("<br/>"));
+}
+
+QString alignName(Qt::Alignment align)
+{
+    if (align & Qt::AlignRight)
+        return QStringLiteral("right");
+    if (align & Qt::AlignHCenter)
+        return QStringLiteral("center");
+    return QStringLiteral("left");
+}
+
+// One row of a query's result, looked up by field name without regard to case.
+class Row
+{
+public:
+    Row() = default;
+    Row(const data::Recordset* rs, int row, QString reportName, QString queryName)
+        : m_rs(rs)
+        , m_row(row)
+        , m_report(std::move(reportName))
+        , m_query(std::move(queryName))
+    {
+    }
+
+    bool isValid() const { return m_rs && m_row >= 0 && m_row < m_rs->RecordCount(); }
+
+    QVariant value(const QString& field) const
+    {
+        // No row (an empty result, or no query at all): every field is empty.
+        if (!m_rs || m_rs->RecordCount() == 0)
+            return {};
+        const int column = m_rs->fieldIndex(field);
+        if (column < 0)
+            throw Error(QStringLiteral("Report %1: query %2 has no field %3").arg(m_report, m_query, field));
+        return isValid() ? m_rs->value(m_row, column) : QVariant();
+    }
+
+private:
+    const data::Recordset* m_rs = nullptr;
+    int m_row = -1;
+    QString m_report;
+    QString m_query;
+};
+
+// Running totals of one table over a range of rows.
+class Totals
+{
+public:
+    explicit Totals(const QList<Total>* totals = nullptr)
+        : m_totals(totals)
+        , m_sums(totals ? totals->size() : 0, 0.0)
+    {
+    }
+
+    void add(const Row& row)
+    {
+        for (qsizetype i = 0; i < m_sums.size(); ++i) {
+            const Total& t = m_totals->at(i);
+            const QVariant v = row.value(t.field);
+            if (t.function == TotalFunction::Count)
+                m_sums[i] += (v.isValid() && !v.isNull()) ? 1 : 0;
+            else
+                m_sums[i] += toNumber(v).value_or(0.0);
+        }
+    }
+
+    // The shown total of `field`, or nothing when the field has none.
+    std::optional<QString> shown(const QString& field) const
+    {
+        for (qsizetype i = 0; i < m_sums.size(); ++i) {
+            const Total& t = m_totals->at(i);
+            if (t.field.compare(field, Qt::CaseInsensitive) == 0)
+                return formatValue(m_sums.at(i), t.format);
+        }
+        return std::nullopt;
+    }
+
+private:
+    const QList<Total>* m_totals;
+    QList<double> m_sums;
+};
+
+class Renderer
+{
+public:
+    RenderedReport run(const Report& report)
+    {
+        RenderedReport out;
+        out.title = TextTemplate::parse(report.definition().title).expand(resolver(report, Row()));
+        if (out.title.isEmpty())
+            out.title = report.name();
+        m_html += QStringLiteral("<html><body>");
+        renderReport(report, true);
+        m_html += QStringLiteral("</body></html>");
+        out.html = m_html;
+        out.groups = std::move(m_groups);
+        return out;
+    }
+
+private:
+    std::function<QString(const Placeholder&)> resolver(const Report& report, const Row& row) const
+    {
+        return [&report, row](const Placeholder& p) -> QString {
+            switch (p.kind) {
+            case Placeholder::Parameter:
+                return formatValue(report.currentValue(p.name), p.format);
+            case Placeholder::ReportText:
+                return report.text(p.name);
+            case Placeholder::Field:
+                return formatValue(row.value(p.name), p.format);
+            }
+            return {};
+        };
+    }
+
+    QString expand(const Report& report, const QString& text, const Row& row = Row()) const
+    {
+        return escape(TextTemplate::parse(text).expand(resolver(report, row)));
+    }
+
+    void paragraph(const QString& html, const QString& align, bool bold, int points, int marginTop = 0)
+    {
+        m_html += QStringLiteral("<p align=\"%1\" style=\"margin-top:%2px; margin-bottom:0px;%3%4\">%5</p>")
+                      .arg(align)
+                      .arg(marginTop)
+                      .arg(bold ? QStringLiteral(" font-weight:bold;") : QString())
+                      .arg(points > 0 ? QStringLiteral(" font-size:%1pt;").arg(points) : QString())
+                      .arg(html.isEmpty() ? QStringLiteral("&nbsp;") : html);
+    }
+
+    void renderReport(const Report& report, bool mainReport)
+    {
+        const Definition& d = report.definition();
+        for (int i = 0; i < d.pageHeader.size(); ++i)
+            paragraph(expand(report, d.pageHeader.at(i)), QStringLiteral("center"), i == 0, i == 0 ? 13 : 0);
+        const QString title = expand(report, d.title);
+        if (!title.isEmpty())
+            paragraph(title, mainReport ? QStringLiteral("center") : QStringLiteral("left"), true,
+                mainReport ? 12 : 10, mainReport ? 10 : 12);
+        if (!d.pageHeader.isEmpty() || !title.isEmpty())
+            paragraph(QString(), QStringLiteral("left"), false, 4);
+
+        for (const Section& s : d.body) {
+            switch (s.kind) {
+            case Section::Text:
+                paragraph(expand(report, s.text, firstRow(report, s)), alignName(s.align), s.bold, s.size, 2);
+                break;
+            case Section::Fields:
+                fields(report, s);
+                break;
+            case Section::Table:
+                table(report, s);
+                break;
+            case Section::Subreport:
+                if (const Report* sub = report.findSubreport(s.subreport))
+                    renderReport(*sub, false);
+                break;
+            }
+        }
+    }
+
+    // The first row of a section's query (kept alive for the section's rendering).
+    Row firstRow(const Report& report, const Section& s)
+    {
+        if (s.query.isEmpty())
+            return {};
+        m_kept.push_back(
+            std::make_unique<data::Recordset>(report.fetch(*report.definition().query(s.query))));
+        return Row(m_kept.back().get(), 0, report.name(), s.query);
+    }
+
+    void fields(const Report& report, const Section& s)
+    {
+        const Row row = firstRow(report, s);
+        const int pairs = s.fieldColumns;
+        const int labelWidth = 14 * 2 / pairs;
+        const int valueWidth = (100 - labelWidth * pairs) / pairs;
+        m_html += QStringLiteral(
+            "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" style=\"margin-top:4px;\">");
+        for (qsizetype i = 0; i < s.fields.size(); i += pairs) {
+            m_html += QStringLiteral("<tr>");
+            for (int k = 0; k < pairs; ++k) {
+                if (i + k < s.fields.size()) {
+                    const auto& [label, value] = s.fields.at(i + k);
+                    m_html += QStringLiteral("<td width=\"%1%\"><b>%2</b></td><td width=\"%3%\">%4</td>")
+                                  .arg(labelWidth)
+                                  .arg(expand(report, label, row))
+                                  .arg(valueWidth)
+                                  .arg(expand(report, value, row));
+                } else {
+                    m_html += QStringLiteral("<td></td><td></td>");
+                }
+            }
+            m_html += QStringLiteral("</tr>");
+        }
+        m_html += QStringLiteral("</table>");
+    }
+
+    QString cell(const QString& html, const Column& column, const QString& style = QString()) const
+    {
+        return QStringLiteral("<td align=\"%1\"%2>%3</td>")
+            .arg(alignName(column.align))
+            .arg(style.isEmpty() ? QString() : QStringLiteral(" style=\"%1\"").arg(style))
+            .arg(html);
+    }
+
+    QString spanRow(const QString& html, int columns, const QString& style) const
+    {
+        return QStringLiteral("<tr><td colspan=\"%1\" style=\"%2\">%3</td></tr>")
+            .arg(columns)
+            .arg(style, html);
+    }
+
+    // A footer or totals row: the label in the first column that shows no total.
+    QString totalsRow(
+        const Section& s, const Totals& totals, const QString& label, const QString& style) const
+    {
+        QString html = QStringLiteral("<tr>");
+        bool labelled = label.isEmpty();
+        for (const Column& c : s.columns) {
+            if (const auto total = totals.shown(c.field)) {
+                html += cell(QStringLiteral("<b>%1</b>").arg(escape(*total)), c, style);
+            } else if (!labelled) {
+                html += QStringLiteral("<td align=\"left\" style=\"%1\"><b>%2</b></td>").arg(style, label);
+                labelled = true;
+            } else {
+                html += cell(QString(), c, style);
+            }
+        }
+        return html + QStringLiteral("</tr>");
+    }
+
+    void table(const Report& report, const Section& s)
+    {
+        const data::Recordset rs = report.fetch(*report.definition().query(s.query));
+        const int columns = int(s.columns.size());
+        int widthSum = 0;
+        for (const Column& c : s.columns)
+            widthSum += c.width;
+
+        m_html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" "
+                                 "style=\"margin-top:6px; border-collapse:collapse;\"><thead><tr>");
+        for (const Column& c : s.columns)
+            m_html += QStringLiteral(
+                "<th width=\"%1%\" align=\"%2\" style=\"border-bottom:%3; border-top:%3;\">%4</th>")
+                          .arg(c.width * 100 / widthSum)
+                          .arg(alignName(c.align), QLatin1String(kRule), escape(c.heading));
+        m_html += QStringLiteral("</tr></thead>");
+
+        if (rs.isEmpty() && !s.emptyText.isEmpty())
+            m_html += spanRow(expand(report, s.emptyText), columns, QStringLiteral("font-style:italic;"));
+
+        const int levels = int(s.groups.size());
+        std::vector<QVariant> current(levels);
+        std::vector<Totals> groupTotals(levels, Totals(&s.totals));
+        std::vector<std::vector<GroupNode>*> treeAt(levels + 1);
+        treeAt[0] = &m_groups;
+        Totals grand(&s.totals);
+        Row last;
+
+        auto closeGroups = [&](int from) {
+            for (int level = levels - 1; level >= from; --level) {
+                const Group& g = s.groups.at(level);
+                if (!g.footer.isEmpty() || !s.totals.isEmpty())
+                    m_html += totalsRow(s, groupTotals[level], expand(report, g.footer, last),
+                        QStringLiteral("border-top:%1;").arg(QLatin1String(kRule)));
+            }
+        };
+
+        for (int r = 0; r < rs.RecordCount(); ++r) {
+            const Row row(&rs, r, report.name(), s.query);
+            int changed = levels;
+            for (int level = 0; level < levels; ++level) {
+                if (r == 0 || row.value(s.groups.at(level).field) != current[level]) {
+                    changed = level;
+                    break;
+                }
+            }
+            if (r > 0)
+                closeGroups(changed);
+            for (int level = changed; level < levels; ++level) {
+                const Group& g = s.groups.at(level);
+                current[level] = row.value(g.field);
+                groupTotals[level] = Totals(&s.totals);
+                const QString header = g.header.isEmpty() ? escape(formatValue(current[level], QString()))
+                                                          : expand(report, g.header, row);
+                const QString anchor = QStringLiteral("group-%1").arg(++m_groupCount);
+                m_html += spanRow(QStringLiteral("<a name=\"%1\"><b>%2</b></a>").arg(anchor, header), columns,
+                    QStringLiteral("padding-top:6px; padding-left:%1px;").arg(level * 12));
+                treeAt[level]->push_back(
+                    { QTextDocumentFragment::fromHtml(header).toPlainText(), anchor, {} });
+                treeAt[level + 1] = &treeAt[level]->back().children;
+            }
+
+            m_html += QStringLiteral("<tr>");
+            for (const Column& c : s.columns)
+                m_html += cell(escape(formatValue(row.value(c.field), c.format)), c);
+            m_html += QStringLiteral("</tr>");
+
+            for (Totals& t : groupTotals)
+                t.add(row);
+            grand.add(row);
+            last = row;
+        }
+        if (rs.RecordCount() > 0)
+            closeGroups(0);
+        if (!s.totals.isEmpty())
+            m_html += totalsRow(s, grand,
+                escape(TextTemplate::parse(s.totalLabel).expand(resolver(report, Row()))),
+                QStringLiteral("border-top:%1; border-bottom:%1;").arg(QLatin1String(kRule)));
+        m_html += QStringLiteral("</table>");
+    }
+
+    QString m_html;
+    std::vector<GroupNode> m_groups;
+    int m_groupCount = 0;
+    std::vector<std::unique_ptr<data::Recordset>> m_kept;
+};
+
+} // namespace
+
+std::unique_ptr<QTextDocument> RenderedReport::document() const
+{
+    auto doc = std::make_unique<QTextDocument>();
+    QFont font = doc->defaultFont();
+    font.setPointSize(kFontPoints);
+    doc->setDefaultFont(font);
+    doc->setDocumentMargin(48);
+    doc->setPageSize(pageSize());
+    doc->setHtml(html);
+    doc->setMetaInformation(QTextDocument::DocumentTitle, title);
+    return doc;
+}
+
+QSizeF RenderedReport::pageSize()
+{
+    // Letter (8.5 x 11 in) in the document's 96-per-inch units.
+    return QSizeF(8.5 * 96, 11 * 96);
+}
+
+QString RenderedReport::plainText() const
+{
+    return document()->toPlainText();
+}
+
+RenderedReport renderReport(const Report& report)
+{
+    return Renderer().run(report);
+}
+
+} // namespace reports

@@ -1,0 +1,98 @@
+// The report viewer control both viewer windows hold (`CRViewer1`): a tool bar
+// (print, page buttons, zoom), an optional group tree listing the report's
+// groups, and the pages of the report as they will print.
+#pragma once
+
+#include "platform/reports/ReportPrinter.h"
+#include "platform/reports/ReportRenderer.h"
+
+#include <QWidget>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QPrintPreviewWidget;
+class QPrinter;
+class QSplitter;
+class QTextDocument;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace reports {
+
+class Report;
+
+class ReportView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ReportView(QWidget* parent = nullptr);
+    ~ReportView() override;
+
+    // The report to show; the view keeps it for as long as it shows it.
+    void setReportSource(std::shared_ptr<Report> report);
+    std::shared_ptr<Report> reportSource() const { return m_report; }
+
+    void setDisplayGroupTree(bool shown);
+    bool displayGroupTree() const { return m_displayGroupTree; }
+    void setEnableGroupTree(bool enabled);
+    bool enableGroupTree() const;
+    void setEnablePrintButton(bool enabled);
+    bool enablePrintButton() const;
+
+    // Renders the report source (running its queries) and shows its pages.
+    // Throws data::Error / reports::Error; nothing is shown then.
+    void viewReport();
+    // Prints the shown report (rendering it first when it was never viewed):
+    // on a chosen printer through the print dialog when the desktop has one,
+    // otherwise as a PDF file (see ReportPrinter.h). The outcome is shown in
+    // the status line.
+    PrintOutcome printReport();
+
+    void setZoom(int percent);
+    int zoom() const;
+
+    // ---- what is shown ----
+    bool hasDocument() const { return m_document != nullptr; }
+    const QTextDocument* document() const { return m_document.get(); }
+    QString plainText() const;
+    int pageCount() const;
+    int currentPage() const;
+
+    QToolButton* printButton() const { return m_print; }
+    QTreeWidget* groupTree() const { return m_tree; }
+    QPrintPreviewWidget* pages() const { return m_preview; }
+    QLabel* statusLine() const { return m_status; }
+
+Q_SIGNALS:
+    void printed(const reports::PrintOutcome& outcome);
+
+private:
+    void render();
+    void fillGroupTree();
+    void showGroup(QTreeWidgetItem* item);
+    void showPage(int page);
+    void updatePageLabel();
+    void zoomChosen(int index);
+    void setStatus(const QString& text);
+
+    std::shared_ptr<Report> m_report;
+    RenderedReport m_rendered;
+    std::unique_ptr<QTextDocument> m_document;
+    std::unique_ptr<QPrinter> m_printer;
+    bool m_displayGroupTree = false;
+
+    QToolButton* m_print = nullptr;
+    QToolButton* m_previous = nullptr;
+    QToolButton* m_next = nullptr;
+    QLabel* m_pageLabel = nullptr;
+    QComboBox* m_zoom = nullptr;
+    QSplitter* m_splitter = nullptr;
+    QTreeWidget* m_tree = nullptr;
+    QPrintPreviewWidget* m_preview = nullptr;
+    QLabel* m_status = nullptr;
+};
+
+} // namespace reports

@@ -1,0 +1,58 @@
+#include "platform/reports/ReportViewerWindow.h"
+
+#include "platform/reports/Report.h"
+#include "services/modGlobals.h"
+
+#include <QVBoxLayout>
+
+namespace reports {
+
+ReportViewerWindow::ReportViewerWindow(bool showGroupTree, int zoomPercent)
+    : ShowGroupTree(showGroupTree)
+    , m_zoomPercent(zoomPercent)
+{
+    CRViewer1 = new ReportView(this);
+    CRViewer1->setObjectName(QStringLiteral("CRViewer1"));
+    // The viewer fills the window at any size.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(CRViewer1);
+    resize(960, 720);
+}
+
+void ReportViewerWindow::Form_Load()
+{
+    try {
+        load();
+    } catch (...) {
+        m_loadError = std::current_exception();
+    }
+}
+
+void ReportViewerWindow::load()
+{
+    CRViewer1->setReportSource(g().ReportObject);
+    CRViewer1->setDisplayGroupTree(ShowGroupTree);
+    CRViewer1->setEnableGroupTree(ShowGroupTree);
+    CRViewer1->setEnablePrintButton(printEnabledAtLoad());
+    if (DirectPrint) {
+        CRViewer1->printReport();
+    } else {
+        CRViewer1->viewReport();
+        CRViewer1->setZoom(m_zoomPercent);
+    }
+}
+
+void ReportViewerWindow::Form_Unload(int& /*Cancel*/)
+{
+    if (!m_abandoned)
+        g().ReportObject.reset();
+}
+
+void ReportViewerWindow::abandon()
+{
+    m_abandoned = true;
+    ui::forms().unload(*this);
+}
+
+} // namespace reports

@@ -1,0 +1,49 @@
+// What the two report viewer windows share: one viewer control `CRViewer1`
+// that fills the window, and the public switches ShowGroupTree and
+// DirectPrint. A window shows the report that is current (g().ReportObject)
+// when it loads, keeps showing it after ReportObject moves on, and releases
+// ReportObject when it unloads.
+#pragma once
+
+#include "platform/reports/ReportView.h"
+#include "platform/ui/Form.h"
+
+#include <exception>
+
+namespace reports {
+
+class ReportViewerWindow : public ui::Form
+{
+    Q_OBJECT
+
+public:
+    // Public switches, set by ShowReport: ShowGroupTree before the load (the
+    // constructor takes it), DirectPrint after it.
+    bool ShowGroupTree = false;
+    bool DirectPrint = false;
+
+    ReportView* CRViewer1 = nullptr;
+
+    void Form_Load() override;
+    void Form_Unload(int& Cancel) override;
+
+    // The error of a load that could not show the report (nullptr when it
+    // did). The caller hands it on after abandon().
+    std::exception_ptr loadError() const { return m_loadError; }
+    // A window whose load failed goes away without releasing ReportObject.
+    void abandon();
+
+protected:
+    ReportViewerWindow(bool showGroupTree, int zoomPercent);
+    // Whether the print button is usable when the window loads.
+    virtual bool printEnabledAtLoad() const = 0;
+
+private:
+    void load();
+
+    int m_zoomPercent;
+    bool m_abandoned = false;
+    std::exception_ptr m_loadError;
+};
+
+} // namespace reports

@@ -1,0 +1,172 @@
+#include "platform/ui/MsgBox.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+#include <array>
+
+namespace ui {
+
+namespace {
+
+struct ButtonSet
+{
+    std::array<int, 3> answers; // 0 where the set has fewer buttons
+};
+
+// The answers of each button set, in the order the buttons show.
+constexpr std::array<ButtonSet, 6> kButtonSets = { {
+    { { vbOK, 0, 0 } },
+    { { vbOK, vbCancel, 0 } },
+    { { vbAbort, vbRetry, vbIgnore } },
+    { { vbYes, vbNo, vbCancel } },
+    { { vbYes, vbNo, 0 } },
+    { { vbRetry, vbCancel, 0 } },
+} };
+
+const ButtonSet& buttonSet(int buttons)
+{
+    const int set = buttonSetOf(buttons);
+    return kButtonSets[set < static_cast<int>(kButtonSets.size()) ? set : 0];
+}
+
+QMessageBox::StandardButton standardButton(int answer)
+{
+    switch (answer) {
+    case vbOK:
+        return QMessageBox::Ok;
+    case vbCancel:
+        return QMessageBox::Cancel;
+    case vbAbort:
+        return QMessageBox::Abort;
+    case vbRetry:
+        return QMessageBox::Retry;
+    case vbIgnore:
+        return QMessageBox::Ignore;
+    case vbYes:
+        return QMessageBox::Yes;
+    case vbNo:
+        return QMessageBox::No;
+    default:
+        return QMessageBox::NoButton;
+    }
+}
+
+QMessageBox::Icon messageIcon(int buttons)
+{
+    switch (iconOf(buttons)) {
+    case vbCritical:
+        return QMessageBox::Critical;
+    case vbQuestion:
+        return QMessageBox::Question;
+    case vbExclamation:
+        return QMessageBox::Warning;
+    case vbInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+QString resolvedTitle(const QString& title)
+{
+    return title.isEmpty() ? QCoreApplication::applicationName() : title;
+}
+
+QWidget* dialogParent()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+// The real dialogs.
+class DialogBoxes : public BoxHandler
+{
+public:
+    int msgBox(const QString& prompt, int buttons, const QString& title) override
+    {
+        QString text = prompt;
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+            .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        QMessageBox box(messageIcon(buttons), title, text, QMessageBox::NoButton, dialogParent());
+        box.setTextFormat(Qt::PlainText);
+        const ButtonSet& set = buttonSet(buttons);
+        const int defaultAnswer = defaultAnswerOf(buttons);
+        for (int answer : set.answers) {
+            if (answer == 0)
+                continue;
+            QPushButton* button = box.addButton(standardButton(answer));
+            if (answer == defaultAnswer)
+                box.setDefaultButton(button);
+            if (answer == vbCancel || (answer == vbOK && buttonSetOf(buttons) == vbOKOnly))
+                box.setEscapeButton(button);
+        }
+        box.exec();
+        const auto chosen = box.standardButton(box.clickedButton());
+        for (int answer : set.answers) {
+            if (answer != 0 && standardButton(answer) == chosen)
+                return answer;
+        }
+        // Closed without a button: Cancel where the box has one, else its default.
+        const bool hasCancel
+            = std::find(set.answers.begin(), set.answers.end(), vbCancel) != set.answers.end();
+        return hasCancel ? vbCancel : defaultAnswer;
+    }
+
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override
+    {
+        QInputDialog dialog(dialogParent());
+        dialog.setWindowTitle(title);
+        dialog.setLabelText(prompt);
+        dialog.setTextValue(defaultText);
+        return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+    }
+};
+
+BoxHandler*& currentHandler()
+{
+    static BoxHandler* handler = nullptr;
+    return handler;
+}
+
+} // namespace
+
+int defaultAnswerOf(int buttons)
+{
+    const ButtonSet& set = buttonSet(buttons);
+    int index = (buttons & 0x300) >> 8;
+    if (index > 2 || set.answers[index] == 0)
+        index = 0;
+    return set.answers[index];
+}
+
+int MsgBox(const QString& prompt, int buttons, const QString& title)
+{
+    static DialogBoxes dialogs;
+    BoxHandler* handler = currentHandler() ? currentHandler() : &dialogs;
+    return handler->msgBox(prompt, buttons, resolvedTitle(title));
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    static DialogBoxes dialogs;
+    BoxHandler* handler = currentHandler() ? currentHandler() : &dialogs;
+    return handler->inputBox(prompt, resolvedTitle(title), defaultText);
+}
+
+BoxHandler* setBoxHandler(BoxHandler* handler)
+{
+    BoxHandler* previous = currentHandler();
+    currentHandler() = handler;
+    return previous;
+}
+
+BoxHandler* boxHandler()
+{
+    return currentHandler();
+}
+
+} // namespace ui

@@ -1,0 +1,158 @@
+#include "services/modGlobals.h"
+
+#include "platform/data/Connection.h"
+#include "platform/reports/Report.h"
+#include "platform/reports/ReportError.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
+
+#include <QCoreApplication>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace modGlobals {
+
+namespace {
+
+GlobalState& state()
+{
+    static GlobalState s;
+    return s;
+}
+
+bool fitsInteger(int value)
+{
+    return value >= -32768 && value <= 32767;
+}
+
+// The description an error box shows for any error the program raises.
+QString describe(const std::exception& error)
+{
+    if (const auto* e = dynamic_cast<const data::Error*>(&error))
+        return e->description();
+    if (const auto* e = dynamic_cast<const vb::Error*>(&error))
+        return e->description();
+    if (const auto* e = dynamic_cast<const reports::Error*>(&error))
+        return e->description();
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+GlobalState& g()
+{
+    return state();
+}
+
+void resetState()
+{
+    state() = GlobalState();
+}
+
+data::Connection& db()
+{
+    if (!state().connection)
+        throw data::Error(QStringLiteral("There is no connection to the database."));
+    return *state().connection;
+}
+
+QString AppPath()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+void LoadServerDate()
+{
+    const data::Recordset rs = db().open(QStringLiteral("select GETDATE() AS Tdate"));
+    g().ServerDate = vb::CDate(rs.field(QStringLiteral("Tdate")));
+}
+
+void ReportError(const std::exception& error)
+{
+    ui::MsgBox(
+        describe(error) + QStringLiteral("\r\n\r\n") + QStringLiteral("Please notify your IT department."),
+        ui::vbInformation | ui::vbOKOnly, QStringLiteral("Notification"));
+}
+
+void ReportError(const data::Error& error)
+{
+    ReportError(static_cast<const std::exception&>(error));
+}
+
+QString NullToBlank(QVariant& value)
+{
+    value = NullToBlank(std::as_const(value));
+    return value.toString();
+}
+
+QString NullToBlank(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return QStringLiteral(" ");
+    return vb::CStr(value);
+}
+
+QString PadRight(const QString& text, int width, int mode)
+{
+    if (mode != 1)
+        return QString();
+    const QString trimmed = vb::Trim(text);
+    if (trimmed.size() < width)
+        return trimmed + QString(width - trimmed.size(), QLatin1Char(' '));
+    return text;
+}
+
+void UnloadAllForms()
+{
+    // Window i is looked up afresh each time: an unload may take other windows with it.
+    for (qsizetype i = ui::forms().loaded().size() - 1; i >= 1; --i) {
+        try {
+            const QList<ui::FormBase*> windows = ui::forms().loaded();
+            if (i < windows.size())
+                ui::forms().unload(*windows.at(i));
+        } catch (...) {
+            // A window that fails to unload stays; the others still go.
+        }
+    }
+}
+
+void checkProgressRange(int first, int last, int& maximum)
+{
+    if (!fitsInteger(first) || !fitsInteger(last))
+        throw vb::Error(vb::Error::Overflow);
+    if (last == 0)
+        return;
+    const int range = last - first + 1;
+    if (!fitsInteger(range))
+        throw vb::Error(vb::Error::Overflow);
+    maximum = range;
+}
+
+QString GetARCode(const QString& departmentCode, const QString& classCode, const QString& typeDigit)
+{
+    const data::Recordset rs = db().call(QStringLiteral("STATION..sp_Get_ARCodes"),
+        { vb::Trim(departmentCode), vb::Trim(classCode), vb::Trim(typeDigit) });
+    if (rs.EOF())
+        return QString();
+    return rs.text(QStringLiteral("ARCode"));
+}
+
+void AppendClinicalText(QTextEdit* box, const QString& text, int fontSize, const QString& fontName,
+    qint32 colour, bool bold, bool prepend)
+{
+    QTextCharFormat format;
+    format.setFontFamilies({ fontName });
+    // The classic colour value holds red in its lowest byte, then green, then blue.
+    format.setForeground(QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    format.setFontPointSize(fontSize);
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+
+    QTextCursor cursor = box->textCursor();
+    const QString selected = cursor.selectedText();
+    cursor.insertText(prepend ? text + selected : selected + text, format);
+    box->setTextCursor(cursor);
+}
+
+} // namespace modGlobals

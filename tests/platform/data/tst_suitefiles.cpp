@@ -1,0 +1,144 @@
+// The compiled-in suite: schema, demo rows and procedure files, in memory and on disk.
+#include "platform/data/Error.h"
+#include "platform/data/Procedures.h"
+#include "platform/data/SqliteBackend.h"
+#include "platform/data/SuiteDatabase.h"
+#include "support/TestRegistry.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sqlite3.h>
+
+namespace {
+
+// "DB.table" of every table in the nine databases.
+QStringList suiteTables(data::SqliteBackend& backend)
+{
+    QStringList tables;
+    for (const QString& database : data::SqliteBackend::databaseNames()) {
+        const data::Recordset rs = backend.query(
+            QStringLiteral(
+                "SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
+                "ORDER BY name")
+                .arg(database),
+            {});
+        for (const QVariantList& row : rs.rows())
+            tables.push_back(database + u'.' + row.value(0).toString());
+    }
+    return tables;
+}
+
+} // namespace
+
+class SuiteFilesTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void everyProcedureFileFitsTheSchema()
+    {
+        auto connection = suite::openInMemorySuite();
+        data::SqliteBackend& backend = *suite::sqliteBackend(*connection);
+        QStringList failures;
+        const QStringList names = suite::procedures().fileProcedures();
+        for (const QString& name : names) {
+            try {
+                backend.prepareProcedure(name);
+            } catch (const data::Error& e) {
+                failures.push_back(e.description());
+            }
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n\n")));
+        qInfo("%d procedure files prepared", int(names.size()));
+    }
+
+    void schemaPutsEveryTableInItsDatabaseWithTheSuiteCollation()
+    {
+        auto connection = suite::openInMemorySuite();
+        data::SqliteBackend& backend = *suite::sqliteBackend(*connection);
+        // Nothing lands in the main database (an unqualified name in a schema file would).
+        const data::Recordset main = backend.query(
+            "SELECT name FROM main.sqlite_master WHERE type = 'table' AND name <> 'suite_info'", {});
+        QVERIFY2(main.isEmpty(), qPrintable(main.value(0, 0).toString()));
+
+        QStringList wrong;
+        for (const QString& table : suiteTables(backend)) {
+            const QString database = table.section(u'.', 0, 0);
+            const QString name = table.section(u'.', 1);
+            const data::Recordset columns = backend.query(
+                QStringLiteral("SELECT name, type FROM pragma_table_info(?, ?)"), { name, database });
+            for (const QVariantList& column : columns.rows()) {
+                const QString type = column.value(1).toString().toUpper();
+                if (!type.contains("TEXT") && !type.contains("CHAR"))
+                    continue;
+                const char* collation = nullptr;
+                sqlite3_table_column_metadata(backend.handle(), database.toUtf8().constData(),
+                    name.toUtf8().constData(), column.value(0).toString().toUtf8().constData(), nullptr,
+                    &collation, nullptr, nullptr, nullptr);
+                if (!collation || QByteArray(collation).toUpper() != "SUITE")
+                    wrong.push_back(table + u'.' + column.value(0).toString());
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable("Text columns without COLLATE SUITE: " + wrong.join(", ")));
+    }
+
+    void demoSuiteBuildsFromScratch()
+    {
+        auto memory = suite::openInMemorySuite(suite::Content::WithDemo);
+        const QStringList tables = suiteTables(*suite::sqliteBackend(*memory));
+
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("suite");
+        {
+            auto disk = suite::openEmbeddedSuite(folder);
+            data::SqliteBackend& backend = *suite::sqliteBackend(*disk);
+            QCOMPARE(suiteTables(backend), tables);
+            for (const QString& database : data::SqliteBackend::databaseNames()) {
+                QVERIFY(QFile::exists(QDir(folder).filePath(database + ".db")));
+                QCOMPARE(backend.query("PRAGMA " + database + ".journal_mode", {}).value(0, 0).toString(),
+                    QString("delete"));
+            }
+            // The demo rows are the same as in memory.
+            for (const QString& table : tables) {
+                const QString count = "SELECT count(*) FROM " + table;
+                QCOMPARE(backend.query(count, {}).value(0, 0), memory->open(count).value(0, 0));
+            }
+            backend.executeScript("CREATE TABLE STATION.tstKept (Id INTEGER);", "test");
+            disk->execute("INSERT INTO STATION..tstKept (Id) VALUES (?)", { 7 });
+        }
+        // Opened again: what was written stays.
+        QCOMPARE(suite::openEmbeddedSuite(folder)->open("SELECT Id FROM STATION..tstKept").integer("Id"),
+            qint64(7));
+        // Afresh: built anew from the resources.
+        auto fresh = suite::openEmbeddedSuite(folder, true);
+        QVERIFY_THROWS_EXCEPTION(data::Error, fresh->open("SELECT Id FROM STATION..tstKept"));
+        QCOMPARE(suiteTables(*suite::sqliteBackend(*fresh)), tables);
+    }
+
+    void incompleteFoldersAreHandled()
+    {
+        QTemporaryDir dir;
+        // A creation that never committed leaves a main file without its mark: built again.
+        {
+            data::SqliteBackend leftover(dir.path());
+            leftover.executeScript("CREATE TABLE STATION.tstHalf (Id INTEGER);", "test");
+        }
+        auto rebuilt = suite::openEmbeddedSuite(dir.path());
+        QVERIFY_THROWS_EXCEPTION(data::Error, rebuilt->open("SELECT * FROM STATION..tstHalf"));
+        rebuilt.reset();
+
+        // Database files without the main file are not ours to delete.
+        QVERIFY(QFile::remove(QDir(dir.path()).filePath(data::SqliteBackend::mainFileName())));
+        try {
+            suite::openEmbeddedSuite(dir.path());
+            QFAIL("no error");
+        } catch (const data::Error& e) {
+            QVERIFY2(e.description().contains("start it afresh"), qPrintable(e.description()));
+        }
+        QVERIFY(QFile::exists(QDir(dir.path()).filePath("STATION.db")));
+        suite::openEmbeddedSuite(dir.path(), true);
+    }
+};
+RR_REGISTER_TEST(SuiteFilesTest);
+
+#include "tst_suitefiles.moc"

@@ -1,0 +1,151 @@
+#include "support/GuiDriver.h"
+
+#include "platform/ui/CheckList.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Keys.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
+
+namespace testing::gui {
+
+namespace {
+
+Qt::KeyboardModifiers modifiersOf(int shift)
+{
+    Qt::KeyboardModifiers modifiers;
+    if (shift & ui::vbShiftMask)
+        modifiers |= Qt::ShiftModifier;
+    if (shift & ui::vbCtrlMask)
+        modifiers |= Qt::ControlModifier;
+    if (shift & ui::vbAltMask)
+        modifiers |= Qt::AltModifier;
+    return modifiers;
+}
+
+// The text a key types, as a keyboard would give it.
+QString textOf(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    const char ascii = QTest::keyToAscii(key);
+    if (ascii == 0)
+        return QString();
+    QString text(QChar::fromLatin1(ascii));
+    if (modifiers & Qt::ShiftModifier)
+        text = text.toUpper();
+    return text;
+}
+
+QPoint cellCentre(ui::FlexGrid* grid, int row, int col)
+{
+    grid->scrollToItem(grid->item(row - (grid->FixedRows() >= 1 ? 1 : 0), col));
+    return grid->viewport()->mapFrom(grid, grid->cellRect(row, col).center());
+}
+
+} // namespace
+
+void click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+void type(QWidget* control, const QString& text)
+{
+    for (const QChar ch : text) {
+        int key = ch.toUpper().unicode();
+        if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n'))
+            key = Qt::Key_Return;
+        else if (ch == QLatin1Char('\b'))
+            key = Qt::Key_Backspace;
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key(key), QString(ch), Qt::NoModifier);
+    }
+}
+
+void press(QWidget* control, int keyCode, int shift)
+{
+    const auto key = Qt::Key(ui::qtKeyFromKeyCode(keyCode));
+    Qt::KeyboardModifiers modifiers = modifiersOf(shift);
+    if ((keyCode >= ui::vbKeyNumpad0 && keyCode <= ui::vbKeyNumpad9)
+        || (keyCode >= ui::vbKeyMultiply && keyCode <= ui::vbKeyDivide))
+        modifiers |= Qt::KeypadModifier;
+    QTest::sendKeyEvent(QTest::Click, control, key, textOf(key, modifiers), modifiers);
+}
+
+void pressKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::sendKeyEvent(QTest::Click, control, key, textOf(key, modifiers), modifiers);
+}
+
+bool showAndActivate(QWidget* window)
+{
+    window = window->window();
+    if (!window->isVisible())
+        window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowExposed(window) && QTest::qWaitForWindowActive(window);
+}
+
+void focus(QWidget* control)
+{
+    showAndActivate(control);
+    control->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+}
+
+void clickCell(ui::FlexGrid* grid, int row, int col)
+{
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(grid, row, col));
+}
+
+void doubleClickCell(ui::FlexGrid* grid, int row, int col)
+{
+    // A double click arrives after the click of its first press, as from a mouse.
+    const QPoint at = cellCentre(grid, row, col);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void rightClickCell(ui::FlexGrid* grid, int row, int col)
+{
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, Qt::NoModifier, cellCentre(grid, row, col));
+}
+
+void clickLine(ui::CheckList* list, int index)
+{
+    QListWidgetItem* line = list->item(index);
+    list->scrollToItem(line);
+    const QRect rect = list->visualItemRect(line);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+        QPoint(rect.right() - rect.width() / 4, rect.center().y()));
+}
+
+void tickLine(ui::CheckList* list, int index)
+{
+    QListWidgetItem* line = list->item(index);
+    list->scrollToItem(line);
+    QStyleOptionViewItem option;
+    option.initFrom(list->viewport());
+    option.rect = list->visualItemRect(line);
+    option.font = list->font();
+    option.fontMetrics = list->fontMetrics();
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.checkState = line->checkState();
+    option.text = line->text();
+    const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+}
+
+void closeBox(QWidget* window)
+{
+    QWidget* target = window->window();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        target = sub;
+    target->close();
+}
+
+} // namespace testing::gui

@@ -1,0 +1,49 @@
+// Drives real controls as a user would, through QTest: every key goes through
+// the window's key preview and the control's own key handlers, every click
+// through the control's mouse handling. A hidden or disabled control takes no
+// click, as for a user.
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+class QAbstractButton;
+class QWidget;
+
+namespace ui {
+class CheckList;
+class FlexGrid;
+} // namespace ui
+
+namespace testing::gui {
+
+// Left click in the middle of the button.
+void click(QAbstractButton* button);
+// Types the text, one key per character.
+void type(QWidget* control, const QString& text);
+// A key by its classic code and Shift argument: press(box, ui::vbKeyF5),
+// press(grid, ui::vbKeyDown, ui::vbShiftMask).
+void press(QWidget* control, int keyCode, int shift = 0);
+// A key by its Qt code.
+void pressKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Shows and activates the control's window (when needed) and gives the
+// control the focus, so its focus events run.
+void focus(QWidget* control);
+// Shows the window and waits until it is exposed and active; false on time-out.
+bool showAndActivate(QWidget* window);
+
+// Grid cells (row, col counted as FlexGrid counts them): the cell is scrolled
+// into view first. A right click raises MouseDown only.
+void clickCell(ui::FlexGrid* grid, int row, int col);
+void doubleClickCell(ui::FlexGrid* grid, int row, int col);
+void rightClickCell(ui::FlexGrid* grid, int row, int col);
+
+// Check lists: a click on the line's text (makes it the current line), and a
+// click on its check box (toggles the tick).
+void clickLine(ui::CheckList* list, int index);
+void tickLine(ui::CheckList* list, int index);
+
+// The window's close box (its MDI sub-window's when it has one).
+void closeBox(QWidget* window);
+
+} // namespace testing::gui
