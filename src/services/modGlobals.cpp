@@ -1,5 +1,8 @@
 #include "services/modGlobals.h"
 
+#include "services/LoadStationSettings.h"
+#include "services/clsSettings.h"
+
 #include "platform/data/Connection.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportError.h"
@@ -49,6 +52,13 @@ GlobalState& g()
 void resetState()
 {
     state() = GlobalState();
+    discardSettings();
+}
+
+void LoadStationSettings()
+{
+    if (GlobalState& state = g(); state.connection)
+        loadStationSettings(*state.connection, state, Settings());
 }
 
 data::Connection& db()

@@ -6,7 +6,9 @@
 // the struct is plain data with start-up values.
 #pragma once
 
+#include "services/LookupVariables.h"
 #include "services/SettingsVariables.h"
+#include "services/UserAccessVariables.h"
 
 #include <QDateTime>
 #include <QString>
@@ -25,7 +27,7 @@ namespace reports {
 class Report;
 }
 
-struct GlobalState : SettingsVariables
+struct GlobalState : SettingsVariables, UserAccessVariables, LookupVariables
 {
     // ---- the database server's clock, as last read by LoadServerDate ----
     // Empty (invalid) until the first read.
@@ -63,6 +65,10 @@ QString AppPath();
 // Reads the server's date and time ("select GETDATE() AS Tdate") into
 // g().ServerDate. Errors go to the caller.
 void LoadServerDate();
+
+// Reads the hospital identity and the nursing settings into the module
+// variables, then reloads the settings object (Settings()). Ignores errors.
+void LoadStationSettings();
 
 // The error box: the error's description, an empty line and
 // "Please notify your IT department.", information icon, OK, title "Notification".
