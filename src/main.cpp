@@ -1,14 +1,29 @@
 // The Recovery Room nursing-station program.
+//
+// The main window is the start-up object: loading it runs the whole start-up
+// (login included); the program runs while it is open.
+//
+//   recovery-room [--fresh]    --fresh: start the embedded demo database afresh
+#include "components/ComponentRegistry.h"
+#include "shell/ProgramInfo.h"
+#include "shell/mdiOrMenu.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Halcyra - Recovery Room"));
-    QMainWindow window;
-    window.setWindowTitle(app.applicationName());
-    window.resize(1024, 768);
-    window.show();
+    app.setApplicationName(shell::ApplicationName());
+    app.setApplicationVersion(shell::VersionText());
+
+    components::ComponentContext& context = components::defaultRegistry().context();
+    context.programFolder = QCoreApplication::applicationDirPath();
+    context.freshDatabase = app.arguments().contains(QStringLiteral("--fresh"));
+
+    mdiOrMenu& main = ui::forms().get<mdiOrMenu>();
+    if (!ui::forms().isLoaded<mdiOrMenu>())
+        return 0; // a second copy, or the login failed
+    QObject::connect(&main, &QObject::destroyed, &app, &QCoreApplication::quit);
+    main.Show();
     return app.exec();
 }

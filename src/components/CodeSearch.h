@@ -1,9 +1,41 @@
 // Zemmick.clsCodeSearch (the program's `CodeSearch`): code pick lists by kind.
+//
+// SearchListing(text, kind) answers True when a row of the kind was found or
+// chosen; the kind's record is read only after True, and a False answer
+// leaves every record as it was. The rule:
+//   1. the trimmed text equals a code of the kind (without regard to case):
+//      that row is loaded at once, no window;
+//   2. an empty text: the whole list of the kind is offered in the pick list;
+//   3. otherwise the rows whose code begins with the text or whose name
+//      contains it are offered; none: False without a window.
+// Only active rows are offered. Before the connection hand-over every search
+// answers False. A kind this build does not know raises data::Error.
 #pragma once
 
 #include "components/Component.h"
 
+#include <QString>
+#include <QtGlobal>
+
+namespace data {
+class Connection;
+}
+
 namespace components {
+
+// The kinds of list the program asks for.
+enum CodeSearchKind : qint32
+{
+    DoctorSearch = 1,
+};
+
+// Kind 1 (`DoctorRecord`): a doctor of the doctor master.
+struct Doctor
+{
+    QString ResultCode;
+    QString Lastname;
+    QString FirstName;
+};
 
 class ICodeSearch : public IComponent
 {
@@ -18,6 +50,9 @@ public:
     // Shown as the lists' heading.
     virtual void setCompanyName(const QString&) = 0;
     virtual QString CompanyName() const = 0;
+
+    virtual bool SearchListing(const QString& searchText, qint32 kind) = 0;
+    virtual const Doctor& DoctorRecord() const = 0;
 };
 
 } // namespace components

@@ -4,11 +4,14 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace components {
@@ -166,6 +169,105 @@ AccessCodeDialog::AccessCodeDialog(const QString& caption, QWidget* parent)
 }
 
 // ---------------------------------------------------------------------------
+// Pick list
+// ---------------------------------------------------------------------------
+
+PickListDialog::PickListDialog(const PickRequest& request, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(request.caption);
+    setModal(true);
+
+    lblHeading = new QLabel(request.heading, this);
+    lblHeading->setAlignment(Qt::AlignCenter);
+    QFont headingFont = lblHeading->font();
+    headingFont.setBold(true);
+    lblHeading->setFont(headingFont);
+
+    txtFilter = new QLineEdit(request.filter, this);
+    txtFilter->setObjectName(QStringLiteral("txtFilter"));
+    txtFilter->setClearButtonEnabled(true);
+
+    grdRows = new QTableWidget(int(request.rows.size()), int(request.columns.size()), this);
+    grdRows->setObjectName(QStringLiteral("grdRows"));
+    grdRows->setHorizontalHeaderLabels(request.columns);
+    grdRows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdRows->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdRows->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdRows->verticalHeader()->hide();
+    grdRows->horizontalHeader()->setStretchLastSection(true);
+    for (int r = 0; r < request.rows.size(); ++r) {
+        const QStringList& row = request.rows.at(r);
+        for (int c = 0; c < request.columns.size(); ++c)
+            grdRows->setItem(r, c, new QTableWidgetItem(row.value(c)));
+    }
+    grdRows->resizeColumnsToContents();
+    grdRows->setMinimumSize(480, 300);
+
+    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+
+    auto* filterForm = new QFormLayout;
+    filterForm->addRow(tr("Search"), txtFilter);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblHeading);
+    layout->addLayout(filterForm);
+    layout->addWidget(grdRows);
+    layout->addWidget(buttons);
+
+    connect(txtFilter, &QLineEdit::textChanged, this, &PickListDialog::applyFilter);
+    connect(grdRows, &QTableWidget::cellDoubleClicked, this, &PickListDialog::choose);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PickListDialog::choose);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Up and Down in the filter box move through the rows.
+    txtFilter->installEventFilter(this);
+
+    applyFilter();
+    txtFilter->setFocus();
+}
+
+int PickListDialog::chosenRow() const
+{
+    const int row = grdRows->currentRow();
+    return row >= 0 && !grdRows->isRowHidden(row) ? row : -1;
+}
+
+void PickListDialog::applyFilter()
+{
+    const QString text = txtFilter->text().trimmed();
+    int first = -1;
+    for (int r = 0; r < grdRows->rowCount(); ++r) {
+        bool shown = text.isEmpty();
+        for (int c = 0; !shown && c < grdRows->columnCount(); ++c) {
+            const QTableWidgetItem* item = grdRows->item(r, c);
+            shown = item && item->text().contains(text, Qt::CaseInsensitive);
+        }
+        grdRows->setRowHidden(r, !shown);
+        if (shown && first < 0)
+            first = r;
+    }
+    if (chosenRow() < 0 && first >= 0)
+        grdRows->setCurrentCell(first, 0);
+}
+
+void PickListDialog::choose()
+{
+    if (chosenRow() >= 0)
+        accept();
+}
+
+bool PickListDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtFilter && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+            QApplication::sendEvent(grdRows, event);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
 // CF4 entry placeholder
 // ---------------------------------------------------------------------------
 
@@ -205,6 +307,14 @@ public:
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         return dialog.txtAccessCode->text();
+    }
+
+    std::optional<int> pick(const PickRequest& request) override
+    {
+        PickListDialog dialog(request, parentOr(request.parent));
+        if (dialog.exec() != QDialog::Accepted || dialog.chosenRow() < 0)
+            return std::nullopt;
+        return dialog.chosenRow();
     }
 
     void showCf4Placeholder(QWidget* parent, const QString& title, const QString& idNum) override

@@ -1,5 +1,5 @@
-// The Qt dialogs behind ComponentUi: the login dialog, the access-code prompt
-// and the CF4 entry placeholder.
+// The Qt dialogs behind ComponentUi: the login dialog, the access-code prompt,
+// the pick list and the CF4 entry placeholder.
 #pragma once
 
 #include "components/ComponentUi.h"
@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QTableWidget;
 
 namespace components {
 
@@ -53,6 +54,28 @@ public:
 
     QLineEdit* txtAccessCode;
     QDialogButtonBox* buttons;
+};
+
+// The generic pick list: a heading, a filter box and the rows; OK, Enter or a
+// double-click takes the current row, Esc and Cancel take none.
+class PickListDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    PickListDialog(const PickRequest& request, QWidget* parent);
+
+    // The index in the request's rows of the current row, or -1.
+    int chosenRow() const;
+
+    QLabel* lblHeading;
+    QLineEdit* txtFilter;
+    QTableWidget* grdRows;
+    QDialogButtonBox* buttons;
+
+private:
+    void applyFilter();
+    void choose();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 class Cf4PlaceholderDialog : public QDialog

@@ -7,7 +7,9 @@
 
 #include "components/Component.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -47,6 +49,19 @@ struct LoginRequest
     std::function<LoginOutcome(const LoginEntry&)> submit;
 };
 
+// One generic pick list (code search, item lists, room list): the user picks
+// one of `rows` or cancels. The filter box starts with `filter` and narrows the
+// rows shown to those with the text in any column (without regard to case).
+struct PickRequest
+{
+    QWidget* parent = nullptr;
+    QString caption; // window title
+    QString heading; // shown above the list (the hospital's name)
+    QStringList columns; // headings
+    QList<QStringList> rows; // one text per column
+    QString filter;
+};
+
 class ComponentUi
 {
 public:
@@ -58,6 +73,10 @@ public:
     // One masked box with OK and Cancel under `caption`: the typed text, or
     // nullopt for Cancel.
     virtual std::optional<QString> accessCode(QWidget* parent, const QString& caption) = 0;
+
+    // The pick list: the index in request.rows of the row chosen (OK, Enter or
+    // a double-click), or nullopt for Esc, Cancel or the close box.
+    virtual std::optional<int> pick(const PickRequest& request) = 0;
 
     // The CF4 entry placeholder: `title`, the admission number and a notice;
     // one Close button.

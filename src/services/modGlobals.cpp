@@ -21,8 +21,10 @@ namespace {
 
 GlobalState& state()
 {
-    static GlobalState s;
-    return s;
+    // Never destroyed: the components left to the end of the program must not
+    // be released during static destruction, after the windows are gone.
+    static GlobalState* s = new GlobalState;
+    return *s;
 }
 
 bool fitsInteger(int value)

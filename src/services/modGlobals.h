@@ -8,6 +8,7 @@
 
 #include "services/LookupVariables.h"
 #include "services/SettingsVariables.h"
+#include "services/ShellVariables.h"
 #include "services/UserAccessVariables.h"
 
 #include <QDateTime>
@@ -27,7 +28,7 @@ namespace reports {
 class Report;
 }
 
-struct GlobalState : SettingsVariables, UserAccessVariables, LookupVariables
+struct GlobalState : SettingsVariables, ShellVariables, UserAccessVariables, LookupVariables
 {
     // ---- the database server's clock, as last read by LoadServerDate ----
     // Empty (invalid) until the first read.

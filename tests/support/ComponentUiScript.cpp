@@ -17,6 +17,12 @@ ComponentUiScript& ComponentUiScript::answerAccessCode(std::optional<QString> ac
     return *this;
 }
 
+ComponentUiScript& ComponentUiScript::answerPick(std::optional<QString> firstColumn)
+{
+    m_picks.push_back({ firstColumn.has_value(), firstColumn.value_or(QString()) });
+    return *this;
+}
+
 void ComponentUiScript::login(const LoginRequest& request)
 {
     LoginShown shown;
@@ -57,6 +63,25 @@ std::optional<QString> ComponentUiScript::accessCode(QWidget*, const QString& ca
     if (!answer.ok)
         return std::nullopt;
     return answer.code;
+}
+
+std::optional<int> ComponentUiScript::pick(const PickRequest& request)
+{
+    picks.push_back(request);
+    if (m_picks.empty()) {
+        QTest::qFail(qPrintable("Unexpected pick list: " + request.caption), __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    const Answer answer = m_picks.front();
+    m_picks.pop_front();
+    if (!answer.ok)
+        return std::nullopt;
+    for (int r = 0; r < request.rows.size(); ++r) {
+        if (request.rows.at(r).value(0) == answer.code)
+            return r;
+    }
+    QTest::qFail(qPrintable("No row " + answer.code + " in the pick list " + request.caption), __FILE__, __LINE__);
+    return std::nullopt;
 }
 
 void ComponentUiScript::showCf4Placeholder(QWidget*, const QString& title, const QString& idNum)

@@ -11,6 +11,9 @@
 // dialog open for the next one; when the entries run out the user cancels.
 // Access-code prompt: each queued answer serves one prompt (nullopt = Cancel);
 // a prompt with no answer queued fails the test and is cancelled.
+// Pick list: each queued answer serves one list: the row whose first column
+// equals the answer is chosen (nullopt = Cancel); a list with no answer queued,
+// or without such a row, fails the test and is cancelled.
 #pragma once
 
 #include "components/ComponentUi.h"
@@ -29,6 +32,7 @@ public:
     ComponentUiScript& enterLogin(const QString& userId, const QString& accessCode,
         std::optional<components::DatabaseChoice> database = std::nullopt);
     ComponentUiScript& answerAccessCode(std::optional<QString> accessCode);
+    ComponentUiScript& answerPick(std::optional<QString> firstColumn);
 
     // ---- what was shown ----
     struct LoginShown
@@ -43,6 +47,7 @@ public:
     std::vector<LoginShown> logins;
     QStringList messages; // every message a login dialog showed, in order
     QStringList accessCodePrompts; // captions
+    std::vector<components::PickRequest> picks; // every pick list shown
     struct Cf4Shown
     {
         QString title;
@@ -53,6 +58,7 @@ public:
     // ---- ComponentUi ----
     void login(const components::LoginRequest& request) override;
     std::optional<QString> accessCode(QWidget* parent, const QString& caption) override;
+    std::optional<int> pick(const components::PickRequest& request) override;
     void showCf4Placeholder(QWidget* parent, const QString& title, const QString& idNum) override;
 
 private:
@@ -69,4 +75,5 @@ private:
         QString code;
     };
     std::deque<Answer> m_accessCodes;
+    std::deque<Answer> m_picks;
 };

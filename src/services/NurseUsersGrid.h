@@ -1,0 +1,30 @@
+// The users grid shared by the rights editor (frmUserRights) and the nurse
+// user picker (frmUser): the search of the station's nurse users and the grid
+// that shows them.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace ui {
+class FlexGrid;
+}
+
+namespace userAccess {
+
+// A users grid: a narrow unheaded first column, then "Employee Code",
+// "Employee Name" and "Position".
+ui::FlexGrid* newUsersGrid(QWidget* parent);
+
+// Runs STATION..spNurse_SearchNurseUsers with the trimmed StationCode and the
+// search text as typed, empties the grid and shows the rows found (column 1
+// the employee code, 2 the name, 3 the position). Answers whether a row came;
+// without one the grid keeps one empty row. Database errors go to the caller,
+// with the grid left as it was.
+bool SearchNurseUsers(ui::FlexGrid* grid, const QString& searchText);
+
+// The grid's first row holds an employee code.
+bool HasUsers(const ui::FlexGrid* grid);
+
+} // namespace userAccess

@@ -1,0 +1,19 @@
+// The user-access windows as the main window opens them.
+#pragma once
+
+#include <QString>
+
+namespace userAccess {
+
+// "User Settings" (once the login component's check passed): the rights
+// editor frmUserRights, modal.
+void ShowUserRights();
+
+// The transaction user validation in post mode, modal: the validated user
+// (TransactionUserID), "" when cancelled or refused.
+QString ValidateTransactionUser();
+
+// "User Logs": the user activity log report frmUserLogs, modeless.
+void ShowUserLogs();
+
+} // namespace userAccess

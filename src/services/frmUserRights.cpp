@@ -1,0 +1,261 @@
+#include "services/frmUserRights.h"
+
+#include "platform/data/Connection.h"
+#include "platform/ui/CheckList.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyRules.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/Strings.h"
+#include "services/NurseUsersGrid.h"
+#include "services/modGlobals.h"
+#include "services/modRights.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Between a right's description and its code: the code stands far to the
+// right, where it is read back by position.
+const int CodeGap = 120;
+
+QToolButton* searchButton(QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("cmdSearch"));
+    button->setIcon(QIcon::fromTheme(QStringLiteral("edit-find"),
+        parent->style()->standardIcon(QStyle::SP_FileDialogContentsView)));
+    button->setToolTip(QStringLiteral("Search"));
+    return button;
+}
+
+} // namespace
+
+frmUserRights::frmUserRights()
+{
+    setCaption(QStringLiteral("User Rights"));
+
+    Label1 = new QLabel(QStringLiteral("Add/ Edit User Rights "), this);
+    QFont headingFont = Label1->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
+    Label1->setFont(headingFont);
+
+    Frame1 = new QGroupBox(QStringLiteral("1. Search User"), this);
+    txtEmployeeID = new QLineEdit(Frame1);
+    txtEmployeeID->setObjectName(QStringLiteral("txtEmployeeID"));
+    txtEmployeeID->setMaximumWidth(120);
+    cmdSearch = searchButton(Frame1);
+    txtEmployee = new QLineEdit(Frame1);
+    txtEmployee->setObjectName(QStringLiteral("txtEmployee"));
+    txtEmployee->setReadOnly(true);
+    txtEmployee->setFocusPolicy(Qt::NoFocus);
+    auto* searchRow = new QHBoxLayout(Frame1);
+    searchRow->addWidget(txtEmployeeID);
+    searchRow->addWidget(cmdSearch);
+    searchRow->addWidget(txtEmployee, 1);
+
+    Frame2 = new QGroupBox(QStringLiteral("2. Select User Rights"), this);
+    chkSelectAll = new QCheckBox(QStringLiteral("Select &All"), Frame2);
+    chkSelectAll->setObjectName(QStringLiteral("chkSelectAll"));
+    lstRights = new ui::CheckList(Frame2);
+    lstRights->setObjectName(QStringLiteral("lstRights"));
+    QFont listFont(QStringLiteral("Courier New"));
+    listFont.setStyleHint(QFont::Monospace);
+    lstRights->setFont(listFont);
+    lstRights->setMinimumSize(460, 300);
+    auto* rightsLayout = new QVBoxLayout(Frame2);
+    rightsLayout->addWidget(chkSelectAll);
+    rightsLayout->addWidget(lstRights);
+
+    // The users found are shown over the rights while the user chooses.
+    fmeUsers = new QGroupBox(this);
+    fmeUsers->setObjectName(QStringLiteral("fmeUsers"));
+    grdUsers = userAccess::newUsersGrid(fmeUsers);
+    auto* usersLayout = new QVBoxLayout(fmeUsers);
+    usersLayout->addWidget(grdUsers);
+    fmeUsers->setVisible(false);
+
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    for (QPushButton* button : { cmdSave, cmdClose })
+        button->setAutoDefault(false);
+
+    auto* middle = new QGridLayout;
+    middle->addWidget(Frame2, 0, 0);
+    middle->addWidget(fmeUsers, 0, 0);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(Frame1);
+    layout->addLayout(middle, 1);
+    layout->addLayout(buttons);
+
+    setTabOrder(txtEmployeeID, cmdSearch);
+    setTabOrder(cmdSearch, grdUsers);
+    setTabOrder(grdUsers, chkSelectAll);
+    setTabOrder(chkSelectAll, lstRights);
+    setTabOrder(lstRights, cmdSave);
+    setTabOrder(cmdSave, cmdClose);
+
+    connect(cmdSearch, &QToolButton::clicked, this, &frmUserRights::cmdSearch_Click);
+    connect(grdUsers, &ui::FlexGrid::DblClick, this, &frmUserRights::grdUsers_DblClick);
+    connect(chkSelectAll, &QCheckBox::clicked, this, &frmUserRights::chkSelectAll_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmUserRights::cmdSave_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmUserRights::cmdClose_Click);
+
+    ui::onKeyPress(txtEmployeeID, [this](int& KeyAscii) {
+        if (KeyAscii == ui::vbKeyReturn) {
+            KeyAscii = 0;
+            cmdSearch_Click();
+        }
+    });
+    ui::onKeyDown(txtEmployeeID, [this](int& KeyCode, int) {
+        if (KeyCode == ui::vbKeyDown && userAccess::HasUsers(grdUsers)) {
+            KeyCode = 0;
+            grdUsers->setFocus();
+        }
+    });
+    ui::onKeyPress(grdUsers, [this](int& KeyAscii) {
+        if (KeyAscii == ui::vbKeyReturn) {
+            KeyAscii = 0;
+            grdUsers_DblClick();
+        }
+    });
+}
+
+void frmUserRights::Form_Load()
+{
+    loadCatalogue();
+    Frame2->setEnabled(false);
+    cmdSave->setEnabled(false);
+}
+
+void frmUserRights::Form_KeyPress(int& KeyAscii)
+{
+    ui::dropApostrophe(KeyAscii);
+}
+
+QString frmUserRights::RightCodeOf(const QString& line)
+{
+    return vb::Trim(line.right(2));
+}
+
+void frmUserRights::loadCatalogue()
+{
+    try {
+        lstRights->Clear();
+        data::Recordset rs = modGlobals::db().open(
+            QStringLiteral("Select Description,ItemID From  STATION..tbNurseUserSettings Where Status = 'A'"));
+        for (; !rs.EOF(); rs.MoveNext()) {
+            lstRights->AddItem(rs.text(QStringLiteral("Description")) + QString(CodeGap, QLatin1Char(' '))
+                + rs.text(QStringLiteral("ItemID")));
+        }
+    } catch (const std::exception& error) {
+        modGlobals::ReportError(error);
+    }
+}
+
+void frmUserRights::cmdSearch_Click()
+{
+    fmeUsers->setVisible(true);
+    fmeUsers->raise();
+    bool found = false;
+    try {
+        found = userAccess::SearchNurseUsers(grdUsers, txtEmployeeID->text());
+    } catch (const std::exception& error) {
+        modGlobals::ReportError(error);
+        return;
+    }
+    grdUsers->setEnabled(found);
+    fmeUsers->setEnabled(found);
+    if (found)
+        grdUsers->setFocus();
+}
+
+void frmUserRights::grdUsers_DblClick()
+{
+    const int row = grdUsers->Row();
+    if (row < 1 || grdUsers->TextMatrix(row, 1).isEmpty())
+        return;
+    txtEmployeeID->setText(grdUsers->TextMatrix(row, 1));
+    txtEmployee->setText(grdUsers->TextMatrix(row, 2));
+    tickRightsOf(vb::Trim(txtEmployeeID->text()));
+    fmeUsers->setVisible(false);
+    Frame2->setEnabled(true);
+    cmdSave->setEnabled(true);
+}
+
+// Shows exactly the chosen user's rights: the ticks of a user chosen before
+// (and "Select All") are cleared first, so saving never hands one user's
+// rights to another.
+void frmUserRights::tickRightsOf(const QString& employeeCode)
+{
+    chkSelectAll->setChecked(false);
+    for (int i = 0; i < lstRights->ListCount(); ++i)
+        lstRights->setSelected(i, false);
+    try {
+        const data::Recordset rs = modGlobals::db().open(
+            QStringLiteral("SELECT EmployeeRights FROM STATION..tbNurseUserRights WHERE EmployeeID = ?"),
+            { employeeCode });
+        const QString rights = rs.EOF() ? QString() : rs.text(QStringLiteral("EmployeeRights"));
+        for (const QString& code : modRights::RightCodes(rights)) {
+            for (int i = 0; i < lstRights->ListCount(); ++i) {
+                if (RightCodeOf(lstRights->List(i)) == code) {
+                    lstRights->setSelected(i, true);
+                    break;
+                }
+            }
+        }
+    } catch (const std::exception& error) {
+        modGlobals::ReportError(error);
+    }
+}
+
+void frmUserRights::chkSelectAll_Click()
+{
+    const bool ticked = chkSelectAll->isChecked();
+    for (int i = 0; i < lstRights->ListCount(); ++i)
+        lstRights->setSelected(i, ticked);
+}
+
+QString frmUserRights::rightsText() const
+{
+    QString rights;
+    for (int i = 0; i < lstRights->ListCount(); ++i) {
+        if (lstRights->Selected(i))
+            rights += QLatin1Char('|') + RightCodeOf(lstRights->List(i));
+    }
+    return rights;
+}
+
+void frmUserRights::cmdSave_Click()
+{
+    try {
+        modGlobals::db().call(QStringLiteral("STATION..spNurse_SaveUserRights"),
+            { vb::Trim(txtEmployeeID->text()), rightsText(), modRights::loggedInEmployeeCode() });
+    } catch (const std::exception& error) {
+        modGlobals::ReportError(error);
+        return;
+    }
+    ui::MsgBox(QStringLiteral("User rights updated."), ui::vbInformation, QStringLiteral("Notification"));
+    Unload();
+}
+
+void frmUserRights::cmdClose_Click()
+{
+    Unload();
+}

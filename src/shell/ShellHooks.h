@@ -1,0 +1,88 @@
+// Where the main window reaches windows and members that belong to other
+// subsystems and do not exist in this build yet.
+//
+// Each hook is a plain function (ShellHooks.cpp) that the subsystem owning the
+// window fills in when the window arrives; until then it does nothing (or
+// answers as the comment says), so the menu item keeps its caption, its
+// visibility and its rights check and simply opens nothing. Tests put their
+// own function in a hook through shell::hooks() and restore the defaults with
+// shell::resetHooks().
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <functional>
+
+namespace shell {
+
+// What the discharge-notice list leaves behind when it closes (its public
+// `Valid` and `IDNum`).
+struct DischargeNoticeChoice
+{
+    bool Valid = false; // a notice was selected
+    QString IDNum;
+};
+
+struct ShellHooks
+{
+    // ---- user rights and validation (services) ----
+    // HasRight(right code, user ID): the user holds the right.
+    std::function<bool(const QString& rightCode, const QString& userId)> HasRight;
+    // Shows frmTransaction_UserValidation modal (mode not set) and answers the
+    // validated user, `TransactionUserID` ("" when cancelled or refused).
+    std::function<QString()> ValidateTransactionUser;
+    // frmUserRights, modal.
+    std::function<void()> ShowUserRights;
+
+    // ---- patient search (subsystem 2) and its component ----
+    // frmSearch, modeless.
+    std::function<void()> ShowPatientSearch;
+    // PatientSearch.ValidateAdmission(number).
+    std::function<bool(const QString& idNum)> ValidateAdmission;
+    // PatientSearch.Admission.Refresh.
+    std::function<void()> RefreshAdmission;
+    // PatientSearch.Admission.BillingDate (invalid when 0).
+    std::function<QDateTime()> AdmissionBillingDate;
+    // PatientSearch.Admission.Room, as text.
+    std::function<QString()> AdmissionRoom;
+
+    // ---- charges (subsystem 5) ----
+    // frmChargeSlipVerification, modal.
+    std::function<void()> ShowChargeSlipSetting;
+    // frmCharge from the toolbar: adds one lvwDepartments item per
+    // (RevenueID, ItemName) pair, places the window at top 1140, left 20
+    // twips and shows it modal.
+    std::function<void(const QList<QPair<QString, QString>>& departments)> ShowChargeEntryFromToolbar;
+
+    // ---- clinical documentation (subsystem 8) ----
+    // frmRRStay, modal, with its `IDNum` and the caption of lblHeading(0).
+    std::function<void(const QString& idNum, const QString& heading)> ShowStayEntry;
+
+    // ---- results inquiry (subsystem 7) ----
+    // frmXray, modal, for `InquiryDepartment` with the window's caption.
+    std::function<void(const QString& inquiryDepartment, const QString& caption)> ShowExamInquiry;
+
+    // ---- receivables (subsystem 10) ----
+    // frmRecievable, modeless.
+    std::function<void()> ShowReceivableUpdate;
+
+    // ---- discharge and room keeping (subsystem 12) ----
+    // frmMaintainedRoom and frmCancelMaintainedRoom, modal.
+    std::function<void()> ShowChangeMaintainedRoom;
+    std::function<void()> ShowCancelMaintainedRoom;
+    // frmDischargeNotice, modal; its unload arms the main window's tmrNotice.
+    std::function<DischargeNoticeChoice()> ShowDischargeNoticeList;
+    // frmClearPatient, modal, for the notice's admission.
+    std::function<void(const QString& idNum)> ShowClearPatient;
+    // frmDischargeComm, modal.
+    std::function<void()> ShowDischargeComm;
+};
+
+// The hooks in use.
+ShellHooks& hooks();
+// Back to the defaults of ShellHooks.cpp.
+void resetHooks();
+
+} // namespace shell

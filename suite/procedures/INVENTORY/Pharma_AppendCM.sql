@@ -1,0 +1,8 @@
+-- Adds one credit memo print row (parameters @strUserID, @strRefNum,
+-- @strDescription, @intQuantity, @monQuantity, @strChargeSlip, @intQtyIssued,
+-- @strIdNum); the slip report reads the rows of the user, admission and
+-- credit memo number.
+-- params: strUserID, strRefNum, strDescription, intQuantity, monQuantity, strChargeSlip, intQtyIssued, strIdNum
+INSERT INTO INVENTORY..tbInvCMPrint (UserID, RefNum, IDNum, Description, Quantity, Amount, ChargeSlip, QtyIssued)
+VALUES (:strUserID, :strRefNum, :strIdNum, :strDescription, :intQuantity, :monQuantity, :strChargeSlip,
+        :intQtyIssued);

@@ -1,0 +1,5 @@
+-- Removes a user's credit memo print rows of one admission or visit and
+-- credit memo number (parameters @strID, @strIdNum, @strRefNum).
+-- params: strID, strIdNum, strRefNum
+DELETE FROM INVENTORY..tbInvCMPrint
+WHERE UserID = :strID AND IDNum = :strIdNum AND RefNum = :strRefNum;

@@ -1,0 +1,354 @@
+// The report menu: each command opens its report file with its parameters in
+// order and shows it in the report viewer; rights, date prompts and the
+// preparing procedures.
+#include "platform/reports/Report.h"
+#include "platform/reports/frmReportViewer.h"
+#include "platform/ui/Form.h"
+#include "services/frmReport.h"
+#include "services/modGlobals.h"
+#include "shell/ShellBench.h"
+#include "shell/ShellVariables.h"
+#include "shell/mdiOrMenu.h"
+#include "support/TestRegistry.h"
+#include "support/UiResponder.h"
+
+#include <QDateEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using Command = void (mdiOrMenu::*)();
+
+// The viewers open now, newest last.
+QList<frmReportViewer*> viewers()
+{
+    QList<frmReportViewer*> list;
+    for (ui::FormBase* form : ui::forms().loaded()) {
+        if (auto* viewer = dynamic_cast<frmReportViewer*>(form))
+            list.append(viewer);
+    }
+    return list;
+}
+
+QVariantList valuesOf(const reports::Report& report)
+{
+    QVariantList values;
+    for (int i = 0; i < report.parameterCount(); ++i)
+        values.append(report.currentValue(i));
+    return values;
+}
+
+// Answers the date prompt with a range (from May 1 to the server's day).
+void pickDates(testing::UiResponder& ui, const QString& caption, bool view = true)
+{
+    ui.onModal<frmReport>([caption, view](frmReport& prompt) {
+        QCOMPARE(prompt.Caption(), caption);
+        prompt.dtpFrom->setDate(QDate(2024, 5, 1));
+        prompt.dtpTo->setDate(QDate(2024, 5, 14));
+        prompt.cmdOption[view ? 0 : 1]->click();
+    });
+}
+
+const QString kHospital = QStringLiteral("HALCYRA GENERAL HOSPITAL");
+const QString kAddress = QStringLiteral("100 Sample Street");
+
+} // namespace
+
+Q_DECLARE_METATYPE(Command)
+
+class ReportMenuTest : public QObject
+{
+    Q_OBJECT
+
+    // A started program with a current patient and a known hospital identity.
+    mdiOrMenu* startPatient(ShellBench& bench)
+    {
+        mdiOrMenu* main = bench.start();
+        if (!main)
+            return nullptr;
+        main->Timer1.stop();
+        g().HospitalName = kHospital + QStringLiteral(" ");
+        g().HospitalAddress = QStringLiteral(" ") + kAddress;
+        g().IsShowAmount = true;
+        ShellVariables& v = shell::vars();
+        v.IDNum = QStringLiteral(" 2024000123 ");
+        v.HospNum = QStringLiteral("000456 ");
+        v.PatientName = QStringLiteral("SANTOS, MARIA LOPEZ");
+        v.PatientAddress = QStringLiteral("12 Rizal St.");
+        v.AccountNumber = QStringLiteral("000456");
+        v.CompanyName = QStringLiteral("PERSONAL");
+        v.AdmissionDate = QStringLiteral("5/13/2024 8:00:00 AM");
+        v.DischargeDate = QString();
+        v.RoomID = QStringLiteral("RR-01");
+        return main;
+    }
+
+private Q_SLOTS:
+    void reportOpensWithItsParameters_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QString>("datePrompt"); // empty: none
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("groupTree");
+        const QDate from(2024, 5, 1);
+        const QDate to(2024, 5, 14);
+        const QString h = kHospital + QStringLiteral(" ");
+        const QString a = QStringLiteral(" ") + kAddress;
+
+        QTest::newRow("audit") << &mdiOrMenu::mnuAudit_Click << "Enter Report Date for Audit Report"
+                               << "Audit_report.RPT"
+                               << QVariantList { from, to, h, a, QStringLiteral("ICU AUDIT REPORT") } << ""
+                               << false;
+        QTest::newRow("monthly") << &mdiOrMenu::mnuMonthly_Click << "Enter Report Date for Monthly Report"
+                                 << "Monthly_Report.RPT"
+                                 << QVariantList { h, a, QStringLiteral("MONTHLY ICU REPORT"), from, to }
+                                 << "" << false;
+        QTest::newRow("diet list") << &mdiOrMenu::mnuDiet_Click << ""
+                                   << "Diet_List.Rpt"
+                                   << QVariantList { QStringLiteral("RR"), kHospital, kAddress,
+                                          QStringLiteral("RECOVERY ROOM - Diet List") }
+                                   << "Diet List" << false;
+        QTest::newRow("census") << &mdiOrMenu::mnuCensus_Click << ""
+                                << "CensusByStation_DUV.rpt" << QVariantList { QDate(2024, 5, 14) }
+                                << "Census Report by Station" << false;
+        QTest::newRow("discharges for the day")
+            << &mdiOrMenu::mnuDischarge_Click << ""
+            << "NurseDischargeReport.rpt"
+            << QVariantList { QStringLiteral("RECOVERY ROOM"), kHospital, kAddress } << "Discharged List"
+            << false;
+        QTest::newRow("income detailed")
+            << &mdiOrMenu::mnuDetailed_Click << "Enter Report Date for Income Report"
+            << "Nurse_Station_Income_Detailed.RPT" << QVariantList { from, to, QStringLiteral("RR"), true }
+            << "Income Report (Detailed)" << false;
+        QTest::newRow("income summary")
+            << &mdiOrMenu::mnuSummary_Click << "Enter Report Date for Income Report"
+            << "Nurse_Station_Income_Summary.RPT" << QVariantList { from, to, QStringLiteral("RR"), true }
+            << "Income Report (Summary)" << false;
+        QTest::newRow("patient's ledger")
+            << &mdiOrMenu::mnuLedger_Click << ""
+            << "Patient_Ledger.RPT"
+            << QVariantList { h, a, QString(), QStringLiteral("PATIENT'S NURSERY LEDGER"),
+                   QStringLiteral("SANTOS, MARIA LOPEZ"), QStringLiteral("12 Rizal St."),
+                   QStringLiteral("000456"), QStringLiteral("PERSONAL"), QStringLiteral("2024000123"),
+                   QStringLiteral("000456"), QStringLiteral("5/13/2024 8:00:00 AM"), QString(),
+                   QStringLiteral("RR-01"), QStringLiteral("000456"), QStringLiteral("2024000123"),
+                   QStringLiteral("NIC") }
+            << "" << false;
+        QTest::newRow("stay logbook")
+            << &mdiOrMenu::mnuStayLogbook_Click << "Enter Report Date for RR Stay Logbook"
+            << "RRStayLogbook.RPT" << QVariantList { from, to } << "RR Stay Logbook" << false;
+        QTest::newRow("discharge notice status")
+            << &mdiOrMenu::mnuDischargeNoticeStatus_Click << ""
+            << "PatientDischargeNoticeStatus.RPT" << QVariantList { QStringLiteral("RR") }
+            << "Patient Discharge Notice Status" << false;
+        QTest::newRow("request status")
+            << &mdiOrMenu::mnuRS_Click << ""
+            << "List_of_RequestOrders.Rpt" << QVariantList { QStringLiteral("2024000123") } << "" << true;
+    }
+    void reportOpensWithItsParameters()
+    {
+        QFETCH(Command, command);
+        QFETCH(QString, datePrompt);
+        QFETCH(QString, file);
+        QFETCH(QVariantList, values);
+        QFETCH(QString, caption);
+        QFETCH(bool, groupTree);
+        ShellBench bench;
+        bench.fx.addSqlProcedure(QStringLiteral("PATIENT_DATA..sp_Adm_CensusByStation"),
+            QStringLiteral("-- params: day, station\nSELECT 1 WHERE 0;"));
+        bench.fx.addSqlProcedure(QStringLiteral("STATION..Nurse_dischargeList"),
+            QStringLiteral("-- params: station, day\nSELECT 1 WHERE 0;"));
+        testing::UiResponder ui;
+        mdiOrMenu* main = startPatient(bench);
+        QVERIFY(main);
+        if (!datePrompt.isEmpty())
+            pickDates(ui, datePrompt);
+
+        (main->*command)();
+
+        QVERIFY(ui.verify());
+        const QList<frmReportViewer*> open = viewers();
+        QCOMPARE(open.size(), 1);
+        frmReportViewer* viewer = open.first();
+        QCOMPARE(viewer->Caption(), caption);
+        QCOMPARE(viewer->ShowGroupTree, groupTree);
+        QVERIFY(g().ReportObject);
+        QCOMPARE(g().ReportObject->name(), file);
+        QCOMPARE(valuesOf(*g().ReportObject), values);
+        // The report rendered: its header shows the hospital.
+        QVERIFY(viewer->CRViewer1->hasDocument());
+        QVERIFY(viewer->CRViewer1->plainText().contains(kHospital));
+    }
+
+    void toolbarItemsRunTheReports_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("prompt");
+        QTest::newRow("Audit") << "Audit"
+                               << "Audit_report.RPT" << true;
+        QTest::newRow("Month") << "Month"
+                               << "Monthly_Report.RPT" << true;
+        QTest::newRow("Diet") << "Diet"
+                              << "Diet_List.Rpt" << false;
+        QTest::newRow("Census") << "Census"
+                                << "CensusByStation_DUV.rpt" << false;
+        QTest::newRow("Discharge") << "Discharge"
+                                   << "NurseDischargeReport.rpt" << false;
+    }
+    void toolbarItemsRunTheReports()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, file);
+        QFETCH(bool, prompt);
+        ShellBench bench;
+        bench.fx.addSqlProcedure(QStringLiteral("PATIENT_DATA..sp_Adm_CensusByStation"),
+            QStringLiteral("-- params: day, station\nSELECT 1 WHERE 0;"));
+        bench.fx.addSqlProcedure(QStringLiteral("STATION..Nurse_dischargeList"),
+            QStringLiteral("-- params: station, day\nSELECT 1 WHERE 0;"));
+        testing::UiResponder ui;
+        mdiOrMenu* main = startPatient(bench);
+        QVERIFY(main);
+        if (prompt)
+            ui.onModal<frmReport>([](frmReport& dialog) { dialog.cmdOption[0]->click(); });
+        QAction* item = main->toolbarButton(QStringLiteral("Report"))
+                            ->menu()
+                            ->findChild<QAction*>(QStringLiteral("ButtonMenu_") + key);
+        QVERIFY(item);
+        item->trigger();
+        QVERIFY(g().ReportObject);
+        QCOMPARE(g().ReportObject->name(), file);
+    }
+
+    void preparingProceduresGetTheServerDate()
+    {
+        ShellBench bench;
+        bench.fx.addSqlProcedure(QStringLiteral("PATIENT_DATA..sp_Adm_CensusByStation"),
+            QStringLiteral("-- params: day, station\nSELECT 1 WHERE 0;"));
+        bench.fx.addSqlProcedure(QStringLiteral("STATION..Nurse_dischargeList"),
+            QStringLiteral("-- params: station, day\nSELECT 1 WHERE 0;"));
+        testing::UiResponder ui;
+        mdiOrMenu* main = startPatient(bench);
+        QVERIFY(main);
+        // The server's date as last read, even when the clock moved on since.
+        bench.fx.advance(24 * 3600);
+        g().StationCode = QStringLiteral("RR ");
+        main->mnuCensus_Click();
+        main->mnuDischarge_Click();
+        const auto census = bench.fx.callsTo(QStringLiteral("PATIENT_DATA..sp_Adm_CensusByStation"));
+        QCOMPARE(census.size(), size_t(1));
+        QCOMPARE(
+            census.front().values, (QVariantList { QStringLiteral("2024/05/14"), QStringLiteral("RR") }));
+        const auto discharges = bench.fx.callsTo(QStringLiteral("STATION..Nurse_dischargeList"));
+        QCOMPARE(discharges.size(), size_t(1));
+        QCOMPARE(
+            discharges.front().values, (QVariantList { QStringLiteral("RR"), QStringLiteral("05/14/2024") }));
+    }
+
+    void cancelledPromptOpensNothing_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("audit") << &mdiOrMenu::mnuAudit_Click << "Enter Report Date for Audit Report";
+        QTest::newRow("monthly") << &mdiOrMenu::mnuMonthly_Click << "Enter Report Date for Monthly Report";
+        QTest::newRow("detailed") << &mdiOrMenu::mnuDetailed_Click << "Enter Report Date for Income Report";
+        QTest::newRow("summary") << &mdiOrMenu::mnuSummary_Click << "Enter Report Date for Income Report";
+        QTest::newRow("stay logbook")
+            << &mdiOrMenu::mnuStayLogbook_Click << "Enter Report Date for RR Stay Logbook";
+    }
+    void cancelledPromptOpensNothing()
+    {
+        QFETCH(Command, command);
+        QFETCH(QString, caption);
+        ShellBench bench;
+        testing::UiResponder ui; // and no message
+        mdiOrMenu* main = startPatient(bench);
+        QVERIFY(main);
+        pickDates(ui, caption, false);
+        (main->*command)();
+        QVERIFY(ui.verify());
+        QVERIFY(viewers().isEmpty());
+        QVERIFY(!g().ReportObject);
+    }
+
+    void incomeReportsNeedTheirRight_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("detailed") << &mdiOrMenu::mnuDetailed_Click
+                                  << "Sorry you don't have access right to view Detailed Income Report.";
+        QTest::newRow("summary") << &mdiOrMenu::mnuSummary_Click
+                                 << "Sorry, you don't have access right to view Summary Income Report.";
+    }
+    void incomeReportsNeedTheirRight()
+    {
+        QFETCH(Command, command);
+        QFETCH(QString, message);
+        ShellBench bench;
+        testing::UiResponder ui;
+        mdiOrMenu* main = bench.start(QStringLiteral("SN01"), QStringLiteral("1234"));
+        QVERIFY(main);
+        main->Timer1.stop();
+        // Refused before any date prompt.
+        ui.expect(message).title(QStringLiteral("Notification")).buttons(ui::vbInformation | ui::vbOKOnly);
+        (main->*command)();
+        QVERIFY(ui.verify());
+        QVERIFY(viewers().isEmpty());
+    }
+
+    void errorShowsTheErrorBox()
+    {
+        ShellBench bench;
+        testing::UiResponder ui;
+        mdiOrMenu* main = startPatient(bench);
+        QVERIFY(main);
+        bench.fx.exec(QStringLiteral("DROP TABLE STATION.TBNURSEDISCHARGENOTICE"));
+        ui.expectContaining(QStringLiteral("Please notify your IT department."))
+            .title(QStringLiteral("Notification"))
+            .buttons(ui::vbInformation | ui::vbOKOnly);
+        main->mnuDischargeNoticeStatus_Click();
+        QVERIFY(ui.verify());
+        QVERIFY(viewers().isEmpty());
+    }
+
+    void stayLogbookReadsPacu()
+    {
+        ShellBench bench;
+        bench.setNurseSetup(QStringLiteral("RRChangeNamePACU"), QStringLiteral("1"));
+        testing::UiResponder ui;
+        mdiOrMenu* main = startPatient(bench);
+        QVERIFY(main);
+        pickDates(ui, QStringLiteral("Enter Report Date for PACU Stay Logbook"));
+        main->mnuStayLogbook->setEnabled(true);
+        main->mnuStayLogbook->trigger();
+        QVERIFY(ui.verify());
+        QCOMPARE(viewers().size(), 1);
+        QCOMPARE(viewers().first()->Caption(), QStringLiteral("PACU Stay Logbook"));
+    }
+
+    void viewerPrintFollowsTheLastCaller_data()
+    {
+        QTest::addColumn<bool>("printEnabled");
+        QTest::newRow("enabled") << true;
+        QTest::newRow("disabled by an earlier caller") << false;
+    }
+    void viewerPrintFollowsTheLastCaller()
+    {
+        QFETCH(bool, printEnabled);
+        ShellBench bench;
+        testing::UiResponder ui;
+        mdiOrMenu* main = startPatient(bench);
+        QVERIFY(main);
+        g().ViewerPrintEnabled = printEnabled;
+        main->mnuDiet_Click();
+        QCOMPARE(viewers().size(), 1);
+        QCOMPARE(viewers().first()->CRViewer1->enablePrintButton(), printEnabled);
+        QCOMPARE(g().ViewerPrintEnabled, printEnabled);
+    }
+};
+RR_REGISTER_TEST(ReportMenuTest);
+
+#include "tst_reports.moc"
