@@ -10,6 +10,7 @@
 #include "services/SettingsVariables.h"
 #include "services/ShellVariables.h"
 #include "services/UserAccessVariables.h"
+#include "services/WorkspaceVariables.h"
 
 #include <QDateTime>
 #include <QString>
@@ -28,7 +29,7 @@ namespace reports {
 class Report;
 }
 
-struct GlobalState : SettingsVariables, ShellVariables, UserAccessVariables, LookupVariables
+struct GlobalState : SettingsVariables, ShellVariables, UserAccessVariables, LookupVariables, WorkspaceVariables
 {
     // ---- the database server's clock, as last read by LoadServerDate ----
     // Empty (invalid) until the first read.
