@@ -9,7 +9,6 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Vb.h"
 #include "services/clsSettings.h"
-#include "shell/ShellVariables.h"
 
 namespace modGlobals {
 
@@ -243,15 +242,15 @@ bool IsRevokeBlocked(const QString& reference)
 
 bool IsAccountClosed()
 {
-    const ShellVariables& shellState = shell::vars();
-    if (!shellState.PatientSearch)
+    const GlobalState& state = g();
+    if (!state.PatientSearch)
         throw data::Error(QStringLiteral("The patient search is not available."));
-    components::IPatientSearch& search = *shellState.PatientSearch;
+    components::IPatientSearch& search = *state.PatientSearch;
 
     // An in-patient is judged by his admission, anyone else by the current
     // visit alone: never by an admission another patient left behind.
     QDateTime billingDate;
-    if (shellState.PatientType == QLatin1String("I")) {
+    if (state.PatientType == QLatin1String("I")) {
         search.Admission().Refresh();
         billingDate = search.Admission().BillingDate();
     } else {

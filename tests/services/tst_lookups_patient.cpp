@@ -8,7 +8,6 @@
 #include "services/clsSettings.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
-#include "shell/ShellVariables.h"
 #include "support/SuiteFixture.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
@@ -77,9 +76,8 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        shell::resetVars();
+        modGlobals::resetState(); // releases the patient search
         registry.reset();
-        modGlobals::resetState();
         fx.reset();
     }
 
@@ -89,10 +87,9 @@ private Q_SLOTS:
         registry = components::ComponentRegistry::withStandIns();
         registry->context().connection
             = std::shared_ptr<data::Connection>(&fx->db(), [](data::Connection*) {});
-        shell::vars().PatientSearch
-            = registry->createAs<components::IPatientSearch>(components::progid::PatientSearch);
-        shell::vars().PatientSearch->InitConnection(fx->db(), QStringLiteral("LOCAL"));
-        return *shell::vars().PatientSearch;
+        g().PatientSearch = registry->createAs<components::IPatientSearch>(components::progid::PatientSearch);
+        g().PatientSearch->InitConnection(fx->db(), QStringLiteral("LOCAL"));
+        return *g().PatientSearch;
     }
 
     // ---- the banner ----
@@ -224,7 +221,7 @@ private Q_SLOTS:
         admission(QStringLiteral("A1001"));
         components::IPatientSearch& search = patientSearch();
         QVERIFY(search.ValidateAdmission(QStringLiteral("A1001")));
-        shell::vars().PatientType = QStringLiteral("I");
+        g().PatientType = QStringLiteral("I");
         {
             testing::UiResponder ui; // open: no box
             QVERIFY(!modGlobals::IsAccountClosed());
@@ -247,7 +244,7 @@ private Q_SLOTS:
         QVERIFY(search.PatientClass().clsOutPatient().OpenOutPatient(QStringLiteral("V2001B"), QString()));
         QVERIFY(search.ValidateAdmission(QStringLiteral("A1001")));
         QVERIFY(search.Admission().BillingDate().isValid());
-        shell::vars().PatientType = QStringLiteral("O");
+        g().PatientType = QStringLiteral("O");
         {
             testing::UiResponder ui; // the visit is open: no box
             QVERIFY(!modGlobals::IsAccountClosed());
