@@ -297,6 +297,9 @@ void FlexGrid::onCurrentCellChanged(int row, int col)
     emit LeaveCell();
     m_row = row;
     m_col = col;
+    // A LeaveCell handler may have added rows, which puts the view's current
+    // cell back on the old one: keep the view on the cell the grid now names.
+    syncCurrentCell();
     emit EnterCell();
     emit RowColChange();
 }
