@@ -7,6 +7,7 @@
 #pragma once
 
 #include "services/LookupVariables.h"
+#include "services/OrderingVariables.h"
 #include "services/SettingsVariables.h"
 #include "services/ShellVariables.h"
 #include "services/UserAccessVariables.h"
@@ -29,7 +30,8 @@ namespace reports {
 class Report;
 }
 
-struct GlobalState : SettingsVariables, ShellVariables, UserAccessVariables, LookupVariables, WorkspaceVariables
+struct GlobalState : SettingsVariables, ShellVariables, UserAccessVariables, LookupVariables, WorkspaceVariables,
+                     OrderingVariables
 {
     // ---- the database server's clock, as last read by LoadServerDate ----
     // Empty (invalid) until the first read.
