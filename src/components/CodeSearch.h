@@ -27,6 +27,10 @@ namespace components {
 enum CodeSearchKind : qint32
 {
     DoctorSearch = 1,
+    LabExamSearch = 18, // laboratory exams
+    OtherRevenueSearch = 21, // other revenue of the section OtherSectionID
+    UltrasoundSearch = 27, // ultrasound exams
+    XrayExamSearch = 29, // x-ray exams
 };
 
 // Kind 1 (`DoctorRecord`): a doctor of the doctor master.
@@ -35,6 +39,50 @@ struct Doctor
     QString ResultCode;
     QString Lastname;
     QString FirstName;
+};
+
+// The rates A to H of an exam or a service (0 where the master has none);
+// `Rate` reads one by its letter ("A" to "H"), false for any other text.
+struct ExamRates
+{
+    double RateA = 0;
+    double RateB = 0;
+    double RateC = 0;
+    double RateD = 0;
+    double RateE = 0;
+    double RateF = 0;
+    double RateG = 0;
+    double RateH = 0;
+    bool Rate(const QString& letter, double& rate) const;
+};
+
+// Kind 18 (`LabExamRecord`): a laboratory exam.
+struct LabExamItem : ExamRates
+{
+    QString ResultCode;
+    QString LabExam;
+    QString LabSectionID;
+};
+
+// Kind 29 (`XrayExamRecord`): an x-ray exam.
+struct XrayExamItem : ExamRates
+{
+    QString ResultCode;
+    QString XrayExam;
+};
+
+// Kind 27 (`UltrasoundRecord`): an ultrasound exam.
+struct UltrasoundItem : ExamRates
+{
+    QString ResultCode;
+    QString UltraExam;
+};
+
+// Kind 21 (`OtherRevenueRecord`): an item of another department's section.
+struct OtherRevenueItem : ExamRates
+{
+    QString ResultCode;
+    QString OtherRevenue;
 };
 
 class ICodeSearch : public IComponent
@@ -53,6 +101,15 @@ public:
 
     virtual bool SearchListing(const QString& searchText, qint32 kind) = 0;
     virtual const Doctor& DoctorRecord() const = 0;
+
+    // The department tag kind 21 lists the items of ("" all sections); kept
+    // until set again.
+    virtual void setOtherSectionID(const QString& tag) = 0;
+    virtual QString OtherSectionID() const = 0;
+    virtual const LabExamItem& LabExamRecord() const = 0;
+    virtual const XrayExamItem& XrayExamRecord() const = 0;
+    virtual const UltrasoundItem& UltrasoundRecord() const = 0;
+    virtual const OtherRevenueItem& OtherRevenueRecord() const = 0;
 };
 
 } // namespace components

@@ -5,6 +5,7 @@
 #include "components/StandIns.h"
 
 #include "platform/data/Connection.h"
+#include "platform/vb/Conversion.h"
 
 #include <vector>
 
@@ -16,6 +17,7 @@ struct Row
 {
     QString code; // as stored
     QString name; // what the search text may be contained in
+    QString rate; // the class A rate shown beside an exam
     data::Recordset record; // the row, for the kind's record
 };
 
@@ -33,9 +35,38 @@ const Kind* kindOf(qint32 kind)
     static const Kind doctors { QStringLiteral("Doctors"), { QStringLiteral("Code"), QStringLiteral("Doctor") },
         QStringLiteral("SELECT DoctorID, Lastname, FirstName, MiddleName FROM BUILD_FILE..tbCoDoctor "
                        "WHERE Status = 'A' ORDER BY Lastname, FirstName, DoctorID") };
+    // The exam kinds list code, name and the class A rate.
+    static const QStringList examColumns { QStringLiteral("Code"), QStringLiteral("Description"),
+        QStringLiteral("Rate") };
+    static const QString rates = QStringLiteral("RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH");
+    static const Kind labExams { QStringLiteral("Laboratory Exams"), examColumns,
+        QStringLiteral("SELECT LabexamID AS Code, LabExam AS Name, LabSectionID, %1 "
+                       "FROM BUILD_FILE..tbCoLabExam WHERE Status = 'A' ORDER BY LabExam, LabexamID")
+            .arg(rates) };
+    static const Kind otherRevenue { QStringLiteral("Other Revenue"), examColumns,
+        QStringLiteral("SELECT OTHERREVENUEID AS Code, OTHERREVENUE AS Name, %1 "
+                       "FROM BUILD_FILE..TBCOOTHERREVENUE WHERE Status = 'A' AND (? = '' OR SectionID = ?) "
+                       "ORDER BY OTHERREVENUE, OTHERREVENUEID")
+            .arg(rates) };
+    static const Kind ultrasound { QStringLiteral("Ultrasound Exams"), examColumns,
+        QStringLiteral("SELECT UltraexamID AS Code, UltraExam AS Name, %1 "
+                       "FROM BUILD_FILE..tbCoultraExam WHERE Status = 'A' ORDER BY UltraExam, UltraexamID")
+            .arg(rates) };
+    static const Kind xray { QStringLiteral("X-ray Exams"), examColumns,
+        QStringLiteral("SELECT XrayexamID AS Code, XrayExam AS Name, %1 "
+                       "FROM BUILD_FILE..tbCoXrayExam WHERE Status = 'A' ORDER BY XrayExam, XrayexamID")
+            .arg(rates) };
     switch (kind) {
     case DoctorSearch:
         return &doctors;
+    case LabExamSearch:
+        return &labExams;
+    case OtherRevenueSearch:
+        return &otherRevenue;
+    case UltrasoundSearch:
+        return &ultrasound;
+    case XrayExamSearch:
+        return &xray;
     default:
         return nullptr;
     }
@@ -48,6 +79,27 @@ QString doctorName(const data::Recordset& rs)
         + rs.text(QStringLiteral("MiddleName")).trimmed())
                               .trimmed();
     return rs.text(QStringLiteral("Lastname")).trimmed() + QStringLiteral(", ") + first;
+}
+
+// The rates of an exam row (Null reads 0).
+ExamRates ratesOf(const data::Recordset& rs)
+{
+    ExamRates r;
+    r.RateA = rs.number(QStringLiteral("RateA"));
+    r.RateB = rs.number(QStringLiteral("RateB"));
+    r.RateC = rs.number(QStringLiteral("RateC"));
+    r.RateD = rs.number(QStringLiteral("RateD"));
+    r.RateE = rs.number(QStringLiteral("RateE"));
+    r.RateF = rs.number(QStringLiteral("RateF"));
+    r.RateG = rs.number(QStringLiteral("RateG"));
+    r.RateH = rs.number(QStringLiteral("RateH"));
+    return r;
+}
+
+bool isExamKind(qint32 kind)
+{
+    return kind == LabExamSearch || kind == OtherRevenueSearch || kind == UltrasoundSearch
+        || kind == XrayExamSearch;
 }
 
 class CodeSearchStandIn final : public ICodeSearch, private StandIn
@@ -77,7 +129,7 @@ public:
         if (!connection)
             return false;
 
-        const std::vector<Row> rows = load(*connection, *definition, kind);
+        const std::vector<Row> rows = load(*connection, *definition, kind, m_otherSectionID.trimmed());
         const QString text = searchText.trimmed();
         if (!text.isEmpty()) {
             for (const Row& row : rows) {
@@ -101,7 +153,8 @@ public:
         request.columns = definition->columns;
         request.filter = text;
         for (const Row* row : offered)
-            request.rows.append({ row->code, row->name });
+            request.rows.append(isExamKind(kind) ? QStringList { row->code, row->name, row->rate }
+                                                 : QStringList { row->code, row->name });
         const std::optional<int> chosen = context().windows().pick(request);
         if (!chosen || *chosen < 0 || *chosen >= int(offered.size()))
             return false;
@@ -110,10 +163,20 @@ public:
 
     const Doctor& DoctorRecord() const override { return m_doctor; }
 
+    void setOtherSectionID(const QString& tag) override { m_otherSectionID = tag; }
+    QString OtherSectionID() const override { return m_otherSectionID; }
+    const LabExamItem& LabExamRecord() const override { return m_labExam; }
+    const XrayExamItem& XrayExamRecord() const override { return m_xrayExam; }
+    const UltrasoundItem& UltrasoundRecord() const override { return m_ultrasound; }
+    const OtherRevenueItem& OtherRevenueRecord() const override { return m_otherRevenue; }
+
 private:
-    static std::vector<Row> load(data::Connection& connection, const Kind& definition, qint32 kind)
+    static std::vector<Row> load(
+        data::Connection& connection, const Kind& definition, qint32 kind, const QString& section)
     {
-        data::Recordset rs = connection.open(definition.sql);
+        data::Recordset rs = kind == OtherRevenueSearch
+            ? connection.open(definition.sql, { section, section })
+            : connection.open(definition.sql);
         std::vector<Row> rows;
         for (int i = 0; i < rs.RecordCount(); ++i) {
             rs.setAbsolutePosition(i + 1);
@@ -123,6 +186,13 @@ private:
             case DoctorSearch:
                 row.code = rs.text(QStringLiteral("DoctorID"));
                 row.name = doctorName(rs);
+                break;
+            default:
+                if (isExamKind(kind)) {
+                    row.code = rs.text(QStringLiteral("Code"));
+                    row.name = rs.text(QStringLiteral("Name"));
+                    row.rate = vb::CStr(rs.number(QStringLiteral("RateA")));
+                }
                 break;
             }
             rows.push_back(std::move(row));
@@ -140,6 +210,27 @@ private:
             m_doctor.Lastname = rs.text(QStringLiteral("Lastname"));
             m_doctor.FirstName = rs.text(QStringLiteral("FirstName"));
             break;
+        case LabExamSearch:
+            static_cast<ExamRates&>(m_labExam) = ratesOf(rs);
+            m_labExam.ResultCode = row.code;
+            m_labExam.LabExam = row.name;
+            m_labExam.LabSectionID = rs.text(QStringLiteral("LabSectionID"));
+            break;
+        case OtherRevenueSearch:
+            static_cast<ExamRates&>(m_otherRevenue) = ratesOf(rs);
+            m_otherRevenue.ResultCode = row.code;
+            m_otherRevenue.OtherRevenue = row.name;
+            break;
+        case UltrasoundSearch:
+            static_cast<ExamRates&>(m_ultrasound) = ratesOf(rs);
+            m_ultrasound.ResultCode = row.code;
+            m_ultrasound.UltraExam = row.name;
+            break;
+        case XrayExamSearch:
+            static_cast<ExamRates&>(m_xrayExam) = ratesOf(rs);
+            m_xrayExam.ResultCode = row.code;
+            m_xrayExam.XrayExam = row.name;
+            break;
         }
         return true;
     }
@@ -148,9 +239,23 @@ private:
     bool m_searchMode = false;
     QString m_companyName;
     Doctor m_doctor;
+    QString m_otherSectionID;
+    LabExamItem m_labExam;
+    XrayExamItem m_xrayExam;
+    UltrasoundItem m_ultrasound;
+    OtherRevenueItem m_otherRevenue;
 };
 
 } // namespace
+
+bool ExamRates::Rate(const QString& letter, double& rate) const
+{
+    const double* rates[] = { &RateA, &RateB, &RateC, &RateD, &RateE, &RateF, &RateG, &RateH };
+    if (letter.size() != 1 || letter.at(0) < QLatin1Char('A') || letter.at(0) > QLatin1Char('H'))
+        return false;
+    rate = *rates[letter.at(0).unicode() - 'A'];
+    return true;
+}
 
 std::unique_ptr<IComponent> makeCodeSearch(const ContextPtr& context)
 {

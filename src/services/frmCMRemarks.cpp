@@ -28,9 +28,10 @@ frmCMRemarks::frmCMRemarks()
     mshFlexCMRemarks->setMinimumSize(280, 220);
 
     fraMessage = new QGroupBox(QStringLiteral("Important Message"), this);
-    lblMessage = new QLabel(QStringLiteral("Double-click the list to select the CM Remark(s) or use the arrow "
-                                           "keys Up/Down to choose then press Enter Key."),
-        fraMessage);
+    lblMessage
+        = new QLabel(QStringLiteral("Double-click the list to select the CM Remark(s) or use the arrow "
+                                    "keys Up/Down to choose then press Enter Key."),
+            fraMessage);
     lblMessage->setWordWrap(true);
     auto* messageLayout = new QVBoxLayout(fraMessage);
     messageLayout->addWidget(lblMessage);

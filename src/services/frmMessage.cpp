@@ -10,12 +10,15 @@
 
 namespace {
 
+const QString FirstLine
+    = QStringLiteral("  ") + QStringLiteral("The request entered were not yet sent to the departments!");
+
 // Three sentences laid out as three lines of the label by runs of blanks.
 QString designText()
 {
-    return QStringLiteral("  ") + QStringLiteral("The request entered were not yet sent to the departments!")
-        + QString(22, QLatin1Char(' ')) + QStringLiteral("Press Yes Button to send the request now")
-        + QString(34, QLatin1Char(' ')) + QStringLiteral("Press No Button to cancel the request.");
+    return FirstLine + QString(22, QLatin1Char(' '))
+        + QStringLiteral("Press Yes Button to send the request now") + QString(34, QLatin1Char(' '))
+        + QStringLiteral("Press No Button to cancel the request.");
 }
 
 } // namespace
@@ -32,10 +35,13 @@ frmMessage::frmMessage()
     lblMessage = new QLabel(designText(), this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->setWordWrap(true);
-    lblMessage->setFixedWidth(340);
     QFont messageFont = lblMessage->font();
     messageFont.setBold(true);
     lblMessage->setFont(messageFont);
+    // As wide as the first sentence: each run of blanks then ends a line.
+    const QFontMetrics metrics(messageFont);
+    lblMessage->setFixedWidth(
+        metrics.horizontalAdvance(FirstLine) + 2 * metrics.horizontalAdvance(QLatin1Char(' ')));
 
     const QString captions[] = { QStringLiteral("YES"), QStringLiteral("NO") };
     auto* buttons = new QHBoxLayout;

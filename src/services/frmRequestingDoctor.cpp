@@ -6,7 +6,6 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Strings.h"
 #include "services/modGlobals.h"
-#include "shell/ShellVariables.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -21,7 +20,7 @@ namespace {
 
 components::ICodeSearch& codeSearch()
 {
-    const auto& search = shell::vars().CodeSearch;
+    const auto& search = g().CodeSearch;
     if (!search)
         throw data::Error(QStringLiteral("The code search is not available."));
     return *search;

@@ -3,10 +3,10 @@
 #include "platform/ui/KeyRules.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Strings.h"
+#include "services/ValidationBox.h"
 #include "services/frmCMRemarks.h"
 #include "services/modGlobals.h"
 #include "services/modRights.h"
-#include "services/ValidationBox.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

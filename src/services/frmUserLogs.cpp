@@ -6,7 +6,6 @@
 #include "platform/vb/Strings.h"
 #include "services/frmUser.h"
 #include "services/modGlobals.h"
-#include "shell/ShellVariables.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -227,8 +226,8 @@ void frmUserLogs::lblClose_Click()
 void frmUserLogs::printLog(
     const QString& code, const QDate& start, const QDate& end, const QString& employeeCode)
 {
-    const QVariantList values { shell::vars().HospNum, g().HospitalAddress, code, vb::CStr(start),
-        vb::CStr(end), employeeCode, m_remarks };
+    const QVariantList values { g().HospNum, g().HospitalAddress, code, vb::CStr(start), vb::CStr(end),
+        employeeCode, m_remarks };
     try {
         reports::OpenReport(modGlobals::AppPath() + QStringLiteral("\\Reports\\NurseLogs.RPT"), values);
         reports::ShowReport(false, QStringLiteral("Nurse Log"), false, false);

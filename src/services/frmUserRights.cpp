@@ -31,8 +31,8 @@ QToolButton* searchButton(QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QStringLiteral("cmdSearch"));
-    button->setIcon(QIcon::fromTheme(QStringLiteral("edit-find"),
-        parent->style()->standardIcon(QStyle::SP_FileDialogContentsView)));
+    button->setIcon(QIcon::fromTheme(
+        QStringLiteral("edit-find"), parent->style()->standardIcon(QStyle::SP_FileDialogContentsView)));
     button->setToolTip(QStringLiteral("Search"));
     return button;
 }
@@ -73,7 +73,7 @@ frmUserRights::frmUserRights()
     lstRights->setFont(listFont);
     lstRights->setMinimumSize(460, 300);
     auto* rightsLayout = new QVBoxLayout(Frame2);
-    rightsLayout->addWidget(chkSelectAll);
+    rightsLayout->addWidget(chkSelectAll, 0, Qt::AlignLeft);
     rightsLayout->addWidget(lstRights);
 
     // The users found are shown over the rights while the user chooses.
@@ -82,6 +82,7 @@ frmUserRights::frmUserRights()
     grdUsers = userAccess::newUsersGrid(fmeUsers);
     auto* usersLayout = new QVBoxLayout(fmeUsers);
     usersLayout->addWidget(grdUsers);
+    fmeUsers->setAutoFillBackground(true);
     fmeUsers->setVisible(false);
 
     cmdSave = new QPushButton(QStringLiteral("&Save"), this);
@@ -158,8 +159,8 @@ void frmUserRights::loadCatalogue()
 {
     try {
         lstRights->Clear();
-        data::Recordset rs = modGlobals::db().open(
-            QStringLiteral("Select Description,ItemID From  STATION..tbNurseUserSettings Where Status = 'A'"));
+        data::Recordset rs = modGlobals::db().open(QStringLiteral(
+            "Select Description,ItemID From  STATION..tbNurseUserSettings Where Status = 'A'"));
         for (; !rs.EOF(); rs.MoveNext()) {
             lstRights->AddItem(rs.text(QStringLiteral("Description")) + QString(CodeGap, QLatin1Char(' '))
                 + rs.text(QStringLiteral("ItemID")));
@@ -194,6 +195,7 @@ void frmUserRights::grdUsers_DblClick()
     txtEmployeeID->setText(grdUsers->TextMatrix(row, 1));
     txtEmployee->setText(grdUsers->TextMatrix(row, 2));
     tickRightsOf(vb::Trim(txtEmployeeID->text()));
+    fmeUsers->setAutoFillBackground(true);
     fmeUsers->setVisible(false);
     Frame2->setEnabled(true);
     cmdSave->setEnabled(true);

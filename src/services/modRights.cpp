@@ -4,7 +4,6 @@
 #include "platform/vb/Strings.h"
 #include "services/modEncryption.h"
 #include "services/modGlobals.h"
-#include "shell/ShellVariables.h"
 
 namespace modRights {
 
@@ -16,7 +15,7 @@ const QString RightsQuery = QStringLiteral("SELECT * FROM STATION..tbNurseUserRi
 
 QString loggedInEmployeeCode()
 {
-    const auto& user = shell::vars().CurrentUser;
+    const auto& user = g().CurrentUser;
     return user ? user->EmployeeCode() : QString();
 }
 
@@ -52,10 +51,11 @@ bool HasRight(const QString& rightCode, const QString& userId)
 
 std::optional<QString> CheckDepartmentAccess(const QString& userId, const QString& accessCode)
 {
-    const QString scrambled = vb::Trim(
-        modEncryption::ScrambleAccessCode(QStringLiteral("E"), modEncryption::accessKey(), vb::Trim(accessCode)));
-    const data::Recordset rs = modGlobals::db().call(QStringLiteral("Station..sp_Check_User_Department_Access"),
-        { vb::Trim(userId), scrambled, QStringLiteral("PACU") });
+    const QString scrambled = vb::Trim(modEncryption::ScrambleAccessCode(
+        QStringLiteral("E"), modEncryption::accessKey(), vb::Trim(accessCode)));
+    const data::Recordset rs
+        = modGlobals::db().call(QStringLiteral("Station..sp_Check_User_Department_Access"),
+            { vb::Trim(userId), scrambled, QStringLiteral("PACU") });
     if (rs.EOF())
         return std::nullopt;
     return rs.text(QStringLiteral("Lastname")) + QStringLiteral(", ") + rs.text(QStringLiteral("FirstName"))

@@ -15,8 +15,8 @@
 
 namespace modRights {
 
-// The employee code of the user logged in at this desktop ("" before the
-// login).
+// The employee code of the user logged in at this desktop, as the login
+// component (CurrentUser) reports it; "" before the login.
 QString loggedInEmployeeCode();
 
 // True when the user holds the right. An empty user ID (after trimming)

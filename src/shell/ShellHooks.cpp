@@ -4,9 +4,11 @@
 
 #include "platform/data/Connection.h"
 #include "platform/ui/Form.h"
+#include "services/UserAccess.h"
 #include "services/modGlobals.h"
-#include "shell/PlaceholderSearch.h"
+#include "services/modRights.h"
 #include "shell/ShellVariables.h"
+#include "workspace/frmSearch.h"
 
 #include <QRadioButton>
 
@@ -16,40 +18,20 @@ namespace {
 
 // ---- user rights and validation ----
 
-// The rights check: reads the user's rights text every time. The text is
-// split at "|"; the piece before the first "|" never counts; every later
-// piece, trimmed, must equal the trimmed code exactly. A text shorter than two
-// characters grants nothing. An empty user means the logged-in user, except
-// for right "20", which is always read under the user given.
 bool hasRight(const QString& rightCode, const QString& userId)
 {
-    QString user = userId;
-    if (user.trimmed().isEmpty() && rightCode != QLatin1String("20"))
-        user = vars().CurrentUser ? vars().CurrentUser->EmployeeCode() : QString();
-    const data::Recordset rs = modGlobals::db().open(
-        QStringLiteral("SELECT * FROM STATION..tbNurseUserRights WHERE EmployeeID = ?"), { user });
-    if (rs.EOF())
-        return false;
-    const QString rights = rs.text(QStringLiteral("EmployeeRights"));
-    if (rights.size() < 2)
-        return false;
-    const QString code = rightCode.trimmed();
-    const QStringList pieces = rights.split(QLatin1Char('|'));
-    for (qsizetype i = 1; i < pieces.size(); ++i) {
-        if (pieces.at(i).trimmed() == code)
-            return true;
-    }
-    return false;
+    return modRights::HasRight(rightCode, userId);
 }
 
-// frmTransaction_UserValidation: not in this build; nobody is validated.
 QString validateTransactionUser()
 {
-    return {};
+    return userAccess::ValidateTransactionUser();
 }
 
-// frmUserRights: not in this build.
-void showUserRights() { }
+void showUserRights()
+{
+    userAccess::ShowUserRights();
+}
 
 // ---- patient search ----
 

@@ -2,9 +2,9 @@
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/vb/Format.h"
-#include "shell/PlaceholderSearch.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellVariables.h"
+#include "workspace/frmSearch.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -6,12 +6,12 @@
 #include "platform/ui/MsgBox.h"
 #include "services/modGlobals.h"
 #include "shell/MdiClient.h"
-#include "shell/PlaceholderSearch.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellVariables.h"
 #include "shell/StatusBar.h"
 #include "shell/ToolbarIcons.h"
 #include "shell/frmInfo.h"
+#include "workspace/frmSearch.h"
 
 #include <QAction>
 #include <QHBoxLayout>

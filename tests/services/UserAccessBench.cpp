@@ -5,7 +5,6 @@
 #include "components/ProgIds.h"
 #include "platform/ui/Form.h"
 #include "services/modGlobals.h"
-#include "shell/ShellVariables.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -17,7 +16,6 @@ UserAccessBench::UserAccessBench(const QString& user)
 {
     ui::forms().destroyAll();
     modGlobals::resetState();
-    shell::resetVars();
     g().connection = &fx.db();
     g().StationCode = QStringLiteral("RR");
     g().StationName = QStringLiteral("RECOVERY ROOM");
@@ -30,7 +28,7 @@ UserAccessBench::UserAccessBench(const QString& user)
         return std::shared_ptr<data::Connection>(&fx.db(), [](data::Connection*) {});
     };
 
-    ShellVariables& v = shell::vars();
+    GlobalState& v = g();
     v.CurrentUser = registry->createAs<ICurrentUser>(progid::CurrentUser);
     v.CurrentUser->setPasswordDeptCode(QStringLiteral("PACU"));
     if (!user.isEmpty()) {
@@ -50,7 +48,6 @@ UserAccessBench::~UserAccessBench()
 {
     ui::forms().destroyAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    shell::resetVars();
     modGlobals::resetState();
 }
 
@@ -69,5 +66,6 @@ void UserAccessBench::noRights(const QString& employee)
 QVariant UserAccessBench::rightsOf(const QString& employee)
 {
     return fx.value(
-        QStringLiteral("SELECT EmployeeRights FROM STATION.tbNurseUserRights WHERE EmployeeID = ?"), { employee });
+        QStringLiteral("SELECT EmployeeRights FROM STATION.tbNurseUserRights WHERE EmployeeID = ?"),
+        { employee });
 }

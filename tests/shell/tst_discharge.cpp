@@ -2,6 +2,7 @@
 // ready-for-discharge poll with its blinking button, and the characters'
 // double-clicks.
 #include "platform/agent/CharacterHost.h"
+#include "platform/data/Connection.h"
 #include "platform/ui/Form.h"
 #include "services/modGlobals.h"
 #include "shell/ShellBench.h"
@@ -19,29 +20,28 @@ namespace {
 const QString kNoticeCount = QStringLiteral("STATION..spRR_LoadDischargeNoticeCount");
 const QString kReady = QStringLiteral("Station..sp_Nurse_Get_Patient_ForDischarge");
 
-// A table of the waiting notices' count and the patients ready for discharge
-// that the test sets, behind the two procedures.
-void addProcedures(ShellBench& bench)
+// The demo's discharge notices and clearances give way to the ones a test sets.
+void clearDemoNotices(ShellBench& bench)
 {
-    bench.fx.script(QStringLiteral("CREATE TABLE STATION.tstNoticeCount (RecCount INTEGER);"
-                                   "INSERT INTO STATION.tstNoticeCount VALUES (0);"
-                                   "CREATE TABLE STATION.tstReady (IDNum TEXT, GoodUpTo DATETIME);"));
-    bench.fx.addSqlProcedure(
-        kNoticeCount, QStringLiteral("-- params:\nSELECT RecCount FROM STATION.tstNoticeCount;"));
-    bench.fx.addSqlProcedure(kReady,
-        QStringLiteral("-- params: station\nSELECT IDNum AS \"Adm. #\", "
-                       "GoodUpTo AS \"Good Up To\" FROM STATION.tstReady;"));
+    bench.fx.exec(QStringLiteral("DELETE FROM STATION.TBNURSEDISCHARGENOTICE"));
+    bench.fx.exec(QStringLiteral("DELETE FROM STATION.tbNurseClearance"));
 }
 
+// `count` notices sent to billing of Recovery Room patients, none cleared.
 void setNoticeCount(ShellBench& bench, int count)
 {
-    bench.fx.exec(QStringLiteral("UPDATE STATION.tstNoticeCount SET RecCount = ?"), { count });
+    bench.fx.exec(QStringLiteral("DELETE FROM STATION.TBNURSEDISCHARGENOTICE"));
+    const QStringList patients { QStringLiteral("24000101"), QStringLiteral("24000102") };
+    for (int i = 0; i < count; ++i)
+        bench.fx.insert(QStringLiteral("STATION.TBNURSEDISCHARGENOTICE"),
+            { { "IDNUM", patients.at(i) }, { "RECORDSTATUS", "F" } });
 }
 
+// A patient in a Recovery Room bed whose notice billing has processed.
 void addReadyPatient(ShellBench& bench, const QVariant& goodUpTo)
 {
-    bench.fx.insert(
-        QStringLiteral("STATION.tstReady"), { { "IDNum", "2024000123" }, { "GoodUpTo", goodUpTo } });
+    bench.fx.insert(QStringLiteral("STATION.TBNURSEDISCHARGENOTICE"),
+        { { "IDNUM", "24000101" }, { "RECORDSTATUS", "P" }, { "GoodUpTo", goodUpTo } });
 }
 
 int callsOf(ShellBench& bench, const QString& procedure)
@@ -57,7 +57,7 @@ class DischargeAlertTest : public QObject
 
     mdiOrMenu* startQuiet(ShellBench& bench, const QString& user = QStringLiteral("HN01"))
     {
-        addProcedures(bench);
+        clearDemoNotices(bench);
         mdiOrMenu* main = bench.start(user, QStringLiteral("1234"));
         if (!main)
             return nullptr;
@@ -310,6 +310,84 @@ private Q_SLOTS:
         QCOMPARE(opened, opens ? 1 : 0);
         QCOMPARE(refreshed, refreshes);
         QCOMPARE(callsOf(bench, kReady), 0);
+    }
+
+    // The count behind the poll, on the demo hospital: 24000090 went through
+    // the Recovery Room and waits for its clearance; 24000104 was cleared.
+    void noticeCountOfTheDemo_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("count");
+        QTest::newRow("as seeded") << "" << 1;
+        QTest::newRow("cleared by the Recovery Room")
+            << "INSERT INTO STATION.tbNurseClearance (IDNum, DepartmentID) VALUES ('24000090', 'RR')" << 0;
+        QTest::newRow("cleared by the pharmacy only")
+            << "INSERT INTO STATION.tbNurseClearance (IDNum, DepartmentID) VALUES ('24000090', 'PH')" << 1;
+        QTest::newRow("stay reset, still in the room log")
+            << "UPDATE STATION.TBRRSTAY SET CancelDateTime = GETDATE() WHERE IDnum = '24000090'" << 1;
+        QTest::newRow("ward patient who never came")
+            << "INSERT INTO STATION.TBNURSEDISCHARGENOTICE (IDNUM, RECORDSTATUS) VALUES ('23009901', 'F')"
+            << 1;
+        QTest::newRow("notice only saved")
+            << "INSERT INTO STATION.TBNURSEDISCHARGENOTICE (IDNUM, RECORDSTATUS) VALUES ('24000101', 'S')"
+            << 1;
+        QTest::newRow("notice forwarded")
+            << "INSERT INTO STATION.TBNURSEDISCHARGENOTICE (IDNUM, RECORDSTATUS) VALUES ('24000101', 'Y')"
+            << 2;
+        QTest::newRow("visit at the Recovery Room")
+            << "INSERT INTO STATION.TBNURSEDISCHARGENOTICE (IDNUM, RECORDSTATUS) VALUES ('240501B', 'F')"
+            << 2;
+    }
+    void noticeCountOfTheDemo()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, count);
+        testing::SuiteFixture fx { suite::Content::WithDemo };
+        if (!change.isEmpty())
+            fx.exec(change);
+        const data::Recordset rs = fx.db().call(kNoticeCount + QLatin1Char(' '));
+        QCOMPARE(rs.RecordCount(), 1);
+        QCOMPARE(rs.fieldNames(), QStringList { QStringLiteral("RecCount") });
+        QCOMPARE(rs.integer(QStringLiteral("RecCount")), count);
+    }
+
+    // Patients in the station's rooms whose notice billing processed or
+    // forwarded, the most overdue first and those without "Good Up To" last.
+    void readyPatientsOfTheStation()
+    {
+        testing::SuiteFixture fx { suite::Content::WithDemo };
+        const QDateTime now = fx.now();
+        fx.exec(
+            QStringLiteral("UPDATE STATION.TBNURSEDISCHARGENOTICE SET GoodUpTo = ? WHERE IDNUM = '24000104'"),
+            { now.addSecs(-30 * 60) });
+        fx.insert(QStringLiteral("STATION.TBNURSEDISCHARGENOTICE"),
+            { { "IDNUM", "24000102" }, { "RECORDSTATUS", "Y" }, { "GoodUpTo", QVariant() } });
+        fx.insert(QStringLiteral("STATION.TBNURSEDISCHARGENOTICE"),
+            { { "IDNUM", "24000103" }, { "RECORDSTATUS", "P" }, { "GoodUpTo", now.addSecs(-3600) } });
+        fx.insert(QStringLiteral("STATION.TBNURSEDISCHARGENOTICE"),
+            { { "IDNUM", "24000105" }, { "RECORDSTATUS", "F" }, { "GoodUpTo", now } }); // not yet processed
+        fx.exec(QStringLiteral("UPDATE STATION.TBNURSEDISCHARGENOTICE SET RECORDSTATUS = 'P', GoodUpTo = ? "
+                               "WHERE IDNUM = '24000090'"),
+            { now }); // in a ward room
+
+        data::Recordset rs = fx.db().call(kReady, { QStringLiteral("RR ") });
+        QCOMPARE(rs.fieldNames(),
+            (QStringList { "Adm. #", "Hosp. #", "Patient Name", "Notice Date", "Good Up To", "Admission Date",
+                "Room", "Doctor" }));
+        QStringList order;
+        for (; !rs.EOF(); rs.MoveNext())
+            order << rs.text(QStringLiteral("Adm. #"));
+        QCOMPARE(order, (QStringList { "24000103", "24000104", "24000102" }));
+        rs.MoveFirst();
+        rs.MoveNext();
+        QCOMPARE(rs.text(QStringLiteral("Patient Name")), QStringLiteral("RAMIREZ, ANTONIO BELLO"));
+        QCOMPARE(rs.date(QStringLiteral("Good Up To")), now.addSecs(-30 * 60));
+        QCOMPARE(rs.text(QStringLiteral("Room")), QStringLiteral("RR-04"));
+        QCOMPARE(rs.text(QStringLiteral("Doctor")), QStringLiteral("D003"));
+        // A patient discharged meanwhile leaves the list.
+        fx.exec(QStringLiteral(
+            "UPDATE PATIENT_DATA.tbPatient SET DischargeDate = GETDATE() WHERE IDNum = '24000103'"));
+        QCOMPARE(fx.db().call(kReady, { QStringLiteral("RR") }).RecordCount(), 2);
     }
 };
 RR_REGISTER_TEST(DischargeAlertTest);

@@ -1,7 +1,6 @@
 // The patient information box: the patient list's row at SearchRow.
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
-#include "shell/PlaceholderSearch.h"
 #include "shell/ShellBench.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellVariables.h"
@@ -9,6 +8,7 @@
 #include "shell/mdiOrMenu.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "workspace/frmSearch.h"
 
 #include <QAction>
 #include <QLabel>

@@ -2,13 +2,13 @@
 // checks and what each command opens.
 #include "platform/ui/Form.h"
 #include "services/modGlobals.h"
-#include "shell/PlaceholderSearch.h"
 #include "shell/ShellBench.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellVariables.h"
 #include "shell/mdiOrMenu.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "workspace/frmSearch.h"
 
 #include <QAction>
 #include <QMenu>
@@ -312,9 +312,6 @@ private Q_SLOTS:
         QFETCH(bool, billed);
         QFETCH(bool, opens);
         ShellBench bench;
-        bench.fx.addSqlProcedure(QStringLiteral("STATION..sp_RR_ChargingCodes"),
-            QStringLiteral("-- params:\nSELECT 'RR' AS RevenueID, 'RECOVERY ROOM' AS ItemName "
-                           "UNION ALL SELECT 'PH', 'PHARMACY';"));
         testing::UiResponder ui;
         mdiOrMenu* main = startQuiet(bench);
         QVERIFY(main);
@@ -340,8 +337,10 @@ private Q_SLOTS:
         QCOMPARE(opened, opens);
         QCOMPARE(refreshed, inPatients ? 1 : 0);
         if (opens) {
-            QCOMPARE(departments.size(), 2);
+            // The demo's departments flagged for Recovery Room charging, in their order.
+            QCOMPARE(departments.size(), 5);
             QCOMPARE(departments.at(1), qMakePair(QStringLiteral("PH"), QStringLiteral("PHARMACY")));
+            QCOMPARE(departments.at(4), qMakePair(QStringLiteral("MD"), QStringLiteral("PROFESSIONAL FEE")));
             QCOMPARE(bench.fx.callsTo(QStringLiteral("sp_RR_ChargingCodes")).front().text,
                 QStringLiteral("sp_RR_ChargingCodes"));
         }

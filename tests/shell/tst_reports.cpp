@@ -1,6 +1,7 @@
 // The report menu: each command opens its report file with its parameters in
 // order and shows it in the report viewer; rights, date prompts and the
 // preparing procedures.
+#include "platform/data/Connection.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/frmReportViewer.h"
 #include "platform/ui/Form.h"
@@ -48,6 +49,16 @@ void pickDates(testing::UiResponder& ui, const QString& caption, bool view = tru
         prompt.dtpTo->setDate(QDate(2024, 5, 14));
         prompt.cmdOption[view ? 0 : 1]->click();
     });
+}
+
+// The demo hospital's dates are relative to the day its database was built
+// (24000101 was admitted two days before, at 14:00).
+QDate demoDay(testing::SuiteFixture& fx)
+{
+    return fx.value(QStringLiteral("SELECT AdmDate FROM PATIENT_DATA.tbPatient WHERE IDNum = '24000101'"))
+        .toDateTime()
+        .date()
+        .addDays(2);
 }
 
 const QString kHospital = QStringLiteral("HALCYRA GENERAL HOSPITAL");
@@ -157,10 +168,6 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(bool, groupTree);
         ShellBench bench;
-        bench.fx.addSqlProcedure(QStringLiteral("PATIENT_DATA..sp_Adm_CensusByStation"),
-            QStringLiteral("-- params: day, station\nSELECT 1 WHERE 0;"));
-        bench.fx.addSqlProcedure(QStringLiteral("STATION..Nurse_dischargeList"),
-            QStringLiteral("-- params: station, day\nSELECT 1 WHERE 0;"));
         testing::UiResponder ui;
         mdiOrMenu* main = startPatient(bench);
         QVERIFY(main);
@@ -205,10 +212,6 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(bool, prompt);
         ShellBench bench;
-        bench.fx.addSqlProcedure(QStringLiteral("PATIENT_DATA..sp_Adm_CensusByStation"),
-            QStringLiteral("-- params: day, station\nSELECT 1 WHERE 0;"));
-        bench.fx.addSqlProcedure(QStringLiteral("STATION..Nurse_dischargeList"),
-            QStringLiteral("-- params: station, day\nSELECT 1 WHERE 0;"));
         testing::UiResponder ui;
         mdiOrMenu* main = startPatient(bench);
         QVERIFY(main);
@@ -226,10 +229,6 @@ private Q_SLOTS:
     void preparingProceduresGetTheServerDate()
     {
         ShellBench bench;
-        bench.fx.addSqlProcedure(QStringLiteral("PATIENT_DATA..sp_Adm_CensusByStation"),
-            QStringLiteral("-- params: day, station\nSELECT 1 WHERE 0;"));
-        bench.fx.addSqlProcedure(QStringLiteral("STATION..Nurse_dischargeList"),
-            QStringLiteral("-- params: station, day\nSELECT 1 WHERE 0;"));
         testing::UiResponder ui;
         mdiOrMenu* main = startPatient(bench);
         QVERIFY(main);
@@ -246,6 +245,151 @@ private Q_SLOTS:
         QCOMPARE(discharges.size(), size_t(1));
         QCOMPARE(
             discharges.front().values, (QVariantList { QStringLiteral("RR"), QStringLiteral("05/14/2024") }));
+    }
+
+    // The prompt ends the period on the server's day: that day's rows belong
+    // to it, as do those of the first day, and not those before it.
+    void periodReportsIncludeTheLastDay_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QString>("datePrompt");
+        QTest::addColumn<QString>("insert"); // a row: marker, date
+        QTest::newRow("stay logbook")
+            << &mdiOrMenu::mnuStayLogbook_Click << "Enter Report Date for RR Stay Logbook"
+            << "INSERT INTO STATION.TBRRSTAY (IDnum, EntryDateTime, Previous) VALUES (?, ?, 0)";
+        QTest::newRow("income detailed")
+            << &mdiOrMenu::mnuDetailed_Click << "Enter Report Date for Income Report"
+            << "INSERT INTO BILLING.tbBillDailyBill (Refnum, TransDate, StationID, RevenueID, Quantity, "
+               "Amount) "
+               "VALUES (?, ?, 'RR', 'RR', 1, 100)";
+        QTest::newRow("audit") << &mdiOrMenu::mnuAudit_Click << "Enter Report Date for Audit Report"
+                               << "INSERT INTO STATION.tbNurseLogBook (RequestNum, RequestDate, StationID, "
+                                  "RevenueID, Quantity) VALUES (?, ?, 'RR', 'RR', 1)";
+    }
+    void periodReportsIncludeTheLastDay()
+    {
+        QFETCH(Command, command);
+        QFETCH(QString, datePrompt);
+        QFETCH(QString, insert);
+        ShellBench bench;
+        const QDateTime now = bench.fx.now(); // May 14, the end of the picked range
+        bench.fx.exec(insert, { QStringLiteral("ROW-TODAY"), now.addSecs(-3600) });
+        bench.fx.exec(insert, { QStringLiteral("ROW-FIRST"), QDateTime(QDate(2024, 5, 1), QTime(0, 0)) });
+        bench.fx.exec(insert, { QStringLiteral("ROW-BEFORE"), QDateTime(QDate(2024, 4, 30), QTime(23, 59)) });
+        testing::UiResponder ui;
+        mdiOrMenu* main = startPatient(bench);
+        QVERIFY(main);
+        pickDates(ui, datePrompt);
+        (main->*command)();
+        QVERIFY(ui.verify());
+        QCOMPARE(viewers().size(), 1);
+        const QString text = viewers().first()->CRViewer1->plainText();
+        QVERIFY2(text.contains(QLatin1String("ROW-TODAY")), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("ROW-FIRST")), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("ROW-BEFORE")), qPrintable(text));
+    }
+
+    // The census of a station and day: the admissions that had one of the
+    // station's rooms at some time of the day. In the demo 24000101 came from
+    // the ward this morning, 24000090 spent yesterday noon in RR-01, and
+    // 24000103 was admitted yesterday.
+    void censusOfADay_data()
+    {
+        QTest::addColumn<int>("daysAgo");
+        QTest::addColumn<QStringList>("patients");
+        QTest::newRow("today") << 0
+                               << QStringList { "24000101", "24000102", "24000103", "24000104", "24000105" };
+        QTest::newRow("yesterday") << 1
+                                   << QStringList { "24000090", "24000102", "24000103", "24000104",
+                                          "24000105" };
+        QTest::newRow("two days ago") << 2 << QStringList { "24000102", "24000104", "24000105" };
+    }
+    void censusOfADay()
+    {
+        QFETCH(int, daysAgo);
+        QFETCH(QStringList, patients);
+        testing::SuiteFixture fx { suite::Content::WithDemo };
+        const QDate day = demoDay(fx).addDays(-daysAgo);
+        const QString census = QStringLiteral("PATIENT_DATA..sp_Adm_CensusByStation");
+        const QString dayText = day.toString(QStringLiteral("yyyy/MM/dd"));
+        // Prepared twice: the day's census is replaced, not doubled; other days stay.
+        fx.db().call(
+            census, { day.addDays(-3).toString(QStringLiteral("yyyy/MM/dd")), QStringLiteral("RR") });
+        fx.db().call(census, { dayText, QStringLiteral("RR") });
+        fx.db().call(census, { dayText, QStringLiteral("RR") });
+        QVERIFY(fx.count(QStringLiteral("PATIENT_DATA.tbAdmCensus"), QStringLiteral("ReportDate = ?"),
+                    { day.addDays(-3) })
+            > 0);
+        data::Recordset rs
+            = fx.db().open(QStringLiteral("SELECT IDNum, RoomID, PatientName, Doctor, Diagnosis "
+                                          "FROM PATIENT_DATA..tbAdmCensus WHERE ReportDate = ? "
+                                          "AND StationID = 'RR' ORDER BY IDNum"),
+                { day });
+        QStringList listed;
+        for (; !rs.EOF(); rs.MoveNext())
+            listed << rs.text(QStringLiteral("IDNum"));
+        QCOMPARE(listed, patients);
+        if (daysAgo == 1) {
+            rs.MoveFirst(); // 24000090, in the Recovery Room from 10:00 to 13:00
+            QCOMPARE(rs.text(QStringLiteral("RoomID")), QStringLiteral("RR-01"));
+            QCOMPARE(rs.text(QStringLiteral("PatientName")), QStringLiteral("FERRER, DANIEL QUINTO"));
+            QCOMPARE(rs.text(QStringLiteral("Doctor")), QStringLiteral("VILLANUEVA, ERNESTO GO"));
+            QCOMPARE(rs.text(QStringLiteral("Diagnosis")), QStringLiteral("FRACTURE, DISTAL RADIUS, LEFT"));
+        }
+    }
+
+    void censusReportShowsTheStationsPatients()
+    {
+        ShellBench bench;
+        bench.fx.setNow(QDateTime(demoDay(bench.fx), QTime(9, 30)));
+        testing::UiResponder ui;
+        mdiOrMenu* main = startPatient(bench);
+        QVERIFY(main);
+        main->mnuCensus_Click();
+        QCOMPARE(viewers().size(), 1);
+        const QString text = viewers().first()->CRViewer1->plainText();
+        QVERIFY2(text.contains(QLatin1String("DELA CRUZ, JUAN PEDRO")), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("RR-05")), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("FERRER")), qPrintable(text));
+    }
+
+    // The discharges of a station and day: admissions discharged that day
+    // whose last room was the station's.
+    void dischargesOfADay_data()
+    {
+        QTest::addColumn<QString>("station");
+        QTest::addColumn<int>("daysAgo");
+        QTest::addColumn<QString>("discharge"); // discharged that day, before the call
+        QTest::addColumn<QStringList>("patients");
+        QTest::newRow("none today") << "RR" << 0 << "" << QStringList();
+        QTest::newRow("one discharged from RR-03") << "RR" << 0 << "24000103" << QStringList { "24000103" };
+        QTest::newRow("a ward's day") << "W3" << 7 << "" << QStringList { "23009901" };
+        QTest::newRow("not the ward's patients") << "RR" << 7 << "" << QStringList();
+    }
+    void dischargesOfADay()
+    {
+        QFETCH(QString, station);
+        QFETCH(int, daysAgo);
+        QFETCH(QString, discharge);
+        QFETCH(QStringList, patients);
+        testing::SuiteFixture fx { suite::Content::WithDemo };
+        const QDate day = demoDay(fx).addDays(-daysAgo);
+        if (!discharge.isEmpty())
+            fx.exec(QStringLiteral("UPDATE PATIENT_DATA.tbPatient SET DischargeDate = ? WHERE IDNum = ?"),
+                { QDateTime(day, QTime(23, 59, 59)), discharge });
+        const QString prepare = QStringLiteral("STATION..Nurse_dischargeList");
+        const QString dayText = day.toString(QStringLiteral("MM/dd/yyyy"));
+        fx.db().call(prepare, { station, dayText });
+        fx.db().call(prepare, { station, dayText });
+        data::Recordset rs = fx.db().open(QStringLiteral(
+            "SELECT IDNum, StationID, ReportDate FROM STATION..tbNurseDischargeList ORDER BY IDNum"));
+        QStringList listed;
+        for (; !rs.EOF(); rs.MoveNext()) {
+            listed << rs.text(QStringLiteral("IDNum"));
+            QCOMPARE(rs.text(QStringLiteral("StationID")), station);
+            QCOMPARE(rs.date(QStringLiteral("ReportDate")), QDateTime(day, QTime(0, 0)));
+        }
+        QCOMPARE(listed, patients);
     }
 
     void cancelledPromptOpensNothing_data()

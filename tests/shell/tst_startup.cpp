@@ -8,7 +8,6 @@
 #include "platform/vb/Format.h"
 #include "services/clsSettings.h"
 #include "services/modGlobals.h"
-#include "shell/PlaceholderSearch.h"
 #include "shell/ProgramInfo.h"
 #include "shell/ShellBench.h"
 #include "shell/ShellHooks.h"
@@ -19,6 +18,7 @@
 #include "shell/mdiOrMenu.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "workspace/frmSearch.h"
 
 #include <QAction>
 #include <QLabel>

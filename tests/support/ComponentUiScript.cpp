@@ -80,7 +80,8 @@ std::optional<int> ComponentUiScript::pick(const PickRequest& request)
         if (request.rows.at(r).value(0) == answer.code)
             return r;
     }
-    QTest::qFail(qPrintable("No row " + answer.code + " in the pick list " + request.caption), __FILE__, __LINE__);
+    QTest::qFail(
+        qPrintable("No row " + answer.code + " in the pick list " + request.caption), __FILE__, __LINE__);
     return std::nullopt;
 }
 

@@ -69,6 +69,15 @@ QVariant convert(const QVariant& value, ParameterType type)
     return {};
 }
 
+// The value a query binds for one of its placeholders.
+QVariant boundValue(const Report& report, const Binding& binding)
+{
+    const QVariant value = report.currentValue(binding.parameter);
+    if (binding.as == BindAs::DayAfter && value.isValid())
+        return value.toDate().addDays(1);
+    return value;
+}
+
 } // namespace
 
 Report::Report(Definition definition, const Report* parent)
@@ -167,8 +176,8 @@ data::Recordset Report::fetch(const Query& query) const
     if (!conn)
         throw Error(QStringLiteral("Report %1: table %2 is not logged on").arg(name(), query.name));
     QVariantList values;
-    for (const QString& parameter : query.bind)
-        values.append(currentValue(parameter));
+    for (const Binding& binding : query.bind)
+        values.append(boundValue(*this, binding));
     if (!query.procedure.isEmpty())
         return conn->call(query.procedure, values);
     return conn->open(query.sql, values);

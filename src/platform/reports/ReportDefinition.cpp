@@ -109,10 +109,8 @@ private:
             if (q.sql.isEmpty() == q.procedure.isEmpty())
                 fail(QStringLiteral("query %1 needs either sql or procedure").arg(q.name));
             if (o.contains(QLatin1String("bind")))
-                q.bind = strings(o.value(QLatin1String("bind")), QStringLiteral("bind"));
-            for (const QString& name : q.bind)
-                if (d.parameterIndex(name) < 0)
-                    fail(QStringLiteral("query %1 binds unknown parameter %2").arg(q.name, name));
+                for (const QString& text : strings(o.value(QLatin1String("bind")), QStringLiteral("bind")))
+                    q.bind.append(binding(d, q.name, text));
             if (!q.sql.isEmpty() && q.sql.count(QLatin1Char('?')) != q.bind.size())
                 fail(QStringLiteral("query %1 has %2 placeholders but binds %3 values")
                          .arg(q.name)
@@ -121,6 +119,27 @@ private:
             out.append(q);
         }
         return out;
+    }
+
+    // "Name" or "Name|modifier"; the modifier "dayAfter" needs a date field.
+    Binding binding(const Definition& d, const QString& query, const QString& text) const
+    {
+        Binding b;
+        b.parameter = text.section(QLatin1Char('|'), 0, 0).trimmed();
+        const int index = d.parameterIndex(b.parameter);
+        if (index < 0)
+            fail(QStringLiteral("query %1 binds unknown parameter %2").arg(query, b.parameter));
+        if (!text.contains(QLatin1Char('|')))
+            return b;
+        const QString modifier = text.section(QLatin1Char('|'), 1).trimmed();
+        if (modifier.compare(QLatin1String("dayAfter"), Qt::CaseInsensitive) != 0)
+            fail(QStringLiteral("query %1 binds %2 with unknown modifier \"%3\"")
+                     .arg(query, b.parameter, modifier));
+        if (d.parameters.at(index).type != ParameterType::Date)
+            fail(QStringLiteral("query %1 binds %2 as the day after, but it is no date field")
+                     .arg(query, b.parameter));
+        b.as = BindAs::DayAfter;
+        return b;
     }
 
     Qt::Alignment alignment(const QJsonObject& o) const

@@ -26,15 +26,32 @@ struct ParameterField
     ParameterType type = ParameterType::Text;
 };
 
+// How a query hands a parameter field's value to its statement.
+enum class BindAs
+{
+    Value, // the value itself
+    // A date field's following day (at its start): the exclusive end of a
+    // period whose last day is the field, "TransDate < ?" with "DateTo|dayAfter".
+    DayAfter
+};
+
+// One '?' (or procedure argument) of a query: the parameter field feeding it,
+// written "Name" or "Name|modifier" in the file.
+struct Binding
+{
+    QString parameter;
+    BindAs as = BindAs::Value;
+};
+
 // One data source of the report: a statement with '?' placeholders or a
-// stored procedure; `bind` names the parameter that feeds each placeholder
-// (or procedure argument), in order.
+// stored procedure; `bind` feeds each placeholder (or procedure argument), in
+// order.
 struct Query
 {
     QString name;
     QString sql;
     QString procedure;
-    QStringList bind;
+    QList<Binding> bind;
 };
 
 struct Column

@@ -1,0 +1,147 @@
+// The orders cart: the grid frmFinal::mshflexOrders on the workspace's "Send
+// Requests" tab that collects the examination orders not yet sent, one row
+// per order, until the send writes them in one transaction.
+//
+// Layout: row 0 is the header, column 0 the hidden fixed column; 18 columns
+// (CartColumn). Every cell holds text. The cart always keeps at least one
+// order row; it is empty exactly when the DEPT cell of row 1 is empty. A new
+// order fills row 1 of an empty cart, otherwise a new last row. Taking an
+// order out deletes its row, or empties every column of it when it is the
+// only one.
+//
+// An order is known by its department AND its code: the same code in two
+// departments is two different exams.
+//
+//     ordering::OrdersCart cart(*workspace.mshflexOrders);
+//     ordering::CartOrder order;
+//     order.Dept = "XR"; order.Code = "2001"; ...
+//     cart.Add(order);
+//     if (int row = cart.Find("XR", "2001")) cart.RemoveRow(row);
+#pragma once
+
+#include <QString>
+
+class frmFinal;
+
+namespace ui {
+class FlexGrid;
+}
+
+namespace ordering {
+
+// The cart's columns. 9 to 16 are hidden working columns; 15 to 17 have no
+// title.
+enum CartColumn : int
+{
+    CartDept = 1, // department tag, two letters
+    CartCode = 2, // exam code
+    CartDescription = 3,
+    CartQty = 4, // quantity as text
+    CartAmount = 5, // the patient's price as text
+    CartSection = 6, // laboratory section; empty for other departments
+    CartStat = 7, // "Y" or "N"
+    CartRemarks = 8,
+    CartList = 9, // name of the catalogue list the order was picked from
+    CartString = 10, // the whole catalogue line picked
+    CartIndex = 11, // the line's position in its list (0-based) as text
+    CartSpecimen = 12, // specimen code
+    CartTransplant = 13, // "0" non-transplant, "1" transplant
+    CartDialysis = 14, // "0" none, "1" pre-dialysis, "2" post-dialysis
+    CartAmPickUp = 15, // "1" specimen picked up in the morning, else "0"
+    CartPortable = 16, // "1" portable machine, else "0"
+    CartReason = 17, // reason of the procedure
+};
+inline constexpr int kCartCols = 18;
+inline constexpr int kCartLastCol = kCartCols - 1;
+
+// One order: the texts of columns 1 to 17 (a column a writer does not fill
+// stays empty).
+struct CartOrder
+{
+    QString Dept;
+    QString Code;
+    QString Description;
+    QString Qty;
+    QString Amount;
+    QString Section;
+    QString Stat;
+    QString Remarks;
+    QString List;
+    QString String;
+    QString Index;
+    QString Specimen;
+    QString Transplant;
+    QString Dialysis;
+    QString AmPickUp;
+    QString Portable;
+    QString Reason;
+
+    bool operator==(const CartOrder&) const = default;
+};
+
+// A view of one cart grid; it keeps no state of its own.
+class OrdersCart
+{
+public:
+    explicit OrdersCart(ui::FlexGrid& grid);
+
+    ui::FlexGrid& grid() const { return *m_grid; }
+
+    // The DEPT cell of row 1 is empty.
+    bool IsEmpty() const;
+    // Order rows counted: 0 for an empty cart.
+    int OrderCount() const;
+    // The last row of the grid (1 when the cart has one row, filled or not).
+    int LastRow() const;
+
+    // Writes `order` into row 1 of an empty cart, else into a new last row;
+    // returns the row written.
+    int Add(const CartOrder& order);
+    // The texts of a row.
+    CartOrder Order(int row) const;
+
+    // The first order row whose trimmed DEPT and CODE equal the trimmed
+    // `dept` and `code` (exact, case included); 0 when none.
+    int Find(const QString& dept, const QString& code) const;
+    bool Contains(const QString& dept, const QString& code) const { return Find(dept, code) > 0; }
+    // The first order row whose STRING equals `line` exactly; 0 when none.
+    // An empty line matches nothing.
+    int FindLine(const QString& line) const;
+
+    // Takes a row out: deleted while the cart holds more than one order row,
+    // else every column from 1 to 17 is emptied. Touches no list and no
+    // profile row (see RemoveOrder for the whole removal).
+    void RemoveRow(int row);
+    // Empties the cart to its single empty row.
+    void Clear();
+
+private:
+    ui::FlexGrid* m_grid;
+};
+
+// ---------------------------------------------------------------------------
+// The workspace's cart handling
+// ---------------------------------------------------------------------------
+
+// Takes order row `row` out of the workspace's cart the whole way: clears the
+// tick of its catalogue line in the list named by LIST (found by INDEX, or by
+// STRING when INDEX no longer holds that line; a row without a list touches
+// none), removes the exam-profile rows of its CODE from the profile grid and
+// removes the row. No question, no message. A row outside the cart does
+// nothing.
+void RemoveOrder(frmFinal& workspace, int row);
+// The cart's double-click: RemoveOrder of the cart's current row.
+void mshflexOrders_DblClick(frmFinal& workspace);
+// "&Delete" beside the cart: the same as the double-click.
+void cmdDelete_Click(frmFinal& workspace);
+
+// The workspace's in-cart test: sets g().CodeInCart to whether an order of
+// `dept` with the exam code g().SelectedExamCode stands in the cart, and
+// returns it.
+bool IsCodeInCart(frmFinal& workspace, const QString& dept);
+// Removes the first order of `dept` with the code g().SelectedExamCode from
+// the cart (RemoveRow); nothing when none. Lists and profile rows are left
+// to the caller.
+void RemoveCodeFromCart(frmFinal& workspace, const QString& dept);
+
+} // namespace ordering

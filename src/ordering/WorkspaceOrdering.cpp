@@ -1,0 +1,336 @@
+#include "ordering/WorkspaceOrdering.h"
+
+#include "ordering/AccountGate.h"
+#include "ordering/ExamAmount.h"
+#include "ordering/ExamCatalogue.h"
+#include "ordering/ExamProfiles.h"
+#include "ordering/OrderingWindows.h"
+#include "ordering/OrdersCart.h"
+#include "ordering/frmRemarks.h"
+#include "platform/ui/CheckList.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/Vb.h"
+#include "services/modGlobals.h"
+#include "services/modLookups.h"
+#include "workspace/frmFinal.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <exception>
+#include <functional>
+
+namespace ordering {
+
+namespace {
+
+const QString kAlreadyInCart = QStringLiteral("Examination is already in the Orders List!");
+
+// One tick change of one list line, as the pick handles it.
+struct Pick
+{
+    frmFinal& workspace;
+    ui::CheckList& list;
+    QString listName;
+    int index;
+    QString line;
+
+    // The line's position now: `index` while it holds the line, else where
+    // the line went (a profile's members were unticked meanwhile).
+    int position() const
+    {
+        if (list.List(index) == line)
+            return index;
+        for (int i = 0; i < list.ListCount(); ++i) {
+            if (list.List(i) == line)
+                return i;
+        }
+        return -1;
+    }
+    bool ticked() const
+    {
+        const int at = position();
+        return at >= 0 && list.Selected(at);
+    }
+    // Takes the tick off again (a refused or cancelled pick).
+    void untick() const
+    {
+        if (ticked())
+            UntickLine(list, position(), line);
+    }
+};
+
+// Runs a handler: an error shows the error box, and a line left ticked
+// without its order loses its tick, so tick and cart stay in step.
+void guarded(const Pick* pick, const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const std::exception& error) {
+        modGlobals::ReportError(error);
+        if (pick != nullptr && pick->ticked()
+            && OrdersCart(*pick->workspace.mshflexOrders).FindLine(pick->line) == 0)
+            pick->untick();
+    }
+}
+
+QString txtId(const frmFinal& workspace)
+{
+    return workspace.txtId->text();
+}
+
+// The pending and processed-today checks; true when the pick may go on.
+bool passesRepeatChecks(const frmFinal& workspace, const QString& code, const QString& tag)
+{
+    if (modGlobals::IsExamPending(txtId(workspace), code, tag))
+        return false;
+    return !modGlobals::IsRequestProcessedToday(txtId(workspace), code, tag);
+}
+
+// The cart row of a pick after the remarks dialog was accepted.
+CartOrder orderOf(const Pick& pick, const QString& code, bool laboratory)
+{
+    const GlobalState& v = g();
+    CartOrder order;
+    order.Dept = LineTag(pick.line);
+    order.Code = code;
+    order.Description = LineDescription(pick.line);
+    order.Qty = QStringLiteral("1");
+    order.Amount = v.ExamAmount;
+    order.Section = laboratory ? LineSection(pick.line) : QString();
+    order.Stat = v.RemarksStat;
+    order.Remarks = v.RemarksText;
+    order.List = pick.listName;
+    order.String = pick.line;
+    order.Index = QString::number(pick.position());
+    order.Specimen = v.SpecimenCode;
+    order.Transplant = v.TransplantID;
+    order.Dialysis = v.DialysisID;
+    order.AmPickUp = v.RemarksAMPickUp ? QStringLiteral("1") : QStringLiteral("0");
+    if (!laboratory)
+        order.Portable = v.RemarksPortable ? QStringLiteral("1") : QStringLiteral("0");
+    order.Reason = v.RemarksReason;
+    return order;
+}
+
+// ---- the laboratory list ----
+
+void laboratoryPick(const Pick& pick)
+{
+    frmFinal& w = pick.workspace;
+    GlobalState& v = g();
+    ui::FlexGrid& profiles = *w.mshflexProfileList;
+    v.SelectedExamCode.clear();
+    v.SelectedExamLine = pick.line;
+
+    if (!pick.ticked()) {
+        // The order leaves the cart, a profile with its member rows.
+        v.SelectedExamCode = LineCheckCode(pick.line);
+        OrdersCart cart(*w.mshflexOrders);
+        if (const int row = cart.Find(QStringLiteral("LB"), v.SelectedExamCode)) {
+            modGlobals::RemoveCodeFromGrid(v.SelectedExamCode, profiles);
+            cart.RemoveRow(row);
+        }
+        return;
+    }
+    if (!PassesGate(w, GateEntry::LaboratoryList, QStringLiteral("LB"))) {
+        pick.untick();
+        return;
+    }
+    v.SelectedExamCode = LineCheckCode(pick.line);
+    const QString code = v.SelectedExamCode;
+    IsCodeInCart(w, QStringLiteral("LB"));
+    if (!passesRepeatChecks(w, code, QStringLiteral("LB"))) {
+        pick.untick();
+        return;
+    }
+    if (v.CodeInCart) {
+        ui::MsgBox(kAlreadyInCart, ui::vbExclamation | ui::vbOKOnly, QStringLiteral("Message"));
+        pick.untick();
+        return;
+    }
+
+    const bool profile = modGlobals::LoadProfileList(code, profiles);
+    if (profile) {
+        if (modGlobals::IsOrderInProfile(profiles, *w.mshflexOrders, CartCode))
+            modGlobals::RemoveProfileMembers(profiles, *w.mshflexOrders, CartCode);
+    } else if (modGlobals::IsExamInProfile(code, profiles)) {
+        pick.untick();
+        return;
+    }
+
+    const QString examId = LineCode(pick.line);
+    if (!frmRemarks::AskFor(QStringLiteral("LB"), examId)) {
+        // Nothing is ordered: the profile's member rows go with the pick.
+        if (profile)
+            modGlobals::RemoveCodeFromGrid(code, profiles);
+        pick.untick();
+        return;
+    }
+    GetExamAmount(LineTag(pick.line), examId, txtId(w));
+    OrdersCart(*w.mshflexOrders).Add(orderOf(pick, examId, true));
+}
+
+// ---- the x-ray and ultrasound lists ----
+
+void examListPick(const Pick& pick, const QString& tag)
+{
+    frmFinal& w = pick.workspace;
+    GlobalState& v = g();
+    v.SelectedExamCode.clear();
+    v.SelectedExamLine = pick.line;
+
+    if (!pick.ticked()) {
+        v.SelectedExamCode = LineCheckCode(pick.line);
+        RemoveCodeFromCart(w, tag);
+        return;
+    }
+    if (!PassesGate(w, GateEntry::ExamList, tag)) {
+        pick.untick();
+        return;
+    }
+    v.SelectedExamCode = LineCheckCode(pick.line);
+    IsCodeInCart(w, tag);
+    if (!passesRepeatChecks(w, v.SelectedExamCode, tag)) {
+        pick.untick();
+        return;
+    }
+    if (v.CodeInCart) {
+        ui::MsgBox(kAlreadyInCart, ui::vbExclamation | ui::vbOKOnly, QStringLiteral("Notification"));
+        pick.untick();
+        return;
+    }
+    if (!frmRemarks::AskFor(tag)) {
+        pick.untick();
+        return;
+    }
+    const QString code = LineCode(pick.line);
+    GetExamAmount(tag, code, txtId(w));
+    OrdersCart(*w.mshflexOrders).Add(orderOf(pick, code, false));
+}
+
+// ---- the other-departments list ----
+
+// The request dialog's caption for a department line.
+QString requestCaption(const QString& tag, const QString& line)
+{
+    if (tag == QLatin1String("MI"))
+        return QStringLiteral("MRI Request Entry");
+    if (tag == QLatin1String("WC"))
+        return QStringLiteral("Centre for Women Request Entry");
+    return OtherLineName(line);
+}
+
+void otherDepartmentPick(const Pick& pick)
+{
+    // Clearing a department line's tick orders and removes nothing.
+    if (!pick.ticked())
+        return;
+    frmFinal& w = pick.workspace;
+    const QString tag = OtherLineTag(pick.line);
+    if (!PassesGate(w, GateEntry::OtherDepartments, tag, pick.line)) {
+        pick.untick();
+        return;
+    }
+    if (PickListTags().contains(tag)) {
+        SetPickListDepartmentBox(tag, pick.line);
+        if (!PassesOtherDepartmentCheck(w, tag)) {
+            pick.untick();
+            return;
+        }
+        ShowPickListModal(tag);
+    } else {
+        if (!PassesOtherDepartmentCheck(w, tag)) {
+            pick.untick();
+            return;
+        }
+        ShowRequestDialog(requestCaption(tag, pick.line), tag);
+    }
+    // The window's Close button has taken the tick off; a window closed
+    // another way leaves it, and it goes here.
+    pick.untick();
+}
+
+void handle(frmFinal& workspace, ui::CheckList& list, const QString& listName, int index,
+    const std::function<void(const Pick&)>& body)
+{
+    if (index < 0 || index >= list.ListCount())
+        return;
+    const Pick pick { workspace, list, listName, index, list.List(index) };
+    guarded(&pick, [&] { body(pick); });
+}
+
+void moreButton(frmFinal& workspace, const QString& tag, const QString& caption)
+{
+    guarded(nullptr, [&] {
+        if (PassesGate(workspace, GateEntry::MoreButton, tag))
+            ShowRequestDialog(caption, tag);
+    });
+}
+
+} // namespace
+
+void lstListLaboratory_ItemCheck(frmFinal& workspace, int index)
+{
+    handle(
+        workspace, *workspace.lstListLaboratory, QStringLiteral("lstListLaboratory"), index, laboratoryPick);
+}
+
+void lstListXray_ItemCheck(frmFinal& workspace, int index)
+{
+    handle(workspace, *workspace.lstListXray, QStringLiteral("lstListXray"), index,
+        [](const Pick& pick) { examListPick(pick, QStringLiteral("XR")); });
+}
+
+void lstListUltra_ItemCheck(frmFinal& workspace, int index)
+{
+    handle(workspace, *workspace.lstListUltra, QStringLiteral("lstListUltra"), index,
+        [](const Pick& pick) { examListPick(pick, QStringLiteral("US")); });
+}
+
+void lstListOthers_ItemCheck(frmFinal& workspace, int index)
+{
+    handle(workspace, *workspace.lstListOthers, QStringLiteral("lstListOthers"), index, otherDepartmentPick);
+}
+
+void cmdLabMore_Click(frmFinal& workspace)
+{
+    moreButton(workspace, QStringLiteral("LB"), QStringLiteral("Laboratory Request Entry"));
+}
+
+void cmdUltraMore_Click(frmFinal& workspace)
+{
+    moreButton(workspace, QStringLiteral("US"), QStringLiteral("Ultrasound Request Entry"));
+}
+
+void cmdXrayMore_Click(frmFinal& workspace)
+{
+    moreButton(workspace, QStringLiteral("XR"), QStringLiteral("Xray Request Entry"));
+}
+
+void attachOrdering(frmFinal& workspace)
+{
+    // Once per window: a second call must not run every pick twice.
+    static const char* const kAttached = "orderingAttached";
+    if (workspace.property(kAttached).toBool())
+        return;
+    workspace.setProperty(kAttached, true);
+    frmFinal* w = &workspace;
+    QObject::connect(w->lstListLaboratory, &ui::CheckList::ItemCheck, w,
+        [w](int index) { lstListLaboratory_ItemCheck(*w, index); });
+    QObject::connect(
+        w->lstListXray, &ui::CheckList::ItemCheck, w, [w](int index) { lstListXray_ItemCheck(*w, index); });
+    QObject::connect(
+        w->lstListUltra, &ui::CheckList::ItemCheck, w, [w](int index) { lstListUltra_ItemCheck(*w, index); });
+    QObject::connect(w->lstListOthers, &ui::CheckList::ItemCheck, w,
+        [w](int index) { lstListOthers_ItemCheck(*w, index); });
+    QObject::connect(w->mshflexOrders, &ui::FlexGrid::DblClick, w,
+        [w] { guarded(nullptr, [w] { mshflexOrders_DblClick(*w); }); });
+    QObject::connect(
+        w->cmdDelete, &QPushButton::clicked, w, [w] { guarded(nullptr, [w] { cmdDelete_Click(*w); }); });
+    QObject::connect(w->cmdLabMore, &QPushButton::clicked, w, [w] { cmdLabMore_Click(*w); });
+    QObject::connect(w->cmdUltraMore, &QPushButton::clicked, w, [w] { cmdUltraMore_Click(*w); });
+    QObject::connect(w->cmdXrayMore, &QPushButton::clicked, w, [w] { cmdXrayMore_Click(*w); });
+}
+
+} // namespace ordering

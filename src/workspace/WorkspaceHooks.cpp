@@ -1,0 +1,133 @@
+// The hooks' defaults: where a later subsystem's window or loader is in this
+// build the hook calls it; the others do nothing yet. A subsystem that brings
+// one of them replaces the body of its function here with the real call.
+#include "workspace/WorkspaceHooks.h"
+
+#include "ordering/ExamCatalogue.h"
+#include "ordering/frmPickList.h"
+
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Form.h"
+#include "workspace/frmSearch.h"
+
+#include <QLabel>
+
+namespace workspace {
+
+namespace {
+
+// ---- examination ordering ----
+void emptyPickListCatalogues()
+{
+    ordering::EmptyPickListCatalogues();
+}
+void fillExamCatalogues(frmFinal& window)
+{
+    ordering::FillExamCatalogues(window);
+}
+void unloadWindows(const QStringList& names)
+{
+    for (const QString& name : names)
+        ordering::UnloadPickListWindow(name);
+}
+
+// ---- order submission and request status ----
+void sendOrders(frmFinal&) { } // cmdSave_Click
+void loadRequestStatus(frmFinal&) { } // Get_CanPenProc
+void showHemodialysisNotification(const QString&, const QString&) { } // frmNotificationforHemodialysis
+
+// ---- charges ----
+void showChargeEntry(const PreparedWindow&) { } // frmCharge
+
+// ---- medicine and supply requests ----
+void showRequestMenu(const QString&) { } // frmPharmacyRequest
+void showMedicineEntry() { } // frmPHEntry
+void showSupplyEntry() { } // frmCSREntry
+
+// ---- results ----
+void loadResults(frmFinal&, int) { }
+
+// ---- clinical documentation ----
+void loadVitalSigns(frmFinal&) { }
+void loadNurseNotes(frmFinal&) { }
+void loadNursingProfile(frmFinal&) { }
+void loadConfinementHistory(frmFinal&) { }
+void loadORRooms(frmFinal&) { }
+void resetScheduleEntry(frmFinal&) { }
+void showHeightWeight() { } // frmHtWt
+void showPostDiet() { } // frmPostDiet
+void showAdministeredMeds() { } // frmAdministeredMeds
+
+// ---- assessments ----
+void showCashAssessment(const PreparedWindow&) { } // frmCashAssessment
+void showClinicalAssessment(const PreparedWindow&) { } // frmAssessmentClinical
+
+// ---- discharge ----
+void showDischargeMenu(const QString&, const QString&) { } // frmDischargeMenu
+void showDischargeOrder() { } // frmHBPS
+
+// ---- patient search ----
+void returnToPatientList()
+{
+    frmSearch* search = ui::forms().find<frmSearch>();
+    if (search == nullptr)
+        return;
+    for (QLabel* link : search->lblProcedures)
+        link->setEnabled(false);
+    search->mshflexList->setFocus();
+}
+
+// ---- outside components ----
+void validateICDCode() { } // ICDSearch.ValidateICDCode
+
+WorkspaceHooks defaults()
+{
+    WorkspaceHooks h;
+    h.EmptyPickListCatalogues = emptyPickListCatalogues;
+    h.FillExamCatalogues = fillExamCatalogues;
+    h.UnloadWindows = unloadWindows;
+    h.SendOrders = sendOrders;
+    h.LoadRequestStatus = loadRequestStatus;
+    h.ShowHemodialysisNotification = showHemodialysisNotification;
+    h.ShowChargeEntry = showChargeEntry;
+    h.ShowRequestMenu = showRequestMenu;
+    h.ShowMedicineEntry = showMedicineEntry;
+    h.ShowSupplyEntry = showSupplyEntry;
+    h.LoadResults = loadResults;
+    h.LoadVitalSigns = loadVitalSigns;
+    h.LoadNurseNotes = loadNurseNotes;
+    h.LoadNursingProfile = loadNursingProfile;
+    h.LoadConfinementHistory = loadConfinementHistory;
+    h.LoadORRooms = loadORRooms;
+    h.ResetScheduleEntry = resetScheduleEntry;
+    h.ShowHeightWeight = showHeightWeight;
+    h.ShowPostDiet = showPostDiet;
+    h.ShowAdministeredMeds = showAdministeredMeds;
+    h.ShowCashAssessment = showCashAssessment;
+    h.ShowClinicalAssessment = showClinicalAssessment;
+    h.ShowDischargeMenu = showDischargeMenu;
+    h.ShowDischargeOrder = showDischargeOrder;
+    h.ReturnToPatientList = returnToPatientList;
+    h.ValidateICDCode = validateICDCode;
+    return h;
+}
+
+WorkspaceHooks& current()
+{
+    static WorkspaceHooks h = defaults();
+    return h;
+}
+
+} // namespace
+
+WorkspaceHooks& hooks()
+{
+    return current();
+}
+
+void resetHooks()
+{
+    current() = defaults();
+}
+
+} // namespace workspace

@@ -1,0 +1,146 @@
+// Where the patient workspace reaches the pages' loaders and the windows of
+// the subsystems that build on it (ordering, submission, charges, medicine
+// requests, results, documentation, assessments, discharge).
+//
+// Each hook is a plain function (WorkspaceHooks.cpp). Until its subsystem
+// arrives it does nothing (or answers as the comment says): the workspace
+// keeps every right and account check in front of it and simply opens or
+// fills nothing. The subsystem that brings a window points its hook at the
+// real code; tests put their own function in a hook through
+// workspace::hooks() and restore the defaults with workspace::resetHooks().
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class frmFinal;
+
+namespace workspace {
+
+// One department row of a charge or assessment window's list lvwDepartments:
+// item text RevenueID, sub-item 1 ItemName.
+using DepartmentList = QList<QPair<QString, QString>>;
+
+// The sixteen header boxes that the charge entry, the cash assessment and the
+// clinical-department assessment receive by name, texts as the workspace
+// shows them.
+struct HeaderCopy
+{
+    QString txtPatient;
+    QString txtDoctor1;
+    QString txtDoctor2;
+    QString txtDoctor3;
+    QString txtId;
+    QString txtPno;
+    QString txtDateAdmitted;
+    QString txtDateDischarged;
+    QString txtDob;
+    QString txtRoom;
+    QString txtAge;
+    QString txtSex;
+    QString txtBloodType;
+    QString txtStatus;
+    QString txtAdiet;
+    QString txtDiagnosis;
+    bool operator==(const HeaderCopy&) const = default;
+};
+
+// A window prepared with a department list and the header copy. The target
+// empties its department list before it adds these rows, sets lblDeptCode to
+// `stationCode`, copies the sixteen boxes and shows itself modeless.
+struct PreparedWindow
+{
+    DepartmentList departments;
+    QString stationCode;
+    QString caption; // "" keeps the window's own caption
+    HeaderCopy header;
+};
+
+struct WorkspaceHooks
+{
+    // ---- examination ordering (subsystem 3) ----
+    // Empties lstListAudio, lstListHS, lstListNuclear, lstListPT, lstListRTS,
+    // lstListCT and lstListNeuro of the exam pick lists (loading them hidden).
+    std::function<void()> EmptyPickListCatalogues;
+    // Fills the exam catalogues of the workspace and of the pick lists, in the
+    // order laboratory, x-ray, ultrasound, other departments, physical
+    // therapy, CT scan, pulmonary, audiometry, heart station, nuclear
+    // medicine, neurology.
+    std::function<void(frmFinal&)> FillExamCatalogues;
+    // Unloads the named windows of later subsystems (the exam pick lists
+    // frmPTFile, frmCTfile, ..., the discharge menu frmDischargeMenu), in the
+    // order given; a window that is not loaded is left alone.
+    std::function<void(const QStringList& windows)> UnloadWindows;
+
+    // ---- order submission and request status (subsystem 4) ----
+    // cmdSave_Click: sends the orders cart with its own checks and messages.
+    std::function<void(frmFinal&)> SendOrders;
+    // Get_CanPenProc: the request status lists mshflexProcessed(0) to (2).
+    std::function<void(frmFinal&)> LoadRequestStatus;
+    // frmNotificationforHemodialysis, modal.
+    std::function<void(const QString& idNum, const QString& hospNum)> ShowHemodialysisNotification;
+
+    // ---- charge posting (subsystem 5) ----
+    // frmCharge, prepared (caption "POST CHARGES") and shown modeless.
+    std::function<void(const PreparedWindow&)> ShowChargeEntry;
+
+    // ---- medicine and supply requests (subsystem 6) ----
+    // frmPharmacyRequest with SetRevenue "PH" or "CS", modal.
+    std::function<void(const QString& revenue)> ShowRequestMenu;
+    // frmPHEntry, modal.
+    std::function<void()> ShowMedicineEntry;
+    // frmCSREntry, modal.
+    std::function<void()> ShowSupplyEntry;
+
+    // ---- results inquiry (subsystem 7) ----
+    // The loader of results sub-tab `resultsTab` (frmFinal::ResultsTab):
+    // LoadXrayResults, LoadUltrasoundResults, LoadCTResults, LoadLabResults,
+    // Get_HeartResults, Get_PTResults, Get_NuclearResults,
+    // LoadPulmonaryResults, LoadNeurologyResults.
+    std::function<void(frmFinal&, int resultsTab)> LoadResults;
+
+    // ---- clinical documentation (subsystem 8) ----
+    std::function<void(frmFinal&)> LoadVitalSigns; // Get_VitalSigns
+    std::function<void(frmFinal&)> LoadNurseNotes;
+    std::function<void(frmFinal&)> LoadNursingProfile;
+    std::function<void(frmFinal&)> LoadConfinementHistory;
+    std::function<void(frmFinal&)> LoadORRooms;
+    std::function<void(frmFinal&)> ResetScheduleEntry;
+    // frmHtWt, frmPostDiet and frmAdministeredMeds, modal.
+    std::function<void()> ShowHeightWeight;
+    std::function<void()> ShowPostDiet;
+    std::function<void()> ShowAdministeredMeds;
+
+    // ---- assessments (subsystem 9) ----
+    // frmCashAssessment (caption "Cash Assessment Entry") and
+    // frmAssessmentClinical (its own caption), prepared and shown modeless.
+    std::function<void(const PreparedWindow&)> ShowCashAssessment;
+    std::function<void(const PreparedWindow&)> ShowClinicalAssessment;
+
+    // ---- discharge and room keeping (subsystem 12) ----
+    // frmDischargeMenu, modal. `admDate` ("MM/DD/YYYY") and `admTime`
+    // ("hh:mm:ss AM/PM") go into txtAdmDate and txtADMTime; null texts leave
+    // the boxes as they are.
+    std::function<void(const QString& admDate, const QString& admTime)> ShowDischargeMenu;
+    // frmHBPS (the discharge order), modal.
+    std::function<void()> ShowDischargeOrder;
+
+    // ---- patient search (subsystem 2) ----
+    // After the workspace was left: disables the patient search's three
+    // links (lblProcedures) and gives its patient list the focus.
+    std::function<void()> ReturnToPatientList;
+
+    // ---- outside components ----
+    // ICDSearch.ValidateICDCode: the component's ICD-10 code search.
+    std::function<void()> ValidateICDCode;
+};
+
+// The hooks in use.
+WorkspaceHooks& hooks();
+// Back to the defaults of WorkspaceHooks.cpp.
+void resetHooks();
+
+} // namespace workspace

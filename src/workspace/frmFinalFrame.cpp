@@ -1,0 +1,374 @@
+// The patient workspace's frame: opening a patient, the window's load,
+// activation and unload, the one-shot patient load, the workspace
+// initialisation and the two tab switches with their rights and lazy loads.
+#include "workspace/frmFinal.h"
+
+#include "platform/ui/CheckList.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/Vb.h"
+#include "services/clsSettings.h"
+#include "services/frmMessage.h"
+#include "services/modGlobals.h"
+#include "services/modLookups.h"
+#include "services/modRights.h"
+#include "workspace/WorkspaceHooks.h"
+
+#include <QCalendarWidget>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <cmath>
+
+namespace {
+
+// The design width of the orders cart, in twips: its column widths are
+// measured against it.
+constexpr int kCartWidth = 4155;
+
+// The exam pick lists that the workspace's unload closes (the neurology
+// list is not among them).
+const QStringList kUnloadedWithWorkspace
+    = { QStringLiteral("frmPTFile"), QStringLiteral("frmCTfile"), QStringLiteral("frmRTfile"),
+          QStringLiteral("frmAudio"), QStringLiteral("frmHeart"), QStringLiteral("frmNuclear") };
+
+// A step of the initialisation: an error skips it and the next one runs.
+template <class Step> void ignoringErrors(Step step)
+{
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+void setAllReloadFlags()
+{
+    GlobalState& v = g();
+    v.ReloadXray = v.ReloadUltrasound = v.ReloadCT = v.ReloadConfinements = v.ReloadLab = v.ReloadHeart
+        = v.ReloadRehabilitation = v.ReloadNuclear = v.ReloadPulmonary = v.ReloadNeurology = true;
+}
+
+bool sameNumber(const QString& a, const QString& b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Opening a patient
+// ---------------------------------------------------------------------------
+
+frmFinal& frmFinal::OpenPatient(const QString& hospNum, const QString& idNum, int tab)
+{
+    if (frmFinal* open = ui::forms().find<frmFinal>()) {
+        const bool samePatient
+            = sameNumber(open->txtId->text(), idNum) && sameNumber(open->txtPno->text(), hospNum);
+        if (!samePatient) {
+            // Another patient: leave this one as the exit button does (the
+            // unsent orders are sent or dropped) and open the window afresh,
+            // so its header and cart start empty for the new patient.
+            if (open->HasUnsentOrders()) {
+                g().SendRequestsAnswerYes = false;
+                ui::forms().showModal<frmMessage>();
+                if (g().SendRequestsAnswerYes) {
+                    open->tabSSTab1->setCurrentIndex(TabSendRequests);
+                    open->cmdSave_Click();
+                }
+            }
+            open->Timer1->stop();
+            workspace::hooks().UnloadWindows(
+                kUnloadedWithWorkspace + QStringList { QStringLiteral("frmNeuRoExams") });
+            ui::forms().unload(*open);
+        }
+    }
+
+    setAllReloadFlags();
+    frmFinal& workspace = ui::forms().get<frmFinal>();
+    workspace.txtPno->setText(hospNum);
+    workspace.txtId->setText(idNum);
+    workspace.tabSSTab1->setCurrentIndex(tab);
+    ui::forms().show(workspace);
+    return workspace;
+}
+
+bool frmFinal::HasPatient() const
+{
+    const QString name = txtPatient->text();
+    return !name.isEmpty() && name.at(0) != QLatin1Char(' ');
+}
+
+bool frmFinal::HasUnsentOrders() const
+{
+    const int rows = mshflexOrders->Rows();
+    return rows > 2 || (rows == 2 && !mshflexOrders->TextMatrix(1, 1).isEmpty());
+}
+
+bool frmFinal::IsVisit(bool foldCase) const
+{
+    const QString id = txtId->text().trimmed();
+    if (id.isEmpty())
+        return false;
+    const QString last = id.right(1);
+    return foldCase ? last.toUpper() == QLatin1String("B") : last == QLatin1String("B");
+}
+
+bool frmFinal::IsLoadPending() const
+{
+    return Timer1->isActive();
+}
+
+// ---------------------------------------------------------------------------
+// Window events
+// ---------------------------------------------------------------------------
+
+void frmFinal::Form_Load()
+{
+    update();
+    Form_Initialize();
+
+    for (int sub : { ResultsRehabilitation, ResultsNuclear, ResultsPulmonary, ResultsNeurology })
+        tabSSTab2->setTabVisible(sub, false);
+
+    if (g().ServerDate.isValid()) {
+        const QString text = vb::Format(g().ServerDate, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
+        MonthView1->setSelectedDate(vb::CDate(text).date());
+    }
+
+    ArmPatientLoad();
+
+    const bool viewButtons = g().IsNursePrint;
+    cmdResultX[2]->setVisible(viewButtons);
+    cmdResultU[2]->setVisible(viewButtons);
+    cmdCtexit[2]->setVisible(viewButtons);
+
+    QString package;
+    ignoringErrors([&] { package = modGlobals::GetAdmissionPackage(g().IDNum, QStringLiteral("I")); });
+    setCaption(package.trimmed().isEmpty() ? QStringLiteral("Clinical Procedure")
+                                           : QStringLiteral("Package Type : ") + package);
+
+    tabSSTab1->setTabVisible(TabScheduleOperation, !Settings().HideORScheduleTab());
+}
+
+void frmFinal::Form_Activate()
+{
+    if (Settings().EnablePulmoResultPrint()) {
+        // The pulmonary page becomes a full-width list with a "View" button.
+        tabSSTab2->setTabVisible(ResultsPulmonary, true);
+        cmdPulmo[2]->show();
+        lblHead[11]->hide();
+        fraPulmo->hide();
+    }
+    cmdNextPatient[ActSendClearance]->setEnabled(!Settings().DisableDcrOrder());
+}
+
+void frmFinal::Form_Unload(int& /*Cancel*/)
+{
+    Timer1->stop();
+    workspace::hooks().UnloadWindows(kUnloadedWithWorkspace);
+}
+
+// ---------------------------------------------------------------------------
+// The one-shot patient load
+// ---------------------------------------------------------------------------
+
+void frmFinal::ArmPatientLoad()
+{
+    Timer1->start();
+}
+
+void frmFinal::Timer1_Timer()
+{
+    Timer1->stop();
+    try {
+        LoadPatientRecord();
+    } catch (const std::exception& error) {
+        modGlobals::ReportError(error);
+        return;
+    }
+    tabSSTab2->setCurrentIndex(ResultsXray);
+}
+
+// ---------------------------------------------------------------------------
+// Workspace initialisation
+// ---------------------------------------------------------------------------
+
+void frmFinal::Form_Initialize()
+{
+    GlobalState& v = g();
+    ignoringErrors([this] { LoadReportsList(); });
+    v.SpecimenCode = QStringLiteral("0");
+    v.TransplantID = QStringLiteral("0");
+    v.DialysisID = QStringLiteral("0");
+    layOutCart();
+    layOutProfileList();
+    clearCatalogueLists();
+    v.ExamPendingMsg1 = QStringLiteral("The same exam had been requested at...");
+    v.ExamPendingMsg2 = QStringLiteral("   and it is Pending...");
+    ignoringErrors([this] { workspace::hooks().FillExamCatalogues(*this); });
+}
+
+void frmFinal::layOutCart()
+{
+    ui::FlexGrid& cart = *mshflexOrders;
+    const int w = int(std::lround(kCartWidth / 13.0 + 500));
+    cart.Clear();
+    cart.setRedraw(false);
+    cart.setRows(2);
+    cart.setCols(18);
+    cart.setFormatString(QStringLiteral(" |<DEPT|<CODE|<DESCRIPTION") + QString(38, QLatin1Char(' '))
+        + QStringLiteral(
+            "|QTY|<AMOUNT|<SECTION|STAT|<REMARKS|LIST|STRING|INDEX|SPECIMEN|TRANSPLANT|DIALYSIS"));
+    for (int c = 1; c < cart.Cols(); ++c)
+        cart.setTextMatrix(1, c, QString());
+    cart.setColWidth(0, 1);
+    cart.setColWidth(3, cart.ColWidth(0) + 4000);
+    for (int c : { 1, 2, 4 })
+        cart.setColWidth(c, w);
+    ignoringErrors([] { modGlobals::LoadStationSettings(); });
+    cart.setColWidth(5, g().IsShowAmount ? w : 0);
+    cart.setColWidth(6, w);
+    cart.setColWidth(7, w);
+    cart.setColWidth(8, int(std::lround(kCartWidth / 13.0 + 3000)));
+    for (int c = 9; c <= 16; ++c)
+        cart.setColWidth(c, 0);
+    cart.setColWidth(17, 1500);
+    cart.setRedraw(true);
+}
+
+void frmFinal::layOutProfileList()
+{
+    ui::FlexGrid& profile = *mshflexProfileList;
+    profile.Clear();
+    profile.setRows(2);
+    profile.setCols(5);
+    profile.setFormatString(QStringLiteral(" |<ExamID|<ExamName") + QString(25, QLatin1Char(' '))
+        + QStringLiteral("|<ProfileID|<ProfileName") + QString(22, QLatin1Char(' ')));
+    const int widths[] = { 1, 700, 2000, 700, 2000 };
+    for (int c = 0; c < 5; ++c)
+        profile.setColWidth(c, widths[c]);
+}
+
+void frmFinal::clearCatalogueLists()
+{
+    ignoringErrors([] { workspace::hooks().EmptyPickListCatalogues(); });
+    for (ui::CheckList* list : { lstListLaboratory, lstListXray, lstListUltra, lstListOthers })
+        list->Clear();
+}
+
+// ---------------------------------------------------------------------------
+// Tab switches
+// ---------------------------------------------------------------------------
+
+void frmFinal::tabSSTab1_Click(int /*previousTab*/)
+{
+    const auto refuse = [this](const QString& message) {
+        ui::MsgBox(message, ui::vbInformation | ui::vbOKOnly, QStringLiteral("Notification"));
+        tabSSTab1->setCurrentIndex(TabSendRequests);
+    };
+    workspace::WorkspaceHooks& h = workspace::hooks();
+    GlobalState& v = g();
+    try {
+        switch (tabSSTab1->currentIndex()) {
+        case TabViewResults:
+            if (!modGlobals::HasRight(QStringLiteral("10"), QString())) {
+                refuse(QStringLiteral("Sorry, you don't have access right to View Results!"));
+                return;
+            }
+            v.ViewerPrintEnabled = modGlobals::HasRight(QStringLiteral("16"), QString());
+            if (v.ReloadXray) {
+                h.LoadResults(*this, ResultsXray);
+                v.ReloadXray = false;
+            }
+            break;
+        case TabVitalSigns:
+            Get_VitalSigns();
+            break;
+        case TabNursesNotes:
+            h.LoadNurseNotes(*this);
+            break;
+        case TabPatientProfile:
+            if (!modGlobals::HasRight(QStringLiteral("11"), QString())) {
+                refuse(QStringLiteral("Sorry, you don't have access right to Update Patient Profile!"));
+                return;
+            }
+            h.LoadNursingProfile(*this);
+            break;
+        case TabClinicalSummary:
+            if (v.ReloadConfinements) {
+                h.LoadConfinementHistory(*this);
+                v.ReloadConfinements = false;
+            }
+            break;
+        case TabScheduleOperation:
+            if (!modGlobals::HasRight(QStringLiteral("12"), QString())) {
+                refuse(QStringLiteral("Sorry, you don't have access right to Schedule Operation!"));
+                return;
+            }
+            h.LoadORRooms(*this);
+            h.ResetScheduleEntry(*this);
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception& error) {
+        modGlobals::ReportError(error);
+    }
+}
+
+void frmFinal::tabSSTab2_Click(int /*previousTab*/)
+{
+    GlobalState& v = g();
+    bool* flags[] = { nullptr, &v.ReloadUltrasound, &v.ReloadCT, &v.ReloadLab, &v.ReloadHeart,
+        &v.ReloadRehabilitation, &v.ReloadNuclear, &v.ReloadPulmonary, &v.ReloadNeurology };
+    const int sub = tabSSTab2->currentIndex();
+    if (sub < ResultsUltrasound || sub > ResultsNeurology || !*flags[sub])
+        return;
+    try {
+        workspace::hooks().LoadResults(*this, sub);
+        *flags[sub] = false;
+    } catch (const std::exception& error) {
+        modGlobals::ReportError(error);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Procedures of other subsystems
+// ---------------------------------------------------------------------------
+
+void frmFinal::cmdSave_Click()
+{
+    try {
+        workspace::hooks().SendOrders(*this);
+    } catch (const std::exception& error) {
+        modGlobals::ReportError(error);
+    }
+}
+
+void frmFinal::Get_CanPenProc()
+{
+    workspace::hooks().LoadRequestStatus(*this);
+}
+
+void frmFinal::Get_VitalSigns()
+{
+    workspace::hooks().LoadVitalSigns(*this);
+}
+
+void frmFinal::Get_HeartResults()
+{
+    workspace::hooks().LoadResults(*this, ResultsHeart);
+}
+
+void frmFinal::Get_PTResults()
+{
+    workspace::hooks().LoadResults(*this, ResultsRehabilitation);
+}
+
+void frmFinal::Get_NuclearResults()
+{
+    workspace::hooks().LoadResults(*this, ResultsNuclear);
+}

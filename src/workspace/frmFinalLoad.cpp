@@ -1,0 +1,327 @@
+// The patient workspace's patient load: the header, the membership and diet
+// lookups, and the enabling of the request controls by the account's
+// cash-basis flags.
+#include "workspace/frmFinal.h"
+
+#include "platform/data/Connection.h"
+#include "platform/ui/CheckList.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/Vb.h"
+#include "services/clsSettings.h"
+#include "services/modGlobals.h"
+#include "services/modLookups.h"
+#include "workspace/WorkspaceHooks.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kBlank = QStringLiteral(" ");
+const QString kDateTime = QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM");
+const QString kDate = QStringLiteral("mm/dd/yyyy");
+
+QString withoutTrailingBlanks(QString text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+// "Lastname, FirstName MiddleName", each without trailing blanks.
+QString fullName(const components::IPatient& patient)
+{
+    return withoutTrailingBlanks(patient.Lastname()) + QStringLiteral(", ")
+        + withoutTrailingBlanks(patient.FirstName()) + kBlank + withoutTrailingBlanks(patient.MiddleName());
+}
+
+QString dateText(const QDateTime& value)
+{
+    return value.isValid() ? vb::CStr(value) : QString();
+}
+
+QString formatted(const QDateTime& value, const QString& pattern)
+{
+    return value.isValid() ? vb::Format(value, pattern) : QString();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Header values
+// ---------------------------------------------------------------------------
+
+void frmFinal::setHeaderDesignValues()
+{
+    for (QLineEdit* box : { txtPatient, txtId, txtPno, txtPxAccount, txtStatus, txtWt, txtRoom, txtSex,
+             txtDiagnosis, txtDateAdmitted, txtDateDischarged, txtDoctor1, txtDoctor2, txtDoctor3,
+             txtADMDiagnosis, txtChiefComplaints, txtMannerOfAdmission })
+        box->setText(kBlank);
+    for (QLineEdit* box : { txtAdiet, txtHt, txtBloodType, txtAge, txtDob, txtImpression })
+        box->clear();
+}
+
+void frmFinal::blankAdmissionOnlyBoxes()
+{
+    txtDiagnosis->setText(kBlank);
+    txtADMDiagnosis->setText(kBlank);
+    txtWt->setText(kBlank);
+    txtImpression->clear();
+    txtHt->clear();
+    txtAdiet->clear();
+    txtBloodType->clear();
+}
+
+workspace::HeaderCopy frmFinal::HeaderTexts() const
+{
+    return { txtPatient->text(), txtDoctor1->text(), txtDoctor2->text(), txtDoctor3->text(), txtId->text(),
+        txtPno->text(), txtDateAdmitted->text(), txtDateDischarged->text(), txtDob->text(), txtRoom->text(),
+        txtAge->text(), txtSex->text(), txtBloodType->text(), txtStatus->text(), txtAdiet->text(),
+        txtDiagnosis->text() };
+}
+
+// ---------------------------------------------------------------------------
+// The current patient in the patient-search component
+// ---------------------------------------------------------------------------
+
+bool frmFinal::ReloadCurrentPatient()
+{
+    components::IPatientSearch* search = g().PatientSearch.get();
+    if (search == nullptr)
+        return false;
+    if (IsVisit(true))
+        return search->PatientClass().clsOutPatient().OpenOutPatient(txtId->text(), txtPno->text());
+    return search->ValidateAdmission(txtId->text());
+}
+
+// ---------------------------------------------------------------------------
+// LoadPatientRecord
+// ---------------------------------------------------------------------------
+
+void frmFinal::LoadPatientRecord()
+{
+    GlobalState& v = g();
+    v.PatientMembership.clear();
+    v.PatientAdmType.clear();
+    lblPhilhealth[1]->setText(kBlank);
+
+    const bool loaded = IsVisit(true) ? loadVisitHeader() : loadAdmissionHeader();
+    if (!loaded)
+        setHeaderDesignValuesKeepingNumbers();
+
+    showHeaderStarts();
+
+    pctMeter->setVisible(true);
+    lblMeter->setEnabled(true);
+    lblMeter->setVisible(true);
+    Get_CanPenProc();
+    pctMeter->setVisible(false);
+
+    if (!loaded) {
+        refuseUnloadedPatient();
+        return;
+    }
+    modGlobals::ShowPatientBanner(*this, txtId->text());
+    setRequestControlsEnabled(true);
+    applyClearance();
+}
+
+bool frmFinal::loadAdmissionHeader()
+{
+    GlobalState& v = g();
+    components::IPatientSearch* search = v.PatientSearch.get();
+    if (search == nullptr || !search->ValidateAdmission(txtId->text()))
+        return false;
+    components::IAdmission& admission = search->Admission();
+
+    components::IPatient& patient = admission.Patient();
+    txtPatient->setText(fullName(patient));
+    txtSex->setText(patient.Sex());
+    txtStatus->setText(patient.CivilStatus().Description);
+    txtDob->setText(vb::CStr(patient.BirthDate()));
+
+    const components::AdmissionHistory& history = admission.History();
+    txtDiagnosis->setText(history.AdmittingDiagnosis);
+    txtADMDiagnosis->setText(history.AdmittingDiagnosis);
+    txtChiefComplaints->setText(history.ChiefComplaint);
+    txtImpression->setText(history.AdmittingImpression);
+    txtHt->setText(history.Height);
+    txtWt->setText(history.Weight);
+
+    v.AdmissionDate = dateText(admission.AdmissionDate());
+    v.DischargeDate = dateText(admission.DischargeDate());
+
+    txtAge->setText(admission.Age());
+    txtRoom->setText(admission.Room().RoomID);
+    v.RoomClassID = admission.Room().RoomClassID;
+    v.RoomRate = vb::CStr(admission.Room().RoomRate);
+
+    txtDateAdmitted->setText(formatted(admission.AdmissionDate(), kDateTime));
+    txtDateDischarged->setText(formatted(admission.DischargeDate(), kDateTime));
+    txtMannerOfAdmission->setText(admission.HowAdmitted().Description);
+
+    v.AttendingDoctorCode = admission.AttendingDoctor1().Code;
+    txtDoctor2->setText(admission.AttendingDoctor1().CompleteName);
+    txtDoctor3->setText(admission.AttendingDoctor2().CompleteName);
+    txtDoctor1->setText(admission.AdmittingDoctor().CompleteName);
+
+    if (search->PatientMaster().LoadPatient(txtPno->text())) {
+        v.ChartPatientAddress = search->PatientMaster().Address().CompleteAddress;
+        txtBloodType->setText(search->PatientMaster().BloodType());
+        txtPxAccount->setText(modGlobals::GetCompanyAccount(txtId->text()));
+    }
+
+    readDiet();
+
+    const data::Recordset membership = modGlobals::db().call(
+        QStringLiteral("Station..sp_Get_Patient_ADMTypeMembership"), { txtId->text().trimmed() });
+    if (!membership.EOF()) {
+        v.PatientMembership = membership.text(QStringLiteral("Membership"));
+        v.PatientAdmType = membership.text(QStringLiteral("ADMType"));
+    }
+    const QString member = v.PatientMembership.trimmed();
+    lblPhilhealth[1]->setText(kBlank + (member.isEmpty() ? QStringLiteral("NON-PHIC") : member));
+    return true;
+}
+
+bool frmFinal::loadVisitHeader()
+{
+    GlobalState& v = g();
+    components::IPatientSearch* search = v.PatientSearch.get();
+    if (search == nullptr)
+        return false;
+    components::IOutPatient& visit = search->PatientClass().clsOutPatient();
+    if (!visit.OpenOutPatient(txtId->text(), txtPno->text()))
+        return false;
+
+    // What only an admission has must not stay from an earlier load.
+    blankAdmissionOnlyBoxes();
+
+    v.RoomClassID = QStringLiteral("A");
+    v.AdmissionDate = dateText(visit.AdmissionDate());
+    v.DischargeDate = dateText(visit.DischargeDate());
+    v.RoomID = QStringLiteral("OPD");
+    v.RoomRate.clear();
+
+    components::IPatient& patient = visit.Patient();
+    if (patient.LoadPatient(txtPno->text())) {
+        txtPatient->setText(fullName(patient));
+        txtSex->setText(patient.Sex());
+        txtStatus->setText(patient.CivilStatus().Description);
+        txtDob->setText(vb::CStr(patient.BirthDate()));
+        txtAge->setText(patient.Age());
+        txtRoom->setText(QStringLiteral("ER/OPD"));
+        txtPxAccount->setText(v.CompanyName);
+        v.AttendingDoctorCode = visit.Doctor1().Code;
+        txtDoctor2->setText(visit.Doctor2().CompleteName);
+        txtDoctor3->setText(visit.Doctor3().CompleteName);
+        txtDoctor1->setText(visit.Doctor1().CompleteName);
+    }
+
+    txtChiefComplaints->setText(visit.OPDHistory().ChiefComplaint);
+    txtMannerOfAdmission->setText(visit.OPDHistory().HowAdmitted.Description);
+
+    txtDateAdmitted->setText(formatted(visit.AdmissionDate(), kDate));
+    txtDateDischarged->setText(formatted(visit.DischargeDate(), kDate));
+    return true;
+}
+
+void frmFinal::readDiet()
+{
+    const data::Recordset diet = modGlobals::db().open(
+        QStringLiteral(
+            "SELECT tbCoDiet.Diet,tbpatient2.DietID FROM PATIENT_DATA..tbpatient2 AS tbpatient2 "
+            "LEFT OUTER JOIN BUILD_FILE..tbCoDiet AS tbCoDiet ON tbpatient2.DietID = tbCoDiet.DietID "
+            "where tbpatient2.Idnum = ?"),
+        { txtId->text() });
+    txtAdiet->setText(diet.EOF() ? QString() : diet.text(QStringLiteral("Diet")));
+}
+
+void frmFinal::setHeaderDesignValuesKeepingNumbers()
+{
+    const QString id = txtId->text();
+    const QString hospNum = txtPno->text();
+    setHeaderDesignValues();
+    txtId->setText(id);
+    txtPno->setText(hospNum);
+}
+
+// The admission or visit could not be loaded: nothing may be requested or
+// charged for a header that shows no patient.
+void frmFinal::refuseUnloadedPatient()
+{
+    setCaption(QStringLiteral("Clinical Procedures"));
+    setRequestControlsEnabled(false);
+    ui::MsgBox(QStringLiteral("The records of Admission# ") + txtId->text().trimmed()
+            + QStringLiteral(" cannot be loaded.") + QStringLiteral("\r\n")
+            + QStringLiteral("No request or charge can be made until the patient is opened again."),
+        ui::vbExclamation | ui::vbOKOnly, QStringLiteral("Notification"));
+}
+
+void frmFinal::setRequestControlsEnabled(bool on)
+{
+    for (QWidget* control : std::initializer_list<QWidget*> { lstListLaboratory, cmdLabMore, lstListXray,
+             cmdXrayMore, lstListUltra, cmdUltraMore, lstListOthers, cmdDelete, cmdSave })
+        control->setEnabled(on);
+    for (int i = 0; i < int(cmdNextPatient.size()); ++i) {
+        if (cmdNextPatient[size_t(i)] == nullptr)
+            continue;
+        const bool enabled = on && (i != ActSendClearance || !Settings().DisableDcrOrder());
+        cmdNextPatient[size_t(i)]->setEnabled(enabled);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// EnableRequestsByClearance
+// ---------------------------------------------------------------------------
+
+void frmFinal::EnableRequestsByClearance()
+{
+    if (!g().IsAllowClinicalAssessmentWithoutValidation)
+        ReloadCurrentPatient();
+    applyClearance();
+}
+
+void frmFinal::applyClearance()
+{
+    QPushButton* assessment = cmdNextPatient[ActClinicalAssessment];
+    if (g().IsAllowClinicalAssessmentWithoutValidation) {
+        assessment->setEnabled(true);
+        return;
+    }
+    assessment->setEnabled(false);
+
+    const QString id = txtId->text().trimmed();
+    const bool personalVisit = modGlobals::GetOPDClassification(id) == QLatin1String("A")
+        && !Settings().RRAllowRequestPersonalPx();
+    components::IPatientSearch* search = g().PatientSearch.get();
+
+    if (!IsVisit(false)) {
+        bool okey[10] = {};
+        if (search != nullptr) {
+            const components::IAdmission& a = search->Admission();
+            const bool flags[10] = { a.OkeyLab(), a.OkeyXray(), a.OkeyUltra(), a.OkeyPH(), a.OkeyCS(),
+                a.OkeyCT(), a.OkeyPT(), a.OkeyHS(), a.OkeyRTS(), a.OkeyNU() };
+            std::copy(std::begin(flags), std::end(flags), std::begin(okey));
+        }
+        const std::initializer_list<QWidget*> controls[10] = { { lstListLaboratory, cmdLabMore },
+            { lstListXray, cmdXrayMore }, { lstListUltra, cmdUltraMore }, { cmdNextPatient[ActPharmacy] },
+            { cmdNextPatient[ActCentralSupply] }, {}, {}, {}, {}, {} };
+        for (int i = 0; i < 10; ++i) {
+            for (QWidget* control : controls[i])
+                control->setEnabled(okey[i]);
+            if (!okey[i])
+                assessment->setEnabled(true);
+        }
+    } else {
+        for (QWidget* control :
+            std::initializer_list<QWidget*> { lstListLaboratory, cmdLabMore, lstListXray, cmdXrayMore,
+                lstListUltra, cmdUltraMore, cmdNextPatient[ActPharmacy], cmdNextPatient[ActCentralSupply] })
+            control->setEnabled(!personalVisit);
+        assessment->setEnabled(personalVisit);
+    }
+    lstListOthers->setEnabled(!personalVisit);
+}

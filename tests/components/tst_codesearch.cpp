@@ -1,0 +1,171 @@
+// The code search: the doctor search (kind 1) by its rule (an exact code
+// without a window, a list of matches, or nothing), and the pick-list window.
+#include "components/CodeSearch.h"
+#include "components/ComponentDialogs.h"
+#include "components/ComponentRegistry.h"
+#include "components/ProgIds.h"
+#include "support/ComponentUiScript.h"
+#include "support/GuiDriver.h"
+#include "support/SuiteFixture.h"
+#include "support/TestRegistry.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace components;
+
+namespace {
+
+struct CodeSearchBench
+{
+    CodeSearchBench()
+    {
+        registry->context().ui = &ui;
+        // The fixture owns its connection.
+        registry->context().connection
+            = std::shared_ptr<data::Connection>(&fx.db(), [](data::Connection*) {});
+        search = registry->createAs<ICodeSearch>(progid::CodeSearch);
+        search->setCompanyName(QStringLiteral("DEMO GENERAL HOSPITAL"));
+        search->setConnection(fx.db());
+        fx.insert(QStringLiteral("BUILD_FILE..tbCoDoctor"),
+            { { "DoctorID", "D900" }, { "Lastname", "VILLAR" }, { "FirstName", "ROSA" }, { "Status", "I" } });
+    }
+
+    testing::SuiteFixture fx { suite::Content::WithDemo };
+    std::unique_ptr<ComponentRegistry> registry = ComponentRegistry::withStandIns();
+    ComponentUiScript ui;
+    std::unique_ptr<ICodeSearch> search;
+};
+
+QStringList codesOf(const PickRequest& request)
+{
+    QStringList codes;
+    for (const QStringList& row : request.rows)
+        codes << row.value(0);
+    return codes;
+}
+
+} // namespace
+
+class CodeSearchTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void exactCodeNeedsNoWindow_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("as stored") << "D003";
+        QTest::newRow("lower case with blanks") << "  d003 ";
+    }
+    void exactCodeNeedsNoWindow()
+    {
+        QFETCH(QString, text);
+        CodeSearchBench bench;
+        QVERIFY(bench.search->SearchListing(text, DoctorSearch));
+        QVERIFY(bench.ui.picks.empty());
+        const Doctor& doctor = bench.search->DoctorRecord();
+        QCOMPARE(doctor.ResultCode, QStringLiteral("D003"));
+        QCOMPARE(doctor.Lastname, QStringLiteral("VILLANUEVA"));
+        QCOMPARE(doctor.FirstName, QStringLiteral("ERNESTO"));
+    }
+
+    // Active doctors whose code begins with the text or whose name holds it.
+    void listOfMatches_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("everyone for an empty text")
+            << "" << QStringList { "D001", "D002", "D004", "D005", "D003" }; // by last name
+        QTest::newRow("part of a last name") << "vill" << QStringList { "D003" };
+        QTest::newRow("part of a first name") << "clar" << QStringList { "D002" };
+        QTest::newRow("start of a code") << "D00" << QStringList { "D001", "D002", "D004", "D005", "D003" };
+    }
+    void listOfMatches()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, offered);
+        CodeSearchBench bench;
+        bench.ui.answerPick(offered.last());
+        QVERIFY(bench.search->SearchListing(text, DoctorSearch));
+
+        QCOMPARE(bench.ui.picks.size(), size_t(1));
+        const PickRequest& shown = bench.ui.picks[0];
+        QCOMPARE(shown.caption, QStringLiteral("Doctors"));
+        QCOMPARE(shown.heading, QStringLiteral("DEMO GENERAL HOSPITAL"));
+        QCOMPARE(shown.filter, text.trimmed());
+        QCOMPARE(codesOf(shown), offered);
+        QCOMPARE(bench.search->DoctorRecord().ResultCode, offered.last());
+    }
+
+    void nothingFoundOrNothingChosen()
+    {
+        CodeSearchBench bench;
+        QVERIFY(bench.search->SearchListing(QStringLiteral("D001"), DoctorSearch));
+
+        // No match (an inactive doctor does not count): False without a window.
+        QVERIFY(!bench.search->SearchListing(QStringLiteral("D900"), DoctorSearch));
+        QVERIFY(!bench.search->SearchListing(QStringLiteral("ZZZ"), DoctorSearch));
+        QVERIFY(bench.ui.picks.empty());
+        // The list closed without a choice.
+        bench.ui.answerPick(std::nullopt);
+        QVERIFY(!bench.search->SearchListing(QString(), DoctorSearch));
+        QCOMPARE(bench.ui.picks.size(), size_t(1));
+        // The record keeps the last doctor found.
+        QCOMPARE(bench.search->DoctorRecord().ResultCode, QStringLiteral("D001"));
+    }
+
+    void beforeTheHandOverNothingIsFound()
+    {
+        testing::SuiteFixture fx { suite::Content::WithDemo };
+        auto registry = ComponentRegistry::withStandIns();
+        auto search = registry->createAs<ICodeSearch>(progid::CodeSearch);
+        QVERIFY(!search->SearchListing(QStringLiteral("D003"), DoctorSearch));
+        QCOMPARE(fx.db().statementCount(), 0);
+    }
+
+    void unknownKindIsAnError()
+    {
+        CodeSearchBench bench;
+        QVERIFY_THROWS_EXCEPTION(data::Error, bench.search->SearchListing(QStringLiteral("X"), 99));
+    }
+
+    // ---- the pick-list window ----
+
+    void pickListFiltersAndChooses()
+    {
+        PickRequest request;
+        request.caption = QStringLiteral("Doctors");
+        request.heading = QStringLiteral("DEMO GENERAL HOSPITAL");
+        request.columns = { QStringLiteral("Code"), QStringLiteral("Doctor") };
+        request.rows = { { "D001", "ALVARO, BENEDICT" }, { "D002", "MENDOZA, CLARISSA" },
+            { "D003", "VILLANUEVA, ERNESTO" } };
+        request.filter = QStringLiteral("men");
+        PickListDialog dialog(request, nullptr);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Doctors"));
+        QVERIFY(dialog.grdRows->isRowHidden(0));
+        QVERIFY(!dialog.grdRows->isRowHidden(1));
+        QCOMPARE(dialog.chosenRow(), 1);
+
+        dialog.txtFilter->setText(QString());
+        QVERIFY(!dialog.grdRows->isRowHidden(0));
+        dialog.txtFilter->setText(QStringLiteral("ernesto"));
+        QCOMPARE(dialog.chosenRow(), 2);
+        dialog.txtFilter->setText(QStringLiteral("nobody"));
+        QCOMPARE(dialog.chosenRow(), -1);
+        // OK without a row shown keeps the list open.
+        dialog.show();
+        dialog.buttons->button(QDialogButtonBox::Ok)->click();
+        QVERIFY(dialog.isVisible());
+        dialog.txtFilter->setText(QStringLiteral("D001"));
+        dialog.buttons->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.chosenRow(), 0);
+    }
+};
+
+RR_REGISTER_TEST(CodeSearchTest);
+#include "tst_codesearch.moc"

@@ -1,0 +1,71 @@
+// A bench for examination ordering on the workspace: an in-memory demo suite
+// as the program's connection, the station identity and settings, a login
+// stand-in logged in as a demo user, the patient-search component, the
+// workspace open on a demo patient with its catalogues filled and its picks
+// attached. Everything is cleared when the bench ends.
+#pragma once
+
+#include "components/ComponentRegistry.h"
+#include "support/ComponentUiScript.h"
+#include "support/SuiteFixture.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+class frmFinal;
+
+namespace ui {
+class CheckList;
+}
+
+class OrderBench
+{
+public:
+    // Logged in as `user` (demo code "1234"); the workspace is opened by open().
+    explicit OrderBench(const QString& user = QStringLiteral("HN01"));
+    ~OrderBench();
+    OrderBench(const OrderBench&) = delete;
+    OrderBench& operator=(const OrderBench&) = delete;
+
+    // Opens the workspace for a demo patient and runs the patient load.
+    frmFinal& open(
+        const QString& hospNum = QStringLiteral("100001"), const QString& idNum = QStringLiteral("24000101"));
+    frmFinal& workspace() const { return *m_workspace; }
+
+    // The index of the line of exam `code` in a catalogue list; -1 when none.
+    static int lineOf(const ui::CheckList& list, const QString& code);
+    // The index of the line of department `tag` in lstListOthers; -1 when none.
+    static int otherLineOf(const ui::CheckList& list, const QString& tag);
+    // Ticks or unticks a line as the user does (ItemCheck follows).
+    static void tick(ui::CheckList& list, int index, bool on = true);
+
+    // The rights text of the logged-in user.
+    void setRights(const QString& rights);
+    // A key and value row of STATION..tbNurseSetup.
+    void setNurseSetup(const QString& key, const QString& value);
+    // A department clears the patient.
+    void clearDepartment(const QString& idNum, const QString& tag);
+    // Billing closes the admission's account.
+    void closeAccount(const QString& idNum);
+    // A cash flag of the admission (OkeyLab, OkeyXray, ...).
+    void setCashFlag(const QString& idNum, const QString& column, bool ok);
+    // A final discharge order sent for the admission.
+    void addFinalNotice(const QString& idNum);
+    // A department of the other-departments list.
+    void addOtherDepartment(const QString& tag, const QString& name);
+    // A pending request of an exam.
+    void addPendingRequest(const QString& idNum, const QString& revenue, const QString& item);
+    // A request of an exam processed today (09:00).
+    void addProcessedRequest(const QString& idNum, const QString& revenue, const QString& item);
+
+    testing::SuiteFixture fx { suite::Content::WithDemo };
+    QTemporaryDir dir;
+    std::unique_ptr<components::ComponentRegistry> registry;
+    ComponentUiScript componentUi;
+    QString user;
+
+private:
+    frmFinal* m_workspace = nullptr;
+    int m_requests = 0;
+};

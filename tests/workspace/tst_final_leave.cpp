@@ -1,0 +1,136 @@
+// Leaving the workspace: the unsent-orders prompt, the confirmation, the
+// pick lists closed with it and the patient list given back the focus.
+#include "tst_final_bench.h"
+
+#include "platform/ui/FlexGrid.h"
+#include "services/frmMessage.h"
+#include "services/modGlobals.h"
+#include "support/TestRegistry.h"
+#include "support/UiResponder.h"
+#include "workspace/frmFinal.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+const QString kConfirm = QStringLiteral("Do you want to close the current window?");
+const QString kPickLists = QStringLiteral(
+    "UnloadWindows:frmPTFile,frmCTfile,frmRTfile,frmAudio,frmHeart,frmNuclear,frmNeuRoExams");
+
+void addOrder(frmFinal& w)
+{
+    w.mshflexOrders->setTextMatrix(1, 1, QStringLiteral("XR"));
+    w.mshflexOrders->setTextMatrix(1, 2, QStringLiteral("0001"));
+}
+
+} // namespace
+
+class FinalLeaveTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyCartOnlyAsksToClose_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes") << int(ui::vbYes);
+        QTest::newRow("No") << int(ui::vbNo);
+    }
+    void emptyCartOnlyAsksToClose()
+    {
+        QFETCH(int, answer);
+        FinalBench bench;
+        frmFinal& w = bench.open("100001", "24000101");
+        bench.called.clear();
+        testing::UiResponder ui;
+        ui.expect(kConfirm, answer)
+            .title(QStringLiteral("Confirmation"))
+            .buttons(ui::vbQuestion | ui::vbYesNo);
+        w.cmdExit_Click();
+        QVERIFY(ui.verify());
+        const bool closed = answer == ui::vbYes;
+        QCOMPARE(ui::forms().isLoaded<frmFinal>(), !closed);
+        QCOMPARE(bench.called,
+            closed ? (QStringList { kPickLists,
+                "UnloadWindows:frmPTFile,frmCTfile,frmRTfile,frmAudio,frmHeart,"
+                "frmNuclear",
+                "ReturnToPatientList" })
+                   : QStringList());
+    }
+
+    void unsentOrdersAreSentOrDropped_data()
+    {
+        QTest::addColumn<bool>("send");
+        QTest::addColumn<int>("confirm");
+        QTest::newRow("NO, then close") << false << int(ui::vbYes);
+        QTest::newRow("YES, then close") << true << int(ui::vbYes);
+        QTest::newRow("YES, then stay") << true << int(ui::vbNo);
+    }
+    void unsentOrdersAreSentOrDropped()
+    {
+        QFETCH(bool, send);
+        QFETCH(int, confirm);
+        FinalBench bench;
+        frmFinal& w = bench.open("100001", "24000101");
+        addOrder(w);
+        w.tabSSTab1->setCurrentIndex(frmFinal::TabNursesActivity);
+        // An earlier YES must not answer a prompt closed with its close box.
+        g().SendRequestsAnswerYes = true;
+        bench.called.clear();
+        int sentFromTab = -1;
+        workspace::hooks().SendOrders = [&](frmFinal& f) {
+            bench.called << QStringLiteral("SendOrders");
+            sentFromTab = f.tabSSTab1->currentIndex();
+        };
+        testing::UiResponder ui;
+        ui.onModal<frmMessage>([send](frmMessage& prompt) { prompt.cmdOption[send ? 0 : 1]->click(); });
+        ui.expect(kConfirm, confirm);
+
+        w.cmdExit_Click();
+
+        QVERIFY(ui.verify());
+        QCOMPARE(bench.called.contains(QStringLiteral("SendOrders")), send);
+        if (send)
+            QCOMPARE(sentFromTab, int(frmFinal::TabSendRequests));
+        QCOMPARE(ui::forms().isLoaded<frmFinal>(), confirm != ui::vbYes);
+    }
+
+    void promptClosedWithoutAnswerDoesNotSend()
+    {
+        FinalBench bench;
+        frmFinal& w = bench.open("100001", "24000101");
+        addOrder(w);
+        g().SendRequestsAnswerYes = true;
+        bench.called.clear();
+        testing::UiResponder ui;
+        ui.onModal<frmMessage>([](frmMessage& prompt) { prompt.Unload(); });
+        ui.expect(kConfirm, ui::vbNo);
+        w.cmdExit_Click();
+        QVERIFY(ui.verify());
+        QVERIFY(!bench.called.contains(QStringLiteral("SendOrders")));
+        QVERIFY(w.HasUnsentOrders());
+    }
+
+    void closeAllRoutinesNeedALoadedPatient()
+    {
+        FinalBench bench;
+        frmFinal& empty = bench.open("100001", "99999999", frmFinal::TabSendRequests, false);
+        empty.CloseWorkspaceAll();
+        QVERIFY(ui::forms().isLoaded<frmFinal>());
+
+        frmFinal& w = bench.open("100001", "24000101");
+        w.ArmPatientLoad();
+        bench.called.clear();
+        w.CloseWorkspaceStopTimer();
+        QVERIFY(!ui::forms().isLoaded<frmFinal>());
+        QCOMPARE(bench.called.value(0),
+            QStringLiteral(
+                "UnloadWindows:frmPTFile,frmCTfile,frmRTfile,frmHeart,frmNuclear,frmDischargeMenu"));
+    }
+};
+
+RR_REGISTER_TEST(FinalLeaveTest);
+#include "tst_final_leave.moc"
