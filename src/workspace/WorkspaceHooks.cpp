@@ -5,6 +5,7 @@
 
 #include "ordering/ExamCatalogue.h"
 #include "ordering/frmPickList.h"
+#include "submission/OrdersSend.h"
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
@@ -32,7 +33,10 @@ void unloadWindows(const QStringList& names)
 }
 
 // ---- order submission and request status ----
-void sendOrders(frmFinal&) { } // cmdSave_Click
+void sendOrders(frmFinal& workspace) // cmdSave_Click
+{
+    submission::SendOrders(workspace);
+}
 void loadRequestStatus(frmFinal&) { } // Get_CanPenProc
 void showHemodialysisNotification(const QString&, const QString&) { } // frmNotificationforHemodialysis
 
