@@ -4,12 +4,24 @@
 
 namespace testing {
 
+namespace {
+
+// The clock is fixed before the suite is built, so the demo hospital's
+// relative dates ("today", "yesterday") fall on the fixture's day in every
+// test, whatever the real date is.
+std::unique_ptr<data::Connection> openWithFixedClock(suite::Content content)
+{
+    suite::clock().fix(SuiteFixture::defaultNow());
+    suite::setWorkstationName(SuiteFixture::defaultWorkstation());
+    return suite::openInMemorySuite(content);
+}
+
+} // namespace
+
 SuiteFixture::SuiteFixture(suite::Content content)
-    : m_connection(suite::openInMemorySuite(content))
+    : m_connection(openWithFixedClock(content))
     , m_backend(suite::sqliteBackend(*m_connection))
 {
-    suite::clock().fix(defaultNow());
-    suite::setWorkstationName(defaultWorkstation());
 }
 
 SuiteFixture::~SuiteFixture()

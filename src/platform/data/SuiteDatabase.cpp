@@ -2,6 +2,7 @@
 
 #include "platform/data/Error.h"
 #include "platform/data/SqliteBackend.h"
+#include "platform/data/SuiteClock.h"
 
 #include <QDir>
 #include <QFile>
@@ -176,17 +177,23 @@ std::unique_ptr<data::Connection> openEmbeddedSuite(const QString& folder, bool 
 
 std::unique_ptr<data::Connection> openInMemorySuite(Content content)
 {
-    // Each kind of suite is built once from the resources, then copied page by page.
+    // Each kind of suite is built once from the resources, then copied page by
+    // page. The demo rows carry dates relative to the suite clock, so the demo
+    // suite is built again when the clock has moved since (a test fixing it).
     static std::mutex mutex;
     static std::unique_ptr<data::SqliteBackend> templates[2];
+    static QDateTime builtAt[2];
     auto backend = std::make_unique<data::SqliteBackend>();
     {
         std::lock_guard lock(mutex);
-        auto& source = templates[content == Content::WithDemo ? 1 : 0];
-        if (!source) {
+        const int kind = content == Content::WithDemo ? 1 : 0;
+        auto& source = templates[kind];
+        const QDateTime now = clock().now();
+        if (!source || (kind == 1 && builtAt[kind] != now && clock().isFixed())) {
             auto built = std::make_unique<data::SqliteBackend>();
             build(*built, content);
             source = std::move(built);
+            builtAt[kind] = now;
         }
         copyDatabases(*source, *backend);
     }
