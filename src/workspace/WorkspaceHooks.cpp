@@ -5,7 +5,6 @@
 
 #include "ordering/ExamCatalogue.h"
 #include "ordering/frmPickList.h"
-#include "submission/OrdersSend.h"
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
@@ -33,10 +32,7 @@ void unloadWindows(const QStringList& names)
 }
 
 // ---- order submission and request status ----
-void sendOrders(frmFinal& workspace) // cmdSave_Click
-{
-    submission::SendOrders(workspace);
-}
+void sendOrders(frmFinal&) { } // cmdSave_Click
 void loadRequestStatus(frmFinal&) { } // Get_CanPenProc
 void showHemodialysisNotification(const QString&, const QString&) { } // frmNotificationforHemodialysis
 
