@@ -6,6 +6,9 @@
 #pragma once
 
 #include "components/Component.h"
+#include "platform/data/Recordset.h"
+
+#include <QString>
 
 namespace components {
 
@@ -18,6 +21,29 @@ public:
 
 class INurseRequest : public INurseActivity
 {
+public:
+    // The lists of one admission or visit (the number as the caller has it;
+    // it is trimmed), by mode:
+    //   "1" processed and revoked requests, oldest first; a revoked request
+    //       shows the revoke in "PROCESS DATE/TIME" and "PROCESSED BY" and
+    //       "REVOKED: " + the reason in "Remarks";
+    //   "2" pending requests of every station, oldest first, with the request
+    //       number last;
+    //   "3" requests with a result, newest result first;
+    //   "4" the vital-signs history, oldest first.
+    // Modes "1" to "3" leave out the return notices ("PC", "CC") and carry the
+    // fields "ITEM DESCRIPTION", "QTY", "DEPT", "Request Date/Time", "Code",
+    // "REQUESTED BY", "PROCESS DATE/TIME", "PROCESSED BY", "RESULT DATE/TIME",
+    // "RESULT BY", "Remarks" (mode "2" then "REQUESTNUM"); mode "4" carries
+    // "DATE / TIME", "BLOOD PRESSURE", "Temperature", "RESPIRATORY RATE",
+    // "PULSE RATE", "Oxygen Saturation", "Encoder", "ItemID", "Protocol",
+    // "Remarks", "Remarks2", "ScheduleTime". Users are shown by name when the
+    // nurse users know them, else by their code; Null stays Null.
+    // data::Error when the connection string does not name the program's open
+    // database, for another mode, or on a database error.
+    virtual data::Recordset GetRequests(
+        const QString& connectionString, const QString& idNum, const QString& mode)
+        = 0;
 };
 
 class INurseResults : public INurseActivity

@@ -1,6 +1,12 @@
 // Stand-ins for the four nurse-activity list providers (Wendimar.*).
 #include "components/NurseActivity.h"
+#include "components/ProgIds.h"
 #include "components/StandIns.h"
+
+#include "platform/data/Connection.h"
+#include "platform/data/Error.h"
+
+#include <vector>
 
 namespace components {
 namespace {
@@ -11,11 +17,165 @@ public:
     void Class_Terminate() override { }
 };
 
+// ---------------------------------------------------------------------------
+// Wendimar.clsRequest
+// ---------------------------------------------------------------------------
+
+// The requests of one admission from the communication file, with the names
+// of the users who requested, processed, entered the result and revoked.
+const char* const RequestRows
+    = "SELECT c.Description, c.Quantity, c.RevenueID, c.RequestDate, c.ItemID, "
+      "c.RequestBy, rq.Lastname AS RqLast, rq.FirstName AS RqFirst, "
+      "c.RecordStatus, c.ProcessBy, pr.Lastname AS PrLast, pr.FirstName AS PrFirst, "
+      "c.ProcessDate, c.ResultBy, rs.Lastname AS RsLast, rs.FirstName AS RsFirst, "
+      "c.ResultDate, c.RevokeBy, rv.Lastname AS RvLast, rv.FirstName AS RvFirst, "
+      "c.RevokeDate, c.RevokeReason, c.Remarks, c.RequestNum "
+      "FROM STATION..tbNurseCommunicationFile c "
+      "LEFT JOIN STATION..tbNurseUsers rq ON rq.EmployeeID = c.RequestBy "
+      "LEFT JOIN STATION..tbNurseUsers pr ON pr.EmployeeID = c.ProcessBy "
+      "LEFT JOIN STATION..tbNurseUsers rs ON rs.EmployeeID = c.ResultBy "
+      "LEFT JOIN STATION..tbNurseUsers rv ON rv.EmployeeID = c.RevokeBy "
+      "WHERE c.IDNum = ? AND isnull(c.RevenueID, '') NOT IN ('PC', 'CC') AND %1 "
+      "ORDER BY %2";
+
+const char* const VitalSignRows
+    = "SELECT v.TransDate, v.BloodPressure, v.Temperature, v.RespiratoryRate, v.PulseRate, v.O2Sat, "
+      "v.UserID, u.Lastname, u.FirstName, v.VitalID, v.Protocol, v.ProfileCode, v.Status "
+      "FROM STATION..tbNurseVitalSigns v LEFT JOIN STATION..tbNurseUsers u ON u.EmployeeID = v.UserID "
+      "WHERE v.IDNum = ? ORDER BY v.TransDate, v.VitalID";
+
+QStringList requestFields()
+{
+    return { QStringLiteral("ITEM DESCRIPTION"), QStringLiteral("QTY"), QStringLiteral("DEPT"),
+        QStringLiteral("Request Date/Time"), QStringLiteral("Code"), QStringLiteral("REQUESTED BY"),
+        QStringLiteral("PROCESS DATE/TIME"), QStringLiteral("PROCESSED BY"),
+        QStringLiteral("RESULT DATE/TIME"), QStringLiteral("RESULT BY"), QStringLiteral("Remarks") };
+}
+
+QStringList vitalSignFields()
+{
+    return { QStringLiteral("DATE / TIME"), QStringLiteral("BLOOD PRESSURE"), QStringLiteral("Temperature"),
+        QStringLiteral("RESPIRATORY RATE"), QStringLiteral("PULSE RATE"), QStringLiteral("Oxygen Saturation"),
+        QStringLiteral("Encoder"), QStringLiteral("ItemID"), QStringLiteral("Protocol"),
+        QStringLiteral("Remarks"), QStringLiteral("Remarks2"), QStringLiteral("ScheduleTime") };
+}
+
+// "Lastname, FirstName" of a nurse user, or the code as stored (Null kept)
+// when the nurse users do not know it.
+QVariant userName(const data::Recordset& rs, const char* code, const char* last, const char* first)
+{
+    const QVariant lastname = rs.field(QLatin1String(last));
+    const QVariant firstname = rs.field(QLatin1String(first));
+    if (lastname.isNull() || firstname.isNull())
+        return rs.field(QLatin1String(code));
+    return lastname.toString().trimmed() + QStringLiteral(", ") + firstname.toString().trimmed();
+}
+
+class NurseRequestStandIn final : public INurseRequest, private StandIn
+{
+public:
+    explicit NurseRequestStandIn(const ContextPtr& context)
+        : StandIn(context, progid::NurseRequest)
+    {
+    }
+
+    void Class_Terminate() override { }
+
+    data::Recordset GetRequests(
+        const QString& connectionString, const QString& idNum, const QString& mode) override
+    {
+        if (!takeHandOver(connectionString))
+            throw data::Error(QStringLiteral("The request lists are given a connection that is not the "
+                                             "program's open database."));
+        data::Connection& connection = *db();
+        const QString number = idNum.trimmed();
+        if (mode == QLatin1String("1"))
+            return requests(connection, number, ListProcessed);
+        if (mode == QLatin1String("2"))
+            return requests(connection, number, ListPending);
+        if (mode == QLatin1String("3"))
+            return requests(connection, number, ListResults);
+        if (mode == QLatin1String("4"))
+            return vitalSigns(connection, number);
+        throw data::Error(QStringLiteral("The request lists have no mode \"%1\".").arg(mode));
+    }
+
+private:
+    enum List
+    {
+        ListProcessed,
+        ListPending,
+        ListResults
+    };
+
+    static data::Recordset requests(data::Connection& connection, const QString& idNum, List list)
+    {
+        QString sql = QString::fromLatin1(RequestRows);
+        switch (list) {
+        case ListProcessed:
+            sql = sql.arg(QStringLiteral("c.RecordStatus IN ('X', 'R')"),
+                QStringLiteral("c.RequestDate, c.RequestNum"));
+            break;
+        case ListPending:
+            sql = sql.arg(QStringLiteral("isnull(c.RecordStatus, '') = ''"),
+                QStringLiteral("c.RequestDate, c.RequestNum"));
+            break;
+        case ListResults:
+            sql = sql.arg(QStringLiteral("c.ResultDate IS NOT NULL"),
+                QStringLiteral("c.ResultDate DESC, c.RequestNum DESC"));
+            break;
+        }
+        data::Recordset rs = connection.open(sql, { idNum });
+
+        QStringList fields = requestFields();
+        if (list == ListPending)
+            fields << QStringLiteral("REQUESTNUM");
+        std::vector<QVariantList> rows;
+        for (; !rs.EOF(); rs.MoveNext()) {
+            const bool revoked = rs.text(QStringLiteral("RecordStatus")) == QLatin1String("R");
+            QVariantList row { rs.field(QStringLiteral("Description")), rs.field(QStringLiteral("Quantity")),
+                rs.field(QStringLiteral("RevenueID")), rs.field(QStringLiteral("RequestDate")),
+                rs.field(QStringLiteral("ItemID")), userName(rs, "RequestBy", "RqLast", "RqFirst") };
+            if (revoked && list == ListProcessed) {
+                row << rs.field(QStringLiteral("RevokeDate"))
+                    << userName(rs, "RevokeBy", "RvLast", "RvFirst");
+            } else {
+                row << rs.field(QStringLiteral("ProcessDate"))
+                    << userName(rs, "ProcessBy", "PrLast", "PrFirst");
+            }
+            row << rs.field(QStringLiteral("ResultDate")) << userName(rs, "ResultBy", "RsLast", "RsFirst");
+            if (revoked && list == ListProcessed)
+                row << QVariant(QStringLiteral("REVOKED: ") + rs.text(QStringLiteral("RevokeReason")));
+            else
+                row << rs.field(QStringLiteral("Remarks"));
+            if (list == ListPending)
+                row << rs.field(QStringLiteral("RequestNum"));
+            rows.push_back(std::move(row));
+        }
+        return data::Recordset(fields, std::move(rows));
+    }
+
+    static data::Recordset vitalSigns(data::Connection& connection, const QString& idNum)
+    {
+        data::Recordset rs = connection.open(QString::fromLatin1(VitalSignRows), { idNum });
+        std::vector<QVariantList> rows;
+        for (; !rs.EOF(); rs.MoveNext()) {
+            rows.push_back({ rs.field(QStringLiteral("TransDate")), rs.field(QStringLiteral("BloodPressure")),
+                rs.field(QStringLiteral("Temperature")), rs.field(QStringLiteral("RespiratoryRate")),
+                rs.field(QStringLiteral("PulseRate")), rs.field(QStringLiteral("O2Sat")),
+                userName(rs, "UserID", "Lastname", "FirstName"), rs.field(QStringLiteral("VitalID")),
+                rs.field(QStringLiteral("Protocol")), rs.field(QStringLiteral("ProfileCode")),
+                rs.field(QStringLiteral("Status")), QVariant() });
+        }
+        return data::Recordset(vitalSignFields(), std::move(rows));
+    }
+};
+
 } // namespace
 
-std::unique_ptr<IComponent> makeNurseRequest(const ContextPtr&)
+std::unique_ptr<IComponent> makeNurseRequest(const ContextPtr& context)
 {
-    return std::make_unique<NurseActivityStandIn<INurseRequest>>();
+    return std::make_unique<NurseRequestStandIn>(context);
 }
 
 std::unique_ptr<IComponent> makeNurseResults(const ContextPtr&)

@@ -10,6 +10,7 @@
 #include "services/OrderingVariables.h"
 #include "services/SettingsVariables.h"
 #include "services/ShellVariables.h"
+#include "services/SubmissionVariables.h"
 #include "services/UserAccessVariables.h"
 #include "services/WorkspaceVariables.h"
 
@@ -31,7 +32,7 @@ class Report;
 }
 
 struct GlobalState : SettingsVariables, ShellVariables, UserAccessVariables, LookupVariables, WorkspaceVariables,
-                     OrderingVariables
+                     OrderingVariables, SubmissionVariables
 {
     // ---- the database server's clock, as last read by LoadServerDate ----
     // Empty (invalid) until the first read.

@@ -5,6 +5,8 @@
 
 #include "ordering/ExamCatalogue.h"
 #include "ordering/frmPickList.h"
+#include "submission/OrdersSend.h"
+#include "submission/RequestStatus.h"
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
@@ -32,9 +34,20 @@ void unloadWindows(const QStringList& names)
 }
 
 // ---- order submission and request status ----
-void sendOrders(frmFinal&) { } // cmdSave_Click
-void loadRequestStatus(frmFinal&) { } // Get_CanPenProc
-void showHemodialysisNotification(const QString&, const QString&) { } // frmNotificationforHemodialysis
+void sendOrders(frmFinal& workspace) // cmdSave_Click
+{
+    submission::SendOrders(workspace);
+}
+void loadRequestStatus(frmFinal& workspace) // Get_CanPenProc
+{
+    submission::attachRequestStatus(workspace);
+    submission::Get_CanPenProc(workspace);
+}
+// frmNotificationforHemodialysis
+void showHemodialysisNotification(const QString& idNum, const QString& hospNum)
+{
+    submission::ShowHemodialysisNotification(idNum, hospNum);
+}
 
 // ---- charges ----
 void showChargeEntry(const PreparedWindow&) { } // frmCharge

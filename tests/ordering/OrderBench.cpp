@@ -1,6 +1,7 @@
 #include "OrderBench.h"
 
 #include "components/CurrentUser.h"
+#include "components/NurseActivity.h"
 #include "components/PatientSearch.h"
 #include "components/ProgIds.h"
 #include "ordering/ExamCatalogue.h"
@@ -44,6 +45,7 @@ OrderBench::OrderBench(const QString& userId)
         QTest::qFail("the bench's login failed", __FILE__, __LINE__);
     v.PatientSearch = registry->createAs<IPatientSearch>(progid::PatientSearch);
     v.PatientSearch->InitConnection(fx.db(), QStringLiteral("LOCAL"));
+    v.NurseRequest = registry->createAs<INurseRequest>(progid::NurseRequest);
     modGlobals::LoadServerDate();
     modGlobals::LoadStationSettings();
 

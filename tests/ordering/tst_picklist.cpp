@@ -179,6 +179,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, tag);
         OrderBench bench;
+        // The demo patient's own requests and charges of the department would
+        // ask to repeat them first; this is about Esc alone.
+        for (const char* table :
+            { "STATION..tbNurseCommunicationFile", "BILLING..tbBillDailyBill", "INVENTORY..tbInvStockcard" })
+            bench.fx.exec(QStringLiteral("DELETE FROM %1 WHERE IDNum = ?").arg(QLatin1String(table)), { kPatient });
         bench.open();
         frmPickList* w = PickListWindow(tag);
         testing::UiResponder r;

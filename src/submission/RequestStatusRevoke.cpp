@@ -1,0 +1,101 @@
+// The revoke of a pending request from the workspace's pending list.
+#include "submission/RequestStatus.h"
+
+#include "platform/data/Connection.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/Strings.h"
+#include "services/clsSettings.h"
+#include "services/frmTransaction_UserValidation.h"
+#include "services/modGlobals.h"
+#include "services/modLookups.h"
+#include "services/modRights.h"
+#include "workspace/frmFinal.h"
+
+#include <optional>
+
+namespace submission {
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+// A refusal that ends the handling without reloading the lists.
+bool refused(const QString& text)
+{
+    ui::MsgBox(text, ui::vbInformation, QStringLiteral("Notification"));
+    return true;
+}
+
+// The validation dialog in cancel mode until a user is validated (true) or
+// the user gives up (false).
+bool validateCancellingUser()
+{
+    for (;;) {
+        auto& validation = ui::forms().get<frmTransaction_UserValidation>();
+        validation.PostOrCancel = 1;
+        validation.ShowModal();
+        if (!g().TransactionUserID.isEmpty())
+            return true;
+        const int answer = ui::MsgBox(QStringLiteral("Request was not revoked! ") + CrLf
+                + QStringLiteral("Are you sure you want to revoke this request?"),
+            ui::vbInformation | ui::vbYesNo, QStringLiteral("Confirmation"));
+        if (answer != ui::vbYes)
+            return false;
+    }
+}
+
+// Revokes the request on `row` of the pending list, after its checks; true
+// when the lists are to be reloaded.
+bool revokePendingRow(ui::FlexGrid& pending, int row)
+{
+    const QString description = pending.TextMatrix(row, 1);
+    const QString department = vb::Trim(pending.TextMatrix(row, 3));
+    const QString requestNumber = pending.TextMatrix(row, pending.Cols() - 1);
+
+    if (Settings().DisableLBCancellation() && department == QLatin1String("LB")) {
+        refused(
+            QStringLiteral("Sorry, cancellation of laboratory requests was disabled by your administrator.")
+            + CrLf + CrLf
+            + QStringLiteral("Please notify the laboratory department to do the cancellation instead."));
+        return false;
+    }
+    if (!modGlobals::HasRight(QStringLiteral("2"), QString())) {
+        refused(QStringLiteral("Sorry, you don't have access right to Cancel Requested Exams!"));
+        return false;
+    }
+    if (modGlobals::IsRevokeBlocked(requestNumber))
+        return true;
+    if (ui::MsgBox(QStringLiteral("Are you sure you want to cancel ") + description + QStringLiteral("?"),
+            ui::vbQuestion | ui::vbYesNo, QStringLiteral("Confirmation"))
+        != ui::vbYes)
+        return true;
+    if (!validateCancellingUser())
+        return true;
+
+    modGlobals::LoadServerDate();
+    data::Connection& connection = modGlobals::db();
+    data::Transaction transaction(connection);
+    connection.call(QStringLiteral("STATION..sp_Nurse_Revoke_Request"),
+        { vb::Trim(requestNumber), g().TransactionUserID, g().CancelReason });
+    transaction.commit();
+    return true;
+}
+
+} // namespace
+
+void mshflexProcessed_DblClick(frmFinal& workspace, int index)
+{
+    try {
+        // The transaction guard rolls back a revoke that did not commit
+        // before the error reaches this handler.
+        const bool reload = index != 1
+            || revokePendingRow(*workspace.mshflexProcessed[1], workspace.mshflexProcessed[1]->Row());
+        if (reload)
+            Get_CanPenProc(workspace);
+    } catch (const std::exception& error) {
+        modGlobals::ReportError(error);
+    }
+}
+
+} // namespace submission
