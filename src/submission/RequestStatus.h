@@ -26,13 +26,13 @@ class FlexGrid;
 namespace submission {
 
 // Get_CanPenProc: rebuilds the three request lists of the workspace for its
-// txtId, and the clinical-assessment list when the workspace has one (a grid
-// named "mshflexList", with the box "txtMessage" beside it). The processed
-// and results lists are filled record by record and move the workspace's
-// progress bar; an empty list is disabled (the pending list with one blank
-// row under its titles, the others with the six-column empty layout). No
-// error handler: a component or database error goes to the caller, the lists
-// keeping what was filled before it.
+// txtId, and its clinical-assessment list mshflexList (with the box
+// txtMessage beside it). The processed and results lists are filled record
+// by record and move the workspace's progress bar; an empty list is
+// disabled (the pending list with one blank row under its titles, the others
+// with the six-column empty layout). No error handler: a component or
+// database error goes to the caller, the lists keeping what was filled
+// before it.
 void Get_CanPenProc(frmFinal& workspace);
 
 // The clinical-assessment list: STATION..sp_Nurse_Clinical_AssessmentStatus
@@ -41,8 +41,11 @@ void Get_CanPenProc(frmFinal& workspace);
 // ("No Assessment Entered") is shown exactly while the list has no row.
 void LoadAssessmentList(ui::FlexGrid& list, QWidget* txtMessage, const QString& idText);
 
-// Connects the double-clicks of mshflexProcessed(0) to (2) to
-// mshflexProcessed_DblClick. A further call on the same window does nothing.
+// Connects the controls of the tab: the double-clicks of mshflexProcessed(0)
+// to (2) to mshflexProcessed_DblClick, the buttons cmdView to cmdView_Click
+// and the pictures imgPendingRequest to imgPendingRequest_Click. The
+// workspace calls it when it is built; a further call on the same window
+// does nothing.
 void attachRequestStatus(frmFinal& workspace);
 
 // The double-click on request list `index`. The processed (0) and results (2)

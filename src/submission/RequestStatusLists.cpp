@@ -13,8 +13,11 @@
 #include "services/modGlobals.h"
 #include "workspace/frmFinal.h"
 
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStringList>
+#include <QToolButton>
 
 namespace submission {
 namespace {
@@ -143,9 +146,7 @@ void Get_CanPenProc(frmFinal& workspace)
     data::Recordset withResults = component.GetRequests(connectionString, idText, QStringLiteral("3"));
     fillRequestList(results, withResults, workspace.ProgressBarMeter);
 
-    // The assessment list, where the tab holds one.
-    if (auto* list = workspace.findChild<ui::FlexGrid*>(QStringLiteral("mshflexList")))
-        LoadAssessmentList(*list, workspace.findChild<QWidget*>(QStringLiteral("txtMessage")), idText);
+    LoadAssessmentList(*workspace.mshflexList, workspace.txtMessage, idText);
 }
 
 void LoadAssessmentList(ui::FlexGrid& list, QWidget* txtMessage, const QString& idText)
@@ -178,6 +179,12 @@ void attachRequestStatus(frmFinal& workspace)
     for (int index = ProcessedList; index <= ResultsList; ++index) {
         QObject::connect(w->mshflexProcessed[index], &ui::FlexGrid::DblClick, w,
             [w, index] { mshflexProcessed_DblClick(*w, index); });
+    }
+    for (int index = 0; index < 2; ++index) {
+        QObject::connect(
+            w->cmdView[index], &QPushButton::clicked, w, [w, index] { cmdView_Click(*w, index); });
+        QObject::connect(w->imgPendingRequest[index], &QToolButton::clicked, w,
+            [index] { imgPendingRequest_Click(index); });
     }
 }
 

@@ -2,10 +2,12 @@
 #include "workspace/frmFinal.h"
 
 #include "ordering/WorkspaceOrdering.h"
+#include "submission/RequestStatus.h"
 
 #include "platform/ui/CheckList.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyRules.h"
+#include "workspace/ReportPictures.h"
 #include "workspace/WorkspaceHooks.h"
 
 #include <QCalendarWidget>
@@ -22,6 +24,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -78,6 +81,22 @@ ui::FlexGrid* listGrid(const QString& name, const QString& format, QWidget* pare
     return g;
 }
 
+// A heading picture: a bar of the list's title above a list.
+QLabel* headingPicture(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, QColor(0x1F, 0x4E, 0x79));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    label->setContentsMargins(6, 3, 6, 3);
+    return label;
+}
+
 QGroupBox* framed(const QString& title, QWidget* content, QWidget* parent)
 {
     auto* box = new QGroupBox(title, parent);
@@ -132,6 +151,7 @@ frmFinal::frmFinal()
 
     setHeaderDesignValues();
     ordering::attachOrdering(*this);
+    submission::attachRequestStatus(*this);
 }
 
 frmFinal::~frmFinal() = default;
@@ -327,20 +347,70 @@ QWidget* frmFinal::buildSendRequestsPage()
 QWidget* frmFinal::buildNursesActivityPage()
 {
     auto* page = new QWidget;
-    const QString status = QStringLiteral(
-        " |<Date Requested     |<Reference #|<Dept|<Description                    |<Requested By     ");
-    mshflexProcessed[0] = listGrid(QStringLiteral("mshflexProcessed0"), status, page);
-    mshflexProcessed[1] = listGrid(QStringLiteral("mshflexProcessed1"), status, page);
-    mshflexProcessed[2] = listGrid(QStringLiteral("mshflexProcessed2"), status, page);
+    const QString status = QStringLiteral(" |<ITEM DESCRIPTION                                     "
+                                          "|QTY|DEPT|<DATE/TIME                     |<Code");
+    const QString headings[] = { QStringLiteral("List of Processed Requests"),
+        QStringLiteral("List of Pending Requests"), QStringLiteral("List of Exams with Results") };
+    for (int i = 0; i < 3; ++i) {
+        mshflexProcessed[size_t(i)] = listGrid(QStringLiteral("mshflexProcessed%1").arg(i), status, page);
+        lblListHeading[size_t(i)] = headingPicture(headings[i], page);
+    }
 
-    auto* statusTabs = new QTabWidget(page);
-    statusTabs->addTab(mshflexProcessed[1], QStringLiteral("Pending"));
-    statusTabs->addTab(mshflexProcessed[2], QStringLiteral("Processed"));
-    statusTabs->addTab(mshflexProcessed[0], QStringLiteral("Cancelled"));
+    // The clinical assessments, with the note that stands in for an empty list.
+    fraAssessment = new QGroupBox(QStringLiteral("List of Assessment Entered"), page);
+    fraAssessment->setObjectName(QStringLiteral("fraAssessment"));
+    mshflexList = grid(QStringLiteral("mshflexList"), fraAssessment);
+    mshflexList->setRows(2);
+    txtMessage = new QLineEdit(QStringLiteral("No Assessment Entered"), fraAssessment);
+    txtMessage->setObjectName(QStringLiteral("txtMessage"));
+    txtMessage->setReadOnly(true);
+    txtMessage->setFocusPolicy(Qt::NoFocus);
+    txtMessage->setAlignment(Qt::AlignCenter);
+    txtMessage->setFixedWidth(txtMessage->fontMetrics().horizontalAdvance(txtMessage->text()) + 48);
+    // The note stands over the middle of the empty list.
+    auto* assessment = new QGridLayout(fraAssessment);
+    assessment->addWidget(mshflexList, 0, 0);
+    assessment->addWidget(txtMessage, 0, 0, Qt::AlignCenter);
+    txtMessage->raise();
+
+    // The pending-request report, of this station and of all stations.
+    const QString reportCaptions[] = { QStringLiteral("Pending Requests Current Station"),
+        QStringLiteral("Pending Requests All Station") };
+    const QString reportTips[] = { QStringLiteral("View All Pending Request in current Station"),
+        QStringLiteral("View All Pending Request in All Station") };
+    auto* reportButtons = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        auto* picture = new QToolButton(page);
+        picture->setObjectName(QStringLiteral("imgPendingRequest%1").arg(i));
+        picture->setIcon(QIcon(workspace::pictures::picture(i == 0 ? 8 : 6)));
+        picture->setIconSize(QSize(21, 18));
+        picture->setAutoRaise(true);
+        picture->setToolTip(reportTips[i]);
+        picture->setCursor(Qt::PointingHandCursor);
+        auto* label = new QLabel(reportCaptions[i], page);
+        label->setObjectName(QStringLiteral("lblPendingRequest%1").arg(i));
+        imgPendingRequest[size_t(i)] = picture;
+        lblPendingRequest[size_t(i)] = label;
+        reportButtons->addWidget(picture);
+        reportButtons->addWidget(label);
+        reportButtons->addSpacing(12);
+    }
+    reportButtons->addStretch(1);
 
     mshflexReports = grid(QStringLiteral("mshflexReports"), page);
     mshflexReports->setMinimumWidth(ui::twipsToPixels(5400, this));
     connect(mshflexReports, &ui::FlexGrid::DblClick, this, [this] { mshflexReports_DblClick(); });
+    lblReportsHeading = headingPicture(QStringLiteral("Reports"), page);
+
+    const QString viewCaptions[] = { QStringLiteral("Refresh"), QStringLiteral("&Exit") };
+    auto* viewButtons = new QHBoxLayout;
+    viewButtons->addStretch(1);
+    for (int i = 0; i < 2; ++i) {
+        cmdView[size_t(i)] = new QPushButton(viewCaptions[i], page);
+        cmdView[size_t(i)]->setObjectName(QStringLiteral("cmdView%1").arg(i));
+        cmdView[size_t(i)]->setAutoDefault(false);
+        viewButtons->addWidget(cmdView[size_t(i)]);
+    }
 
     pctMeter = new QFrame(page);
     pctMeter->setFrameShape(QFrame::StyledPanel);
@@ -352,14 +422,33 @@ QWidget* frmFinal::buildNursesActivityPage()
     meter->addWidget(ProgressBarMeter, 1);
     pctMeter->hide();
 
-    auto* requests = new QGroupBox(QStringLiteral("Request Status"), page);
-    auto* requestsLayout = new QVBoxLayout(requests);
-    requestsLayout->addWidget(statusTabs, 1);
-    requestsLayout->addWidget(pctMeter);
+    // Processed, results and assessments down the left; pending, its
+    // reports, the station reports and the buttons down the right.
+    auto* left = new QVBoxLayout;
+    left->setSpacing(2);
+    left->addWidget(lblListHeading[0]);
+    left->addWidget(mshflexProcessed[0], 3);
+    left->addSpacing(6);
+    left->addWidget(lblListHeading[2]);
+    left->addWidget(mshflexProcessed[2], 3);
+    left->addSpacing(6);
+    left->addWidget(fraAssessment, 2);
+    left->addWidget(pctMeter);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(2);
+    right->addWidget(lblListHeading[1]);
+    right->addWidget(mshflexProcessed[1], 3);
+    right->addLayout(reportButtons);
+    right->addSpacing(6);
+    right->addWidget(lblReportsHeading);
+    right->addWidget(mshflexReports, 2);
+    right->addSpacing(6);
+    right->addLayout(viewButtons);
 
     auto* layout = new QHBoxLayout(page);
-    layout->addWidget(requests, 1);
-    layout->addWidget(framed(QStringLiteral("Station Reports"), mshflexReports, page));
+    layout->addLayout(left, 3);
+    layout->addLayout(right, 2);
     return page;
 }
 

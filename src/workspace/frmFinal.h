@@ -41,6 +41,7 @@ class QPushButton;
 class QTabWidget;
 class QTextEdit;
 class QTimer;
+class QToolButton;
 
 namespace ui {
 class CheckList;
@@ -248,9 +249,21 @@ public:
     QPushButton* cmdSave = nullptr; // "&Save"
 
     // ---- "Nurses Activity Request" ----
-    // 0 cancelled, 1 pending, 2 processed requests; 3 vital signs history.
+    // Request lists: 0 processed (and revoked) requests, 1 pending requests,
+    // 2 exams with results; 3 is the vital signs history of "Vita&L Signs".
     std::array<ui::FlexGrid*, 4> mshflexProcessed {};
+    // The heading pictures above mshflexProcessed(0 to 2): "List of Processed
+    // Requests", "List of Pending Requests", "List of Exams with Results".
+    std::array<QLabel*, 3> lblListHeading {};
+    QGroupBox* fraAssessment = nullptr; // "List of Assessment Entered"
+    ui::FlexGrid* mshflexList = nullptr; // the clinical assessments
+    QLineEdit* txtMessage = nullptr; // "No Assessment Entered", while mshflexList has no row
+    // The pending-request report: 0 of the current station, 1 of all stations.
+    std::array<QToolButton*, 2> imgPendingRequest {};
+    std::array<QLabel*, 2> lblPendingRequest {};
+    QLabel* lblReportsHeading = nullptr; // "Reports"
     ui::FlexGrid* mshflexReports = nullptr; // station reports list
+    std::array<QPushButton*, 2> cmdView {}; // 0 "Refresh", 1 "&Exit"
     QFrame* pctMeter = nullptr; // "Loading Patient Records" panel
     QLabel* lblMeter = nullptr;
     QProgressBar* ProgressBarMeter = nullptr;

@@ -1,78 +1,22 @@
 #include "OrderBench.h"
 
-#include "components/CurrentUser.h"
-#include "components/NurseActivity.h"
-#include "components/PatientSearch.h"
-#include "components/ProgIds.h"
 #include "ordering/ExamCatalogue.h"
 #include "ordering/WorkspaceOrdering.h"
 #include "platform/ui/CheckList.h"
-#include "platform/ui/Form.h"
-#include "services/clsSettings.h"
-#include "services/modGlobals.h"
 #include "workspace/WorkspaceHooks.h"
 #include "workspace/frmFinal.h"
 
-#include <QCoreApplication>
-#include <QTest>
-
-using namespace components;
-
 OrderBench::OrderBench(const QString& userId)
-    : registry(ComponentRegistry::withStandIns())
-    , user(userId)
+    : ProgramBench(userId)
 {
-    ui::forms().destroyAll();
-    modGlobals::resetState();
-    discardSettings();
-    workspace::resetHooks();
-    GlobalState& v = g();
-    v.connection = &fx.db();
-    v.StationCode = QStringLiteral("RR");
-    v.StationName = QStringLiteral("RECOVERY ROOM");
-
-    ComponentContext& context = registry->context();
-    context.ui = &componentUi;
-    context.profileFile = dir.filePath(QStringLiteral("login.ini"));
-    context.openDatabase = [this](const DatabaseChoice&) {
-        return std::shared_ptr<data::Connection>(&fx.db(), [](data::Connection*) {});
-    };
-    v.CurrentUser = registry->createAs<ICurrentUser>(progid::CurrentUser);
-    v.CurrentUser->setPasswordDeptCode(QStringLiteral("PACU"));
-    componentUi.enterLogin(user, QStringLiteral("1234"));
-    v.CurrentUser->ShowMain();
-    if (!v.CurrentUser->Connected())
-        QTest::qFail("the bench's login failed", __FILE__, __LINE__);
-    v.PatientSearch = registry->createAs<IPatientSearch>(progid::PatientSearch);
-    v.PatientSearch->InitConnection(fx.db(), QStringLiteral("LOCAL"));
-    v.NurseRequest = registry->createAs<INurseRequest>(progid::NurseRequest);
-    modGlobals::LoadServerDate();
-    modGlobals::LoadStationSettings();
-
     workspace::WorkspaceHooks& h = workspace::hooks();
     h.EmptyPickListCatalogues = [] { ordering::EmptyPickListCatalogues(); };
     h.FillExamCatalogues = [](frmFinal& w) { ordering::FillExamCatalogues(w); };
-    fx.clearLog();
-}
-
-OrderBench::~OrderBench()
-{
-    ui::forms().destroyAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    workspace::resetHooks();
-    modGlobals::resetState();
-    discardSettings();
 }
 
 frmFinal& OrderBench::open(const QString& hospNum, const QString& idNum)
 {
-    // What the patient search sets when it opens a patient.
-    GlobalState& v = g();
-    v.HospNum = hospNum;
-    v.IDNum = idNum;
-    v.PatientType = idNum.endsWith(QLatin1Char('B')) ? QStringLiteral("O") : QStringLiteral("I");
-    m_workspace = &frmFinal::OpenPatient(hospNum, idNum, frmFinal::TabSendRequests);
-    m_workspace->Timer1_Timer();
+    m_workspace = &openPatient(hospNum, idNum, frmFinal::TabSendRequests);
     ordering::attachOrdering(*m_workspace);
     fx.clearLog();
     return *m_workspace;
@@ -100,19 +44,6 @@ void OrderBench::tick(ui::CheckList& list, int index, bool on)
 {
     list.setListIndex(index);
     list.setSelected(index, on);
-}
-
-void OrderBench::setRights(const QString& rights)
-{
-    fx.exec(QStringLiteral("UPDATE STATION..tbNurseUserRights SET EmployeeRights = ? WHERE EmployeeID = ?"),
-        { rights, user });
-}
-
-void OrderBench::setNurseSetup(const QString& key, const QString& value)
-{
-    fx.exec(QStringLiteral("DELETE FROM STATION..tbNurseSetup WHERE Field = ?"), { key });
-    fx.insert(QStringLiteral("STATION..tbNurseSetup"), { { "Field", key }, { "value", value } });
-    modGlobals::LoadStationSettings();
 }
 
 void OrderBench::clearDepartment(const QString& idNum, const QString& tag)

@@ -1,17 +1,10 @@
-// A bench for examination ordering on the workspace: an in-memory demo suite
-// as the program's connection, the station identity and settings, a login
-// stand-in logged in as a demo user, the patient-search component, the
-// workspace open on a demo patient with its catalogues filled and its picks
-// attached. Everything is cleared when the bench ends.
+// A bench for examination ordering on the workspace: the logged-in program
+// over the demo suite (testing::ProgramBench), the workspace open on a demo
+// patient with its catalogues filled and its picks attached. Everything is
+// cleared when the bench ends.
 #pragma once
 
-#include "components/ComponentRegistry.h"
-#include "support/ComponentUiScript.h"
-#include "support/SuiteFixture.h"
-
-#include <QStringList>
-#include <QTemporaryDir>
-#include <memory>
+#include "support/ProgramBench.h"
 
 class frmFinal;
 
@@ -19,14 +12,11 @@ namespace ui {
 class CheckList;
 }
 
-class OrderBench
+class OrderBench : public testing::ProgramBench
 {
 public:
     // Logged in as `user` (demo code "1234"); the workspace is opened by open().
     explicit OrderBench(const QString& user = QStringLiteral("HN01"));
-    ~OrderBench();
-    OrderBench(const OrderBench&) = delete;
-    OrderBench& operator=(const OrderBench&) = delete;
 
     // Opens the workspace for a demo patient and runs the patient load.
     frmFinal& open(
@@ -40,10 +30,6 @@ public:
     // Ticks or unticks a line as the user does (ItemCheck follows).
     static void tick(ui::CheckList& list, int index, bool on = true);
 
-    // The rights text of the logged-in user.
-    void setRights(const QString& rights);
-    // A key and value row of STATION..tbNurseSetup.
-    void setNurseSetup(const QString& key, const QString& value);
     // A department clears the patient.
     void clearDepartment(const QString& idNum, const QString& tag);
     // Billing closes the admission's account.
@@ -58,12 +44,6 @@ public:
     void addPendingRequest(const QString& idNum, const QString& revenue, const QString& item);
     // A request of an exam processed today (09:00).
     void addProcessedRequest(const QString& idNum, const QString& revenue, const QString& item);
-
-    testing::SuiteFixture fx { suite::Content::WithDemo };
-    QTemporaryDir dir;
-    std::unique_ptr<components::ComponentRegistry> registry;
-    ComponentUiScript componentUi;
-    QString user;
 
 private:
     frmFinal* m_workspace = nullptr;

@@ -3,39 +3,13 @@
 #include "components/ProgIds.h"
 #include "components/StandIns.h"
 #include "platform/ui/Form.h"
-#include "services/clsSettings.h"
-#include "services/modGlobals.h"
-#include "shell/CreateComponent.h"
-#include "shell/ShellHooks.h"
-#include "shell/ShellVariables.h"
-#include "shell/SingleInstance.h"
 #include "shell/mdiOrMenu.h"
-
-#include <QCoreApplication>
 
 using namespace components;
 
 ShellBench::ShellBench(suite::Content content)
-    : fx(content)
+    : StartUpBench(content)
 {
-    ui::forms().destroyAll();
-    modGlobals::resetState();
-    discardSettings();
-    shell::resetVars();
-    shell::resetHooks();
-    shell::setSingleInstanceLockFile(dir.filePath(QStringLiteral("instance.lock")));
-    shell::setEndProgramHandler([this](int code) { endedWith = code; });
-
-    resetDefaultRegistry();
-    ComponentContext& context = registry().context();
-    context.ui = &loginUi;
-    context.profileFile = dir.filePath(QStringLiteral("login.ini"));
-    context.programFolder = QCoreApplication::applicationDirPath();
-    // The fixture owns its connection.
-    context.openDatabase = [this](const DatabaseChoice&) {
-        return std::shared_ptr<data::Connection>(&fx.db(), [](data::Connection*) {});
-    };
-
     // Every stand-in, recording its creation.
     auto record = [this](const QString& progId, ComponentRegistry::Factory make) {
         registry().replace(progId, [this, progId, make](const ContextPtr& c) {
@@ -65,20 +39,8 @@ ShellBench::ShellBench(suite::Content content)
 
 ShellBench::~ShellBench()
 {
-    ui::forms().destroyAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    shell::resetVars();
-    shell::resetHooks();
-    modGlobals::resetState();
-    discardSettings();
-    shell::ReleaseSingleInstance();
-    shell::setEndProgramHandler({});
-    resetDefaultRegistry();
-}
-
-ComponentRegistry& ShellBench::registry()
-{
-    return defaultRegistry();
+    // The registry's factories record into this bench.
+    tearDown();
 }
 
 mdiOrMenu* ShellBench::start(const QString& userId, const QString& accessCode)
@@ -96,12 +58,6 @@ mdiOrMenu* ShellBench::startWithoutLogin()
 mdiOrMenu* ShellBench::window() const
 {
     return ui::forms().find<mdiOrMenu>();
-}
-
-void ShellBench::setNurseSetup(const QString& key, const QString& value)
-{
-    fx.exec(QStringLiteral("DELETE FROM STATION..tbNurseSetup WHERE Field = ?"), { key });
-    fx.insert(QStringLiteral("STATION..tbNurseSetup"), { { "Field", key }, { "value", value } });
 }
 
 void ShellBench::setChargeSlip(int value)

@@ -1,92 +1,37 @@
 #include "SendBench.h"
 
-#include "components/CodeSearch.h"
-#include "components/CurrentUser.h"
-#include "components/NurseActivity.h"
-#include "components/PatientSearch.h"
-#include "components/ProgIds.h"
 #include "ordering/ExamCatalogue.h"
 #include "ordering/frmRemarks.h"
-#include "platform/reports/ReportProcedures.h"
 #include "platform/ui/CheckList.h"
-#include "platform/ui/FlexGrid.h"
-#include "platform/ui/Form.h"
-#include "services/clsSettings.h"
 #include "services/frmRequestingDoctor.h"
 #include "services/frmTransaction_UserValidation.h"
-#include "services/modGlobals.h"
-#include "submission/SubmissionVariables.h"
 #include "support/GuiDriver.h"
 #include "support/UiResponder.h"
 #include "workspace/WorkspaceHooks.h"
 #include "workspace/frmFinal.h"
 
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-using namespace components;
 namespace gui = testing::gui;
 
 SendBench::SendBench(const QString& userId)
-    : registry(ComponentRegistry::withStandIns())
-    , user(userId)
+    : ProgramBench(userId)
 {
-    ui::forms().destroyAll();
-    modGlobals::resetState();
-    submission::resetVars();
-    discardSettings();
-    workspace::resetHooks();
-    GlobalState& v = g();
-    v.connection = &fx.db();
-    v.StationCode = QStringLiteral("RR");
-    v.StationName = QStringLiteral("RECOVERY ROOM");
-
-    ComponentContext& context = registry->context();
-    context.ui = &componentUi;
-    context.profileFile = dir.filePath(QStringLiteral("login.ini"));
-    context.openDatabase = [this](const DatabaseChoice&) {
-        return std::shared_ptr<data::Connection>(&fx.db(), [](data::Connection*) {});
-    };
-    v.CurrentUser = registry->createAs<ICurrentUser>(progid::CurrentUser);
-    v.CurrentUser->setPasswordDeptCode(QStringLiteral("PACU"));
-    componentUi.enterLogin(user, QStringLiteral("1234"));
-    v.CurrentUser->ShowMain();
-    if (!v.CurrentUser->Connected())
-        QTest::qFail("the bench's login failed", __FILE__, __LINE__);
-    v.PatientSearch = registry->createAs<IPatientSearch>(progid::PatientSearch);
-    v.PatientSearch->InitConnection(fx.db(), QStringLiteral("LOCAL"));
-    v.CodeSearch = registry->createAs<ICodeSearch>(progid::CodeSearch);
-    v.CodeSearch->setConnection(fx.db());
-    v.CodeSearch->setCompanyName(QStringLiteral("DEMO GENERAL HOSPITAL"));
-    v.NurseRequest = registry->createAs<INurseRequest>(progid::NurseRequest);
-    modGlobals::LoadServerDate();
-    modGlobals::LoadStationSettings();
     workspace::hooks().LoadRequestStatus = [this](frmFinal&) { ++statusReloads; };
-    fx.clearLog();
 }
 
 SendBench::~SendBench()
 {
-    ui::forms().destroyAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    workspace::resetHooks();
-    modGlobals::resetState();
-    submission::resetVars();
-    discardSettings();
+    // The recorder above counts into this bench.
+    tearDown();
 }
 
 frmFinal& SendBench::open(const QString& hospNum, const QString& idNum)
 {
-    GlobalState& v = g();
-    v.HospNum = hospNum;
-    v.IDNum = idNum;
-    v.PatientType = idNum.endsWith(QLatin1Char('B')) ? QStringLiteral("O") : QStringLiteral("I");
-    m_workspace = &frmFinal::OpenPatient(hospNum, idNum, frmFinal::TabSendRequests);
-    m_workspace->Timer1_Timer();
+    m_workspace = &openPatient(hospNum, idNum, frmFinal::TabSendRequests);
     statusReloads = 0;
-    fx.clearLog();
     return *m_workspace;
 }
 
@@ -172,18 +117,6 @@ void SendBench::pickDoctor(testing::UiResponder& r, const QString& doctorCode)
         }
         gui::click(d.cmdOption);
     });
-}
-
-void SendBench::setHospitalSwitch(const QString& column, const QVariant& value)
-{
-    fx.exec(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET %1 = ?").arg(column), { value });
-    modGlobals::LoadStationSettings();
-}
-
-void SendBench::setNursingSwitch(const QString& column, const QVariant& value)
-{
-    fx.exec(QStringLiteral("UPDATE STATION..tbNursing_Settings SET %1 = ?").arg(column), { value });
-    modGlobals::LoadStationSettings();
 }
 
 void SendBench::useRealStatusLists()

@@ -1,19 +1,14 @@
-// A bench for sending the orders cart: an in-memory demo suite as the
-// program's connection, the station identity and settings, a login stand-in
-// logged in as a demo user, the patient-search and code-search components,
-// the workspace open on a demo patient (Juan Dela Cruz, admission 24000101,
-// room RR-01, attending doctor D003) with its catalogues filled, and the
-// request status reload recorded. Everything is cleared when the bench ends.
+// A bench for sending the orders cart: the logged-in program over the demo
+// suite (testing::ProgramBench), the workspace open on a demo patient (Juan
+// Dela Cruz, admission 24000101, room RR-01, attending doctor D003) with its
+// catalogues filled, and the request status reload recorded. Everything is
+// cleared when the bench ends.
 #pragma once
 
-#include "components/ComponentRegistry.h"
 #include "ordering/OrdersCart.h"
-#include "support/ComponentUiScript.h"
-#include "support/SuiteFixture.h"
+#include "support/ProgramBench.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
-#include <memory>
 
 class frmFinal;
 
@@ -25,13 +20,11 @@ namespace ui {
 class CheckList;
 }
 
-class SendBench
+class SendBench : public testing::ProgramBench
 {
 public:
     explicit SendBench(const QString& user = QStringLiteral("HN01"));
     ~SendBench();
-    SendBench(const SendBench&) = delete;
-    SendBench& operator=(const SendBench&) = delete;
 
     // Opens the workspace for a demo patient and runs the patient load.
     frmFinal& open(
@@ -60,20 +53,11 @@ public:
     static void pickDoctor(testing::UiResponder& r, const QString& doctorCode = {});
 
     // ---- the suite ----
-    // A switch column of PATIENT_DATA..tbHospitalInfo (settings read again).
-    void setHospitalSwitch(const QString& column, const QVariant& value);
-    // A switch of STATION..tbNursing_Settings (settings read again).
-    void setNursingSwitch(const QString& column, const QVariant& value);
     int requests(const QString& idNum = QStringLiteral("24000101"));
     // The workspace's own request status lists instead of the recorder
     // (statusReloads then stays 0).
     void useRealStatusLists();
 
-    testing::SuiteFixture fx { suite::Content::WithDemo };
-    QTemporaryDir dir;
-    std::unique_ptr<components::ComponentRegistry> registry;
-    ComponentUiScript componentUi;
-    QString user;
     // How often the request status lists were reloaded.
     int statusReloads = 0;
 

@@ -1,49 +1,10 @@
 #include "tst_final_bench.h"
 
-#include "components/CurrentUser.h"
-#include "components/PatientSearch.h"
-#include "components/ProgIds.h"
-#include "platform/ui/Form.h"
-#include "services/clsSettings.h"
-#include "services/modGlobals.h"
 #include "workspace/frmFinal.h"
 
-#include <QCoreApplication>
-#include <QTest>
-
-using namespace components;
-
 FinalBench::FinalBench(const QString& userId)
-    : registry(ComponentRegistry::withStandIns())
-    , user(userId)
+    : ProgramBench(userId)
 {
-    ui::forms().destroyAll();
-    modGlobals::resetState();
-    discardSettings();
-    workspace::resetHooks();
-    GlobalState& v = g();
-    v.connection = &fx.db();
-    v.StationCode = QStringLiteral("RR");
-    v.StationName = QStringLiteral("RECOVERY ROOM");
-
-    ComponentContext& context = registry->context();
-    context.ui = &componentUi;
-    context.profileFile = dir.filePath(QStringLiteral("login.ini"));
-    // The fixture owns its connection.
-    context.openDatabase = [this](const DatabaseChoice&) {
-        return std::shared_ptr<data::Connection>(&fx.db(), [](data::Connection*) {});
-    };
-    v.CurrentUser = registry->createAs<ICurrentUser>(progid::CurrentUser);
-    v.CurrentUser->setPasswordDeptCode(QStringLiteral("PACU"));
-    componentUi.enterLogin(user, QStringLiteral("1234"));
-    v.CurrentUser->ShowMain();
-    if (!v.CurrentUser->Connected())
-        QTest::qFail("the bench's login failed", __FILE__, __LINE__);
-    v.PatientSearch = registry->createAs<IPatientSearch>(progid::PatientSearch);
-    v.PatientSearch->InitConnection(fx.db(), QStringLiteral("LOCAL"));
-    modGlobals::LoadServerDate();
-    modGlobals::LoadStationSettings();
-
     // Every window and loader of the later subsystems records its call.
     workspace::WorkspaceHooks& h = workspace::hooks();
     auto note = [this](const QString& name) { called << name; };
@@ -89,16 +50,12 @@ FinalBench::FinalBench(const QString& userId)
     h.ShowDischargeOrder = [note] { note(QStringLiteral("ShowDischargeOrder")); };
     h.ReturnToPatientList = [note] { note(QStringLiteral("ReturnToPatientList")); };
     h.ValidateICDCode = [note] { note(QStringLiteral("ValidateICDCode")); };
-    fx.clearLog();
 }
 
 FinalBench::~FinalBench()
 {
-    ui::forms().destroyAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    workspace::resetHooks();
-    modGlobals::resetState();
-    discardSettings();
+    // The recorders above write into this bench.
+    tearDown();
 }
 
 frmFinal& FinalBench::open(const QString& hospNum, const QString& idNum, int tab, bool load)
@@ -107,23 +64,4 @@ frmFinal& FinalBench::open(const QString& hospNum, const QString& idNum, int tab
     if (load)
         workspace.Timer1_Timer();
     return workspace;
-}
-
-void FinalBench::setRights(const QString& rights)
-{
-    fx.exec(QStringLiteral("UPDATE STATION..tbNurseUserRights SET EmployeeRights = ? WHERE EmployeeID = ?"),
-        { rights, user });
-}
-
-void FinalBench::setNurseSetup(const QString& key, const QString& value)
-{
-    fx.exec(QStringLiteral("DELETE FROM STATION..tbNurseSetup WHERE Field = ?"), { key });
-    fx.insert(QStringLiteral("STATION..tbNurseSetup"), { { "Field", key }, { "value", value } });
-    modGlobals::LoadStationSettings();
-}
-
-void FinalBench::setHospitalSwitch(const QString& column, bool on)
-{
-    fx.exec(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET %1 = ?").arg(column), { on ? 1 : 0 });
-    modGlobals::LoadStationSettings();
 }

@@ -2,28 +2,19 @@
 // the counter and the legend, the search fields' key rules, the pick of a
 // patient (current-patient variables and the main window's patient menus)
 // and the opening of the workspace.
-#include "components/ComponentRegistry.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/vb/Conversion.h"
-#include "services/clsSettings.h"
 #include "services/modGlobals.h"
-#include "shell/CreateComponent.h"
-#include "shell/ShellHooks.h"
-#include "shell/ShellVariables.h"
-#include "shell/SingleInstance.h"
 #include "shell/mdiOrMenu.h"
-#include "support/ComponentUiScript.h"
 #include "support/GuiDriver.h"
-#include "support/SuiteFixture.h"
+#include "support/ProgramBench.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
-#include "workspace/WorkspaceHooks.h"
 #include "workspace/frmFinal.h"
 #include "workspace/frmSearch.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,7 +23,6 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -42,32 +32,9 @@ namespace gui = testing::gui;
 // The program as the user finds it after the log-in (HN01) over the demo
 // hospital, the start-up timer stopped; everything it leaves behind is
 // cleared when the bench ends.
-class SearchBench
+class SearchBench : public testing::StartUpBench
 {
 public:
-    SearchBench()
-        : fx(suite::Content::WithDemo)
-    {
-        reset();
-        shell::setSingleInstanceLockFile(dir.filePath(QStringLiteral("instance.lock")));
-        shell::setEndProgramHandler([](int) {});
-        components::ComponentContext& context = components::defaultRegistry().context();
-        context.ui = &loginUi;
-        context.profileFile = dir.filePath(QStringLiteral("login.ini"));
-        context.programFolder = QCoreApplication::applicationDirPath();
-        context.openDatabase = [this](const components::DatabaseChoice&) {
-            return std::shared_ptr<data::Connection>(&fx.db(), [](data::Connection*) {});
-        };
-    }
-    ~SearchBench()
-    {
-        reset();
-        shell::ReleaseSingleInstance();
-        shell::setEndProgramHandler({});
-    }
-    SearchBench(const SearchBench&) = delete;
-    SearchBench& operator=(const SearchBench&) = delete;
-
     // Logs in and opens the patient search (its load lists the in-patients).
     frmSearch& start()
     {
@@ -133,23 +100,7 @@ public:
             item->setEnabled(on);
     }
 
-    testing::SuiteFixture fx;
-    ComponentUiScript loginUi;
-    QTemporaryDir dir;
     mdiOrMenu* main = nullptr;
-
-private:
-    static void reset()
-    {
-        ui::forms().destroyAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        modGlobals::resetState();
-        discardSettings();
-        shell::resetVars();
-        shell::resetHooks();
-        workspace::resetHooks();
-        components::resetDefaultRegistry();
-    }
 };
 
 const QString kInquiry = QStringLiteral("&Inquiry");
