@@ -32,7 +32,8 @@ struct Kind
 
 const Kind* kindOf(qint32 kind)
 {
-    static const Kind doctors { QStringLiteral("Doctors"), { QStringLiteral("Code"), QStringLiteral("Doctor") },
+    static const Kind doctors { QStringLiteral("Doctors"),
+        { QStringLiteral("Code"), QStringLiteral("Doctor") },
         QStringLiteral("SELECT DoctorID, Lastname, FirstName, MiddleName FROM BUILD_FILE..tbCoDoctor "
                        "WHERE Status = 'A' ORDER BY Lastname, FirstName, DoctorID") };
     // The exam kinds list code, name and the class A rate.

@@ -31,8 +31,13 @@ namespace reports {
 class Report;
 }
 
-struct GlobalState : SettingsVariables, ShellVariables, UserAccessVariables, LookupVariables, WorkspaceVariables,
-                     OrderingVariables, SubmissionVariables
+struct GlobalState : SettingsVariables,
+                     ShellVariables,
+                     UserAccessVariables,
+                     LookupVariables,
+                     WorkspaceVariables,
+                     OrderingVariables,
+                     SubmissionVariables
 {
     // ---- the database server's clock, as last read by LoadServerDate ----
     // Empty (invalid) until the first read.

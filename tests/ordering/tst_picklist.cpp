@@ -183,7 +183,8 @@ private Q_SLOTS:
         // ask to repeat them first; this is about Esc alone.
         for (const char* table :
             { "STATION..tbNurseCommunicationFile", "BILLING..tbBillDailyBill", "INVENTORY..tbInvStockcard" })
-            bench.fx.exec(QStringLiteral("DELETE FROM %1 WHERE IDNum = ?").arg(QLatin1String(table)), { kPatient });
+            bench.fx.exec(
+                QStringLiteral("DELETE FROM %1 WHERE IDNum = ?").arg(QLatin1String(table)), { kPatient });
         bench.open();
         frmPickList* w = PickListWindow(tag);
         testing::UiResponder r;

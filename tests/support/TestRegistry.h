@@ -13,7 +13,8 @@ using TestFactory = std::function<std::unique_ptr<QObject>()>;
 
 std::vector<std::pair<const char*, TestFactory>>& registeredTests();
 
-struct TestRegistration {
+struct TestRegistration
+{
     TestRegistration(const char* name, TestFactory factory)
     {
         registeredTests().emplace_back(name, std::move(factory));
@@ -23,6 +24,6 @@ struct TestRegistration {
 } // namespace testing
 
 // Put RR_REGISTER_TEST(MyTest) after the class in its .cpp file.
-#define RR_REGISTER_TEST(Class)                                                                    \
-    static const ::testing::TestRegistration rr_registration_##Class(                              \
+#define RR_REGISTER_TEST(Class)                                                                              \
+    static const ::testing::TestRegistration rr_registration_##Class(                                        \
         #Class, [] { return std::unique_ptr<QObject>(new Class); })
