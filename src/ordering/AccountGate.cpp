@@ -11,6 +11,7 @@
 #include "workspace/frmFinal.h"
 
 #include <QLineEdit>
+#include <QScopeGuard>
 
 namespace ordering {
 
@@ -224,6 +225,19 @@ bool otherDepartmentsGate(frmFinal& workspace, const QString& tag, const QString
 
 bool PassesGate(frmFinal& workspace, GateEntry entry, const QString& tag, const QString& otherLine)
 {
+    // The patient list may have validated another patient since the
+    // workspace opened: the checks read the workspace's own admission or
+    // visit, and judge it by its own kind. The rate letter that prices the
+    // order is the workspace patient's again, as its header load set it.
+    GlobalState& v = g();
+    if (workspace.ReloadCurrentPatient()) {
+        v.RoomClassID
+            = workspace.IsVisit(true) ? QStringLiteral("A") : v.PatientSearch->Admission().Room().RoomClassID;
+    }
+    const QString listType = v.PatientType;
+    const auto restore = qScopeGuard([&v, listType] { v.PatientType = listType; });
+    v.PatientType = workspace.IsVisit(true) ? QStringLiteral("O") : QStringLiteral("I");
+
     if (entry == GateEntry::OtherDepartments)
         return otherDepartmentsGate(workspace, tag, otherLine);
     const Department* d = department(tag);

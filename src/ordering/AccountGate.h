@@ -14,10 +14,15 @@
 //   other departments right "1"; refresh; clearance of the line's tag; closed
 //                     account (direct); then PassesOtherDepartmentCheck
 //
-// "Refresh" re-reads the admission held by the patient-search component
+// Every gate first loads the workspace's admission or visit into the
+// patient-search component again (frmFinal::ReloadCurrentPatient) and judges
+// the patient by the workspace's kind (PatientType "I" or "O" while it runs),
+// whatever patient the patient list validated since; the rate letter
+// g().RoomClassID that prices the order becomes the workspace patient's again.
+// "Refresh" re-reads the admission held by the component
 // (PatientSearch.Admission.Refresh); the direct closed-account form and the
-// cash-basis flags read that admission afterwards. The patient's number is the
-// workspace's txtId text, his name its txtPatient text.
+// cash-basis flags read that admission afterwards. The patient's number is
+// the workspace's txtId text, his name its txtPatient text.
 #pragma once
 
 #include <QString>

@@ -17,8 +17,10 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <exception>
 #include <functional>
+#include <optional>
 
 namespace ordering {
 
@@ -115,6 +117,53 @@ CartOrder orderOf(const Pick& pick, const QString& code, bool laboratory)
 
 // ---- the laboratory list ----
 
+// The cart and the ticked laboratory lines as they stood before a profile
+// pick took the profile's members out of the cart.
+struct CartSnapshot
+{
+    QList<QStringList> rows;
+    QStringList tickedLines;
+};
+
+CartSnapshot snapshotCart(const frmFinal& w)
+{
+    CartSnapshot snapshot;
+    const ui::FlexGrid& cart = *w.mshflexOrders;
+    for (int row = 1; row < cart.Rows(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < cart.Cols(); ++col)
+            cells << cart.TextMatrix(row, col);
+        snapshot.rows << cells;
+    }
+    const ui::CheckList& lab = *w.lstListLaboratory;
+    for (int i = 0; i < lab.ListCount(); ++i) {
+        if (lab.Selected(i))
+            snapshot.tickedLines << lab.List(i);
+    }
+    return snapshot;
+}
+
+// Gives the members back when the profile is not ordered after all: the cart
+// rows as they were and the ticks of their lines (raising no pick).
+void restoreCart(frmFinal& w, const CartSnapshot& snapshot)
+{
+    if (snapshot.rows.isEmpty())
+        return;
+    ui::FlexGrid& cart = *w.mshflexOrders;
+    cart.setRows(1 + int(snapshot.rows.size()));
+    for (int row = 1; row < cart.Rows(); ++row) {
+        const QStringList& cells = snapshot.rows.at(row - 1);
+        for (int col = 0; col < cart.Cols() && col < cells.size(); ++col)
+            cart.setTextMatrix(row, col, cells.at(col));
+    }
+    ui::CheckList& lab = *w.lstListLaboratory;
+    const QSignalBlocker quiet(&lab);
+    for (int i = 0; i < lab.ListCount(); ++i) {
+        if (!lab.Selected(i) && snapshot.tickedLines.contains(lab.List(i)))
+            lab.setSelected(i, true);
+    }
+}
+
 void laboratoryPick(const Pick& pick)
 {
     frmFinal& w = pick.workspace;
@@ -151,23 +200,37 @@ void laboratoryPick(const Pick& pick)
     }
 
     const bool profile = modGlobals::LoadProfileList(code, profiles);
+    std::optional<CartSnapshot> before;
     if (profile) {
-        if (modGlobals::IsOrderInProfile(profiles, *w.mshflexOrders, CartCode))
+        if (modGlobals::IsOrderInProfile(profiles, *w.mshflexOrders, CartCode)) {
+            before = snapshotCart(w);
             modGlobals::RemoveProfileMembers(profiles, *w.mshflexOrders, CartCode);
+        }
     } else if (modGlobals::IsExamInProfile(code, profiles)) {
         pick.untick();
         return;
     }
 
-    const QString examId = LineCode(pick.line);
-    if (!frmRemarks::AskFor(QStringLiteral("LB"), examId)) {
-        // Nothing is ordered: the profile's member rows go with the pick.
+    // Nothing is ordered: the profile's member rows go with the pick, and
+    // the member orders it took out of the cart come back.
+    const auto giveBack = [&] {
         if (profile)
             modGlobals::RemoveCodeFromGrid(code, profiles);
-        pick.untick();
-        return;
+        if (before)
+            restoreCart(w, *before);
+    };
+    const QString examId = LineCode(pick.line);
+    try {
+        if (!frmRemarks::AskFor(QStringLiteral("LB"), examId)) {
+            giveBack();
+            pick.untick();
+            return;
+        }
+        GetExamAmount(LineTag(pick.line), examId, txtId(w));
+    } catch (...) {
+        giveBack();
+        throw;
     }
-    GetExamAmount(LineTag(pick.line), examId, txtId(w));
     OrdersCart(*w.mshflexOrders).Add(orderOf(pick, examId, true));
 }
 

@@ -7,7 +7,10 @@
 // line runs the account gate (AccountGate.h), the pending, processed-today
 // and in-cart checks, the laboratory profile checks, the exam remarks dialog
 // and the price lookup, and adds the order; every refusal takes the tick off
-// again, so a line is ticked exactly while its order stands in the cart.
+// again, so a line is ticked exactly while its order stands in the cart. A
+// laboratory profile that took its members' orders out of the cart and is
+// then not ordered (remarks cancelled, an error) gives them back, ticks
+// included.
 // Clearing a tick takes the order (and a profile's member rows) out of the
 // cart; that asks no account check, since it requests nothing.
 #pragma once

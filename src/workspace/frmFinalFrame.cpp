@@ -77,6 +77,13 @@ frmFinal& frmFinal::OpenPatient(const QString& hospNum, const QString& idNum, in
                 if (g().SendRequestsAnswerYes) {
                     open->tabSSTab1->setCurrentIndex(TabSendRequests);
                     open->cmdSave_Click();
+                    // A send that was refused or failed has said why: its
+                    // orders and their patient stay, the other patient is
+                    // not opened.
+                    if (open->HasUnsentOrders()) {
+                        ui::forms().show(*open);
+                        return *open;
+                    }
                 }
             }
             open->Timer1->stop();

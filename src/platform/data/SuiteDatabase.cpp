@@ -61,10 +61,33 @@ bool isComplete(data::SqliteBackend& backend)
     return rs.value(0, 0).toInt() > 0;
 }
 
+// A suite without its mark may still be in the making on another workstation:
+// the creating transaction holds the write lock until the mark is committed.
+// Only a suite still unmarked once that lock is free was left half-made.
+bool isCompleteOnceCreated(data::SqliteBackend& backend)
+{
+    if (isComplete(backend))
+        return true;
+    backend.begin(); // waits for a creation in progress
+    try {
+        const bool complete = isComplete(backend);
+        backend.rollback();
+        return complete;
+    } catch (...) {
+        backend.rollback();
+        throw;
+    }
+}
+
 void build(data::SqliteBackend& backend, Content content)
 {
     backend.begin();
     try {
+        // Another workstation may have created the suite while this one waited for the lock.
+        if (isComplete(backend)) {
+            backend.rollback();
+            return;
+        }
         createSchema(backend);
         if (content == Content::WithDemo)
             loadDemo(backend);
@@ -150,7 +173,7 @@ std::unique_ptr<data::Connection> openEmbeddedSuite(const QString& folder, bool 
     const QDir dir(folder);
     if (QFile::exists(dir.filePath(data::SqliteBackend::mainFileName()))) {
         auto backend = std::make_unique<data::SqliteBackend>(folder);
-        if (isComplete(*backend))
+        if (isCompleteOnceCreated(*backend))
             return std::make_unique<data::Connection>(std::move(backend));
         // Its creation never completed (the creating transaction was rolled back): start again.
         backend.reset();

@@ -203,7 +203,16 @@ void Forms::load(FormBase& form, std::optional<std::type_index> type)
     m_entries.append(Entry { &form, type });
     form.m_loaded = true;
     detail::routeKeysOfTree(form.widget());
-    form.Form_Load();
+    try {
+        form.Form_Load();
+    } catch (...) {
+        // A window whose load failed is not kept half loaded as the default
+        // instance: it leaves the registry, and the next touch loads afresh.
+        forget(form);
+        form.m_unloaded = true;
+        outerWidget(form)->deleteLater();
+        throw;
+    }
 }
 
 void Forms::forget(FormBase& form)

@@ -8,7 +8,8 @@
 // Life of a window:
 //   - Load: forms().get<T>() constructs the window and runs Form_Load once,
 //     before it is visible. Everything that touches a window goes through
-//     get<T>(), so the first touch loads it.
+//     get<T>(), so the first touch loads it. When Form_Load throws, the
+//     window leaves the registry (destroyed later) and the error passes on.
 //   - Show: Show() / forms().show<T>() modeless, ShowModal() /
 //     forms().showModal<T>() modal (returns when the window is hidden or
 //     unloaded). Form_Activate runs each time the window becomes the active
