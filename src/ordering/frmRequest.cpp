@@ -286,13 +286,21 @@ bool frmRequest::ExcemptCol(int col) const
     return false;
 }
 
+// A line still waiting for its checks (a profile line whose members were
+// just taken out) is not complete.
 bool frmRequest::CompleteRow(int row) const
 {
     for (int col = ColCode; col <= ColAmount; ++col) {
         if (mshflexEntry->TextMatrix(row, col).isEmpty())
             return false;
     }
-    return true;
+    return AnsweredRow(row);
+}
+
+// The answers always fill AM pick-up ("1" or "0"); a look-up empties it.
+bool frmRequest::AnsweredRow(int row) const
+{
+    return !mshflexEntry->TextMatrix(row, ColAMPickUp).isEmpty();
 }
 
 void frmRequest::AddRow(int row)
@@ -412,7 +420,8 @@ void frmRequest::cmdOption_Click(int Index)
             ordering::OrdersCart cart(*w->mshflexOrders);
             for (int row = entry->firstRow(); row <= entry->lastRow(); ++row) {
                 auto cell = [this, row](int col) { return mshflexEntry->TextMatrix(row, col); };
-                if (cell(ColCode).isEmpty())
+                // A line that has not passed its checks is not ordered.
+                if (cell(ColCode).isEmpty() || !AnsweredRow(row))
                     continue;
                 ordering::CartOrder order;
                 order.Dept = deptTag();

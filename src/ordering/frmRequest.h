@@ -111,6 +111,8 @@ public:
     void PutTextBox(int col, int row);
     bool ExcemptCol(int col) const;
     bool CompleteRow(int row) const;
+    // The line passed its checks and holds the remarks answers.
+    bool AnsweredRow(int row) const;
     void AddRow(int row);
     bool QualifiedRow(int row) const;
     void DeleteRow(int row);

@@ -155,9 +155,19 @@ bool frmRequest::lookupCode(CellEntry& cell)
 // CODE: the request line rules, the remarks and the answers
 // ---------------------------------------------------------------------------
 
+// A check that fails with an error leaves the exam unchecked: the line is
+// dropped as a refusal drops it, with the profile links it loaded.
 EnterResult frmRequest::enterCode(CellEntry& cell)
 {
-    return guarded([&] { return enterCodeChecks(cell); }, EnterResult::Stay);
+    try {
+        return enterCodeChecks(cell);
+    } catch (const std::exception& error) {
+        modGlobals::ReportError(error);
+        modGlobals::RemoveCodeFromGrid(
+            vb::Trim(mshflexEntry->TextMatrix(cell.row, ColCode)), *mshflexProfileList);
+        refuseLine(cell);
+        return EnterResult::Stay;
+    }
 }
 
 // The exam is not taken: the line is emptied and the editor waits on its CODE.

@@ -136,6 +136,8 @@ private:
     // variables; false when the component cannot load the admission or visit.
     bool selectPatient();
     void openWorkspace(int row, int tab);
+    // The last pick (click or Enter in the list) validated its patient.
+    bool m_picked = false;
     void setLinksEnabled(bool on);
     // The main window's items that need a patient (when it is loaded).
     enum PatientMenu : int

@@ -260,6 +260,7 @@ void frmSearch::mshflexList_EnterCell()
 
 void frmSearch::mshflexList_Click()
 {
+    m_picked = false;
     setLinksEnabled(true);
     const int row = mshflexList->Row();
     g().HospNum.clear();
@@ -275,6 +276,7 @@ void frmSearch::mshflexList_Click()
         ui::MsgBox(QStringLiteral("No records found."), ui::vbInformation, QStringLiteral("Notification"));
         return;
     }
+    m_picked = true;
     setPatientMenus(MenuInquiry | MenuRS | MenuInfo | MenuLedger, true);
     setPatientMenus(MenuMaintained, modGlobals::HasMaintainedRoom(g().IDNum));
 }
@@ -322,8 +324,13 @@ bool frmSearch::selectPatient()
 // Opening the workspace
 // ---------------------------------------------------------------------------
 
+// The click (or Enter) before it picked the row: a pick that failed, the
+// blank row of an empty list included, opens nothing, so an open workspace
+// is not left (nor asked about its unsent orders) for no patient.
 void frmSearch::mshflexList_DblClick()
 {
+    if (!m_picked)
+        return;
     openWorkspace(g().SelectedRow, frmFinal::TabSendRequests);
 }
 
@@ -334,10 +341,12 @@ void frmSearch::lblProcedures_Click(int index)
     openWorkspace(mshflexList->Row(), tabs[index]);
 }
 
-// The workspace validates the numbers again in its own patient load, so it
-// opens whether or not the pick succeeded.
+// The workspace validates the numbers again in its own patient load. A blank
+// row (an empty result) opens nothing.
 void frmSearch::openWorkspace(int row, int tab)
 {
+    if (mshflexList->TextMatrix(row, ColIDNum).trimmed().isEmpty())
+        return;
     frmFinal::OpenPatient(
         mshflexList->TextMatrix(row, ColHospNum), mshflexList->TextMatrix(row, ColIDNum), tab);
 }
