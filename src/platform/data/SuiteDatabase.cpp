@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <mutex>
 #include <sqlite3.h>
@@ -167,6 +168,16 @@ std::unique_ptr<data::Connection> openEmbeddedSuite(const QString& folder, bool 
 {
     if (folder.trimmed().isEmpty())
         throw data::Error(QStringLiteral("No folder given for the suite database"));
+    // Two workstations starting at once on one folder: one creates (or starts
+    // afresh) while the other waits, so neither removes what the other writes.
+    if (!QDir().mkpath(folder))
+        throw data::Error(QStringLiteral("Cannot create the folder %1 for the suite database").arg(folder));
+    QLockFile creating(QDir(folder).filePath(QStringLiteral("suite.lock")));
+    creating.setStaleLockTime(0); // stale only when its process is gone
+    if (!creating.tryLock(60000))
+        throw data::Error(
+            QStringLiteral("The suite database in %1 is being created by another program; try again")
+                .arg(folder));
     if (startAfresh)
         removeSuiteFiles(folder);
 

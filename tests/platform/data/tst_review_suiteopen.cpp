@@ -51,6 +51,32 @@ private Q_SLOTS:
         QCOMPARE(second->open("SELECT Chargeslip FROM STATION..tbRRChargeSlip").integer("Chargeslip"),
             qint64(4712));
     }
+
+    // Two workstations starting at once on an empty folder: one creates the
+    // suite, the other waits and opens it; neither fails nor rebuilds it.
+    void twoFirstStartsShareOneSuite()
+    {
+        QTemporaryDir dir;
+        std::unique_ptr<data::Connection> opened[2];
+        QString errors[2];
+        std::thread starts[2];
+        for (int i = 0; i < 2; ++i) {
+            starts[i] = std::thread([&, i] {
+                try {
+                    opened[i] = suite::openEmbeddedSuite(dir.path());
+                } catch (const data::Error& e) {
+                    errors[i] = e.description();
+                }
+            });
+        }
+        for (std::thread& start : starts)
+            start.join();
+        for (int i = 0; i < 2; ++i)
+            QVERIFY2(errors[i].isEmpty(), qPrintable(errors[i]));
+        opened[0]->execute("UPDATE STATION..tbRRChargeSlip SET Chargeslip = 4713", {});
+        QCOMPARE(opened[1]->open("SELECT Chargeslip FROM STATION..tbRRChargeSlip").integer("Chargeslip"),
+            qint64(4713));
+    }
 };
 
 RR_REGISTER_TEST(SuiteOpenRaceTest);
