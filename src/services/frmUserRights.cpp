@@ -194,7 +194,12 @@ void frmUserRights::grdUsers_DblClick()
         return;
     txtEmployeeID->setText(grdUsers->TextMatrix(row, 1));
     txtEmployee->setText(grdUsers->TextMatrix(row, 2));
-    tickRightsOf(vb::Trim(txtEmployeeID->text()));
+    if (!tickRightsOf(vb::Trim(txtEmployeeID->text()))) {
+        // The list does not show the user's rights: saving it would replace them.
+        Frame2->setEnabled(false);
+        cmdSave->setEnabled(false);
+        return;
+    }
     fmeUsers->setAutoFillBackground(true);
     fmeUsers->setVisible(false);
     Frame2->setEnabled(true);
@@ -203,8 +208,8 @@ void frmUserRights::grdUsers_DblClick()
 
 // Shows exactly the chosen user's rights: the ticks of a user chosen before
 // (and "Select All") are cleared first, so saving never hands one user's
-// rights to another.
-void frmUserRights::tickRightsOf(const QString& employeeCode)
+// rights to another. False when the rights could not be read.
+bool frmUserRights::tickRightsOf(const QString& employeeCode)
 {
     chkSelectAll->setChecked(false);
     for (int i = 0; i < lstRights->ListCount(); ++i)
@@ -224,7 +229,9 @@ void frmUserRights::tickRightsOf(const QString& employeeCode)
         }
     } catch (const std::exception& error) {
         modGlobals::ReportError(error);
+        return false;
     }
+    return true;
 }
 
 void frmUserRights::chkSelectAll_Click()

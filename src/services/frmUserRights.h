@@ -51,6 +51,6 @@ public:
 
 private:
     void loadCatalogue();
-    void tickRightsOf(const QString& employeeCode);
+    bool tickRightsOf(const QString& employeeCode);
     QString rightsText() const;
 };

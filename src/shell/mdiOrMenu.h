@@ -91,6 +91,8 @@ public:
     // ---- timers (all disarmed until code arms them) ----
     QTimer Timer1; // 1000 ms, one-shot start-up timer
     QTimer tmrNotice; // 60000 ms, discharge-notice poll
+    // The last discharge-notice poll failed (its error box was shown).
+    bool m_noticePollFailed = false;
     QTimer tmrChkDischarge; // 10000 ms, ready-for-discharge poll
     QTimer tmrDischarge; // 50 ms, blink of cmdDischarge
     int BlinkStep = 0; // 0 to 11

@@ -12,6 +12,7 @@
 #include "shell/ShellVariables.h"
 
 #include <QPushButton>
+#include <utility>
 
 namespace {
 
@@ -51,8 +52,18 @@ void mdiOrMenu::setDischargeColour(const QColor& colour)
 void mdiOrMenu::tmrNotice_Timer()
 {
     tmrNotice.stop();
-    const data::Recordset rs
-        = modGlobals::db().call(QStringLiteral("STATION..spRR_LoadDischargeNoticeCount"));
+    data::Recordset rs;
+    try {
+        rs = modGlobals::db().call(QStringLiteral("STATION..spRR_LoadDischargeNoticeCount"));
+    } catch (...) {
+        // Keep polling, so the alerts come back with the database; the error
+        // box shows once for each run of failures, not every minute.
+        tmrNotice.start();
+        if (std::exchange(m_noticePollFailed, true))
+            return;
+        throw;
+    }
+    m_noticePollFailed = false;
     // No row counts as no notice.
     if (!rs.EOF() && rs.number(QStringLiteral("RecCount")) > 0) {
         AnnounceDischargeNotice();

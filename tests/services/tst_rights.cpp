@@ -372,6 +372,30 @@ private Q_SLOTS:
         QCOMPARE(tickedCodes(editor).size(), 10);
     }
 
+    // When the chosen user's rights cannot be read, the list does not show
+    // them: saving it would overwrite the stored rights with whatever is
+    // ticked, so Save stays out of reach (also after an earlier user).
+    void failedRightsLoadLeavesNothingToSave()
+    {
+        UserAccessBench bench;
+        testing::UiResponder responder;
+        responder.expectContaining(QStringLiteral("Please notify your IT department."));
+        frmUserRights& editor = ui::forms().get<frmUserRights>();
+        editor.show();
+        choose(editor, QStringLiteral("HN"), QStringLiteral("HN01"));
+        QVERIFY(editor.cmdSave->isEnabled());
+        editor.txtEmployeeID->setText(QStringLiteral("CL"));
+        gui::press(editor.txtEmployeeID, ui::vbKeyReturn);
+
+        bench.fx.exec(QStringLiteral("DROP TABLE STATION.tbNurseUserRights"));
+        gui::doubleClickCell(editor.grdUsers, gridRowOf(editor.grdUsers, QStringLiteral("CL01")), 1);
+
+        QVERIFY(responder.verify());
+        QVERIFY(!editor.cmdSave->isEnabled());
+        QVERIFY(!editor.Frame2->isEnabled());
+        QVERIFY(bench.fx.callsTo(SaveProcedure).empty());
+    }
+
     void closeStoresNothingAndApostrophesAreSwallowed()
     {
         UserAccessBench bench;

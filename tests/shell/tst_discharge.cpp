@@ -3,6 +3,7 @@
 // double-clicks.
 #include "platform/agent/CharacterHost.h"
 #include "platform/data/Connection.h"
+#include "platform/data/Procedures.h"
 #include "platform/ui/Form.h"
 #include "services/modGlobals.h"
 #include "shell/ShellBench.h"
@@ -95,6 +96,32 @@ private Q_SLOTS:
         QCOMPARE(main->tmrNotice.interval(), 60000);
         QCOMPARE(callsOf(bench, kNoticeCount), 1);
         QTRY_COMPARE(merlin(main).Visible(), shown);
+    }
+
+    // A failing poll shows the error box once, keeps polling, and announces
+    // again once the database answers.
+    void aFailingPollKeepsPollingAndReportsOnce()
+    {
+        ShellBench bench;
+        mdiOrMenu* main = startQuiet(bench);
+        QVERIFY(main);
+        bench.fx.addProcedure(QStringLiteral("STATION..spRR_LoadDischargeNoticeCount"), QString(),
+            [](data::SqliteBackend&, const QVariantList&) -> data::Recordset {
+                throw data::Error(QStringLiteral("The server is not available."));
+            });
+        {
+            testing::UiResponder ui;
+            ui.expectContaining(QStringLiteral("The server is not available."), ui::vbOK)
+                .title(QStringLiteral("Notification"));
+            main->tmrNotice.setInterval(1);
+            main->tmrNotice.start();
+            QTRY_VERIFY(callsOf(bench, kNoticeCount) >= 3);
+            QVERIFY(main->tmrNotice.isActive());
+        }
+        suite::procedures().unregister(QStringLiteral("STATION..spRR_LoadDischargeNoticeCount"));
+        setNoticeCount(bench, 1);
+        QTRY_VERIFY(merlin(main).Visible());
+        main->tmrNotice.stop();
     }
 
     void aCountOfZeroHidesMerlinAgain()
