@@ -2,10 +2,13 @@
 
 #include "ordering/ExamCatalogue.h"
 #include "ordering/ExamProfiles.h"
+#include "platform/ui/CheckList.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/vb/Vb.h"
 #include "services/modGlobals.h"
 #include "workspace/frmFinal.h"
+
+#include <QSignalBlocker>
 
 namespace ordering {
 
@@ -119,6 +122,43 @@ void OrdersCart::Clear()
 // ---------------------------------------------------------------------------
 // The workspace's cart handling
 // ---------------------------------------------------------------------------
+
+CartSnapshot CartSnapshot::Take(const frmFinal& workspace)
+{
+    CartSnapshot snapshot;
+    const ui::FlexGrid& cart = *workspace.mshflexOrders;
+    for (int row = 1; row < cart.Rows(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < cart.Cols(); ++col)
+            cells << cart.TextMatrix(row, col);
+        snapshot.m_rows << cells;
+    }
+    const ui::CheckList& lab = *workspace.lstListLaboratory;
+    for (int i = 0; i < lab.ListCount(); ++i) {
+        if (lab.Selected(i))
+            snapshot.m_tickedLabLines << lab.List(i);
+    }
+    return snapshot;
+}
+
+void CartSnapshot::Restore(frmFinal& workspace) const
+{
+    if (m_rows.isEmpty())
+        return;
+    ui::FlexGrid& cart = *workspace.mshflexOrders;
+    cart.setRows(1 + int(m_rows.size()));
+    for (int row = 1; row < cart.Rows(); ++row) {
+        const QStringList& cells = m_rows.at(row - 1);
+        for (int col = 0; col < cart.Cols(); ++col)
+            cart.setTextMatrix(row, col, col < cells.size() ? cells.at(col) : QString());
+    }
+    ui::CheckList& lab = *workspace.lstListLaboratory;
+    const QSignalBlocker quiet(&lab);
+    for (int i = 0; i < lab.ListCount(); ++i) {
+        if (!lab.Selected(i) && m_tickedLabLines.contains(lab.List(i)))
+            lab.setSelected(i, true);
+    }
+}
 
 void RemoveOrder(frmFinal& workspace, int row)
 {

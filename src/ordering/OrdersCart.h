@@ -19,7 +19,9 @@
 //     if (int row = cart.Find("XR", "2001")) cart.RemoveRow(row);
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class frmFinal;
 
@@ -122,6 +124,25 @@ private:
 // ---------------------------------------------------------------------------
 // The workspace's cart handling
 // ---------------------------------------------------------------------------
+
+// The workspace's cart and the ticked lines of its laboratory list as they
+// stood at one moment. A laboratory profile takes its members' orders out of
+// the cart before it is itself ordered; when it is not ordered after all, the
+// snapshot taken before gives those orders (and the ticks of their lines)
+// back.
+class CartSnapshot
+{
+public:
+    static CartSnapshot Take(const frmFinal& workspace);
+    // Puts the cart rows back as they were and ticks again the laboratory
+    // lines that were ticked, raising no pick. An empty snapshot does nothing.
+    void Restore(frmFinal& workspace) const;
+    bool IsEmpty() const { return m_rows.isEmpty(); }
+
+private:
+    QList<QStringList> m_rows;
+    QStringList m_tickedLabLines;
+};
 
 // Takes order row `row` out of the workspace's cart the whole way: clears the
 // tick of its catalogue line in the list named by LIST (found by INDEX, or by

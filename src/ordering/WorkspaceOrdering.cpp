@@ -17,7 +17,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -117,53 +116,6 @@ CartOrder orderOf(const Pick& pick, const QString& code, bool laboratory)
 
 // ---- the laboratory list ----
 
-// The cart and the ticked laboratory lines as they stood before a profile
-// pick took the profile's members out of the cart.
-struct CartSnapshot
-{
-    QList<QStringList> rows;
-    QStringList tickedLines;
-};
-
-CartSnapshot snapshotCart(const frmFinal& w)
-{
-    CartSnapshot snapshot;
-    const ui::FlexGrid& cart = *w.mshflexOrders;
-    for (int row = 1; row < cart.Rows(); ++row) {
-        QStringList cells;
-        for (int col = 0; col < cart.Cols(); ++col)
-            cells << cart.TextMatrix(row, col);
-        snapshot.rows << cells;
-    }
-    const ui::CheckList& lab = *w.lstListLaboratory;
-    for (int i = 0; i < lab.ListCount(); ++i) {
-        if (lab.Selected(i))
-            snapshot.tickedLines << lab.List(i);
-    }
-    return snapshot;
-}
-
-// Gives the members back when the profile is not ordered after all: the cart
-// rows as they were and the ticks of their lines (raising no pick).
-void restoreCart(frmFinal& w, const CartSnapshot& snapshot)
-{
-    if (snapshot.rows.isEmpty())
-        return;
-    ui::FlexGrid& cart = *w.mshflexOrders;
-    cart.setRows(1 + int(snapshot.rows.size()));
-    for (int row = 1; row < cart.Rows(); ++row) {
-        const QStringList& cells = snapshot.rows.at(row - 1);
-        for (int col = 0; col < cart.Cols() && col < cells.size(); ++col)
-            cart.setTextMatrix(row, col, cells.at(col));
-    }
-    ui::CheckList& lab = *w.lstListLaboratory;
-    const QSignalBlocker quiet(&lab);
-    for (int i = 0; i < lab.ListCount(); ++i) {
-        if (!lab.Selected(i) && snapshot.tickedLines.contains(lab.List(i)))
-            lab.setSelected(i, true);
-    }
-}
-
 void laboratoryPick(const Pick& pick)
 {
     frmFinal& w = pick.workspace;
@@ -203,7 +155,7 @@ void laboratoryPick(const Pick& pick)
     std::optional<CartSnapshot> before;
     if (profile) {
         if (modGlobals::IsOrderInProfile(profiles, *w.mshflexOrders, CartCode)) {
-            before = snapshotCart(w);
+            before = CartSnapshot::Take(w);
             modGlobals::RemoveProfileMembers(profiles, *w.mshflexOrders, CartCode);
         }
     } else if (modGlobals::IsExamInProfile(code, profiles)) {
@@ -217,7 +169,7 @@ void laboratoryPick(const Pick& pick)
         if (profile)
             modGlobals::RemoveCodeFromGrid(code, profiles);
         if (before)
-            restoreCart(w, *before);
+            before->Restore(w);
     };
     const QString examId = LineCode(pick.line);
     try {

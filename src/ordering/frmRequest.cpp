@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <exception>
 
 namespace {
@@ -417,6 +416,14 @@ void frmRequest::cmdOption_Click(int Index)
         m_accepted = true;
         frmFinal* w = workspace();
         if (w) {
+            // Only the profiles ordered keep their links, and only their
+            // members stay out of the cart: the members a profile line took
+            // out come back when that line is not ordered after all.
+            dropUnorderedProfileLinks();
+            if (m_cartBefore) {
+                restoreCart();
+                modGlobals::RemoveProfileMembers(*mshflexProfileList, *w->mshflexOrders, ordering::CartCode);
+            }
             ordering::OrdersCart cart(*w->mshflexOrders);
             for (int row = entry->firstRow(); row <= entry->lastRow(); ++row) {
                 auto cell = [this, row](int col) { return mshflexEntry->TextMatrix(row, col); };
@@ -503,47 +510,37 @@ void frmRequest::CopyProfilesToMain()
 // The cart as it stands before the dialog first takes orders out of it.
 void frmRequest::rememberCart()
 {
-    m_cartRows.clear();
-    m_tickedLabLines.clear();
-    m_cartChanged = false;
     frmFinal* w = workspace();
-    if (!w)
-        return;
-    const ui::FlexGrid& cart = *w->mshflexOrders;
-    for (int row = 1; row < cart.Rows(); ++row) {
-        QStringList cells;
-        for (int col = 0; col < cart.Cols(); ++col)
-            cells << cart.TextMatrix(row, col);
-        m_cartRows << cells;
-    }
-    const ui::CheckList& lab = *w->lstListLaboratory;
-    for (int i = 0; i < lab.ListCount(); ++i) {
-        if (lab.Selected(i))
-            m_tickedLabLines << lab.List(i);
-    }
+    if (w && !m_cartBefore)
+        m_cartBefore = ordering::CartSnapshot::Take(*w);
 }
 
-// Orders the line entry took out of the cart come back (with the ticks of
-// their laboratory lines) when the dialog is left without Accept.
+// Orders the line entry took out of the cart come back, with the ticks of
+// their laboratory lines.
 void frmRequest::restoreCart()
 {
     frmFinal* w = workspace();
-    if (!m_cartChanged || !w || m_cartRows.isEmpty())
-        return;
-    ui::FlexGrid& cart = *w->mshflexOrders;
-    cart.setRows(1 + m_cartRows.size());
-    for (int row = 1; row < cart.Rows(); ++row) {
-        const QStringList& cells = m_cartRows.at(row - 1);
-        for (int col = 0; col < cart.Cols() && col < cells.size(); ++col)
-            cart.setTextMatrix(row, col, cells.at(col));
+    if (w && m_cartBefore)
+        m_cartBefore->Restore(*w);
+    m_cartBefore.reset();
+}
+
+void frmRequest::dropUnorderedProfileLinks()
+{
+    QStringList ordered;
+    for (int row = entry->firstRow(); row <= entry->lastRow(); ++row) {
+        const QString code = vb::Trim(mshflexEntry->TextMatrix(row, ColCode));
+        if (!code.isEmpty() && AnsweredRow(row))
+            ordered << code;
     }
-    ui::CheckList& lab = *w->lstListLaboratory;
-    const QSignalBlocker quiet(&lab);
-    for (int i = 0; i < lab.ListCount(); ++i) {
-        if (!lab.Selected(i) && m_tickedLabLines.contains(lab.List(i)))
-            lab.setSelected(i, true);
+    QStringList unordered;
+    for (int row = 1; row < mshflexProfileList->Rows(); ++row) {
+        const QString profile = vb::Trim(mshflexProfileList->TextMatrix(row, 3));
+        if (!profile.isEmpty() && !ordered.contains(profile) && !unordered.contains(profile))
+            unordered << profile;
     }
-    m_cartChanged = false;
+    for (const QString& profile : unordered)
+        modGlobals::RemoveCodeFromGrid(profile, *mshflexProfileList);
 }
 
 void frmRequest::Form_Unload(int& /*Cancel*/)

@@ -25,17 +25,21 @@
 // is never typed.
 //
 // Entering a laboratory profile may take member exams out of the orders cart
-// at once; when the dialog is left without Accept, those orders come back.
+// at once; those orders come back when the dialog is left without Accept, and
+// at Accept when the profile line is not ordered after all (deleted,
+// overwritten or never answered). Accept copies only the profile links of
+// the profiles it orders.
 // Deleting a row, overwriting it with another exam or dropping it takes its
 // profile links out of the dialog's profile list.
 #pragma once
 
+#include "ordering/OrdersCart.h"
 #include "platform/ui/Form.h"
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -160,13 +164,13 @@ private:
     // ---- the cart as the dialog found it ----
     void rememberCart();
     void restoreCart();
+    // Drops the profile links of profiles that no ordered line holds.
+    void dropUnorderedProfileLinks();
 
     QString m_department;
     bool m_activated = false;
     bool m_accepted = false;
-    // Rows of the orders cart and ticked laboratory lines before the dialog
-    // first took orders out of the cart, and whether it has.
-    QList<QStringList> m_cartRows;
-    QStringList m_tickedLabLines;
-    bool m_cartChanged = false;
+    // The orders cart before the dialog first took orders out of it; none
+    // while it has not.
+    std::optional<ordering::CartSnapshot> m_cartBefore;
 };

@@ -219,9 +219,7 @@ EnterResult frmRequest::enterCodeChecks(CellEntry& cell)
             }
             if (w
                 && modGlobals::IsOrderInProfile(*mshflexProfileList, *w->mshflexOrders, ordering::CartCode)) {
-                if (!m_cartChanged)
-                    rememberCart();
-                m_cartChanged = true;
+                rememberCart();
                 modGlobals::RemoveProfileMembers(*mshflexProfileList, *w->mshflexOrders, ordering::CartCode);
                 return EnterResult::Stay;
             }

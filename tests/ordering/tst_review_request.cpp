@@ -117,24 +117,34 @@ private slots:
 
     // The profile line whose members left the dialog or the cart waits for
     // Enter again without its remarks; Accept does not take it as it stands,
-    // and takes it once it is answered.
+    // and takes it once it is answered. Members taken out of the cart stay
+    // out only when the profile is ordered: otherwise they come back with
+    // the ticks of their lines, and the profile leaves no links behind.
     void aProfileLineWaitingForItsAnswersIsNotOrdered_data()
     {
         QTest::addColumn<bool>("memberInCart");
         QTest::addColumn<bool>("answerAgain");
-        QTest::newRow("member on a line, left waiting") << false << false;
-        QTest::newRow("member in the cart, left waiting") << true << false;
-        QTest::newRow("member in the cart, answered") << true << true;
+        QTest::addColumn<bool>("deleteLine");
+        QTest::addColumn<QStringList>("ordered");
+        QTest::newRow("member on a line, left waiting") << false << false << false << QStringList();
+        QTest::newRow("member in the cart, left waiting")
+            << true << false << false << QStringList { QStringLiteral("1006") };
+        QTest::newRow("member in the cart, answered")
+            << true << true << false << QStringList { QStringLiteral("1004") };
+        QTest::newRow("member in the cart, answered, line deleted")
+            << true << true << true << QStringList { QStringLiteral("1006") };
     }
     void aProfileLineWaitingForItsAnswersIsNotOrdered()
     {
         QFETCH(bool, memberInCart);
         QFETCH(bool, answerAgain);
+        QFETCH(bool, deleteLine);
+        QFETCH(QStringList, ordered);
         LabRequest b;
         testing::UiResponder r;
         remarksEnter(r);
+        ui::CheckList& lab = *b.bench.workspace().lstListLaboratory;
         if (memberInCart) {
-            ui::CheckList& lab = *b.bench.workspace().lstListLaboratory;
             OrderBench::tick(lab, OrderBench::lineOf(lab, QStringLiteral("1006")));
             QCOMPARE(b.cartCodes(), QStringList { QStringLiteral("1006") });
             r.expect(QStringLiteral(
@@ -148,13 +158,22 @@ private slots:
         b.enter(QStringLiteral("1004"));
         QCOMPARE(b.dialog->mshflexEntry->TextMatrix(1, C::ColCode), QStringLiteral("1004"));
         QVERIFY(b.dialog->mshflexEntry->TextMatrix(1, C::ColRemarks).isEmpty());
+        if (memberInCart)
+            QVERIFY(b.cart().IsEmpty());
         if (answerAgain) {
             remarksEnter(r);
             b.enter(QStringLiteral("1004"));
         }
+        if (deleteLine)
+            b.dialog->DeleteRow(1);
         QVERIFY(r.verify());
         b.accept();
-        QCOMPARE(b.cartCodes(), answerAgain ? QStringList { QStringLiteral("1004") } : QStringList());
+        QCOMPARE(b.cartCodes(), ordered);
+        const bool memberBack = ordered.contains(QStringLiteral("1006"));
+        QCOMPARE(lab.Selected(OrderBench::lineOf(lab, QStringLiteral("1006"))), memberBack);
+        const ui::FlexGrid& links = *b.bench.workspace().mshflexProfileList;
+        const bool profileOrdered = ordered.contains(QStringLiteral("1004"));
+        QCOMPARE(links.TextMatrix(1, 3).trimmed(), profileOrdered ? QStringLiteral("1004") : QString());
     }
 };
 

@@ -545,7 +545,7 @@ void GridLineEditor::filterKey(int col, int& KeyAscii) const
         return;
     if (rule->numeric) {
         const bool digit = KeyAscii >= '0' && KeyAscii <= '9';
-        const bool mark = KeyAscii == '.' || KeyAscii == '/';
+        const bool mark = rule->numericMarks.contains(QChar(KeyAscii));
         if (!digit && (rule->integerOnly || !mark))
             KeyAscii = 0;
         return;

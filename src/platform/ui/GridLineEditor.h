@@ -71,8 +71,9 @@ enum class EnterResult
 struct ColumnRule
 {
     bool locked = false; // never edited; the editor's moves skip it
-    bool numeric = false; // typed characters: digits, "." and "/" only
+    bool numeric = false; // typed characters: digits and numericMarks only
     bool integerOnly = false; // with numeric: digits only
+    QString numericMarks = QStringLiteral("./"); // with numeric: what passes besides the digits
     bool upperCase = false; // typed letters become capitals
     int maxLength = 0; // typing limit; 0 = none (text set by code is kept whole)
     // Runs on Enter before the validation (and on lookup()): finds what the

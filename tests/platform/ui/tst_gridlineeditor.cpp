@@ -550,26 +550,31 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("col");
         QTest::addColumn<bool>("integerOnly");
+        QTest::addColumn<QString>("marks");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
 
-        QTest::newRow("numeric keeps digits, point, slash") << int(QTY) << false << "a1-"
+        const QString usual = QStringLiteral("./");
+        QTest::newRow("numeric keeps digits, point, slash") << int(QTY) << false << usual << "a1-"
                                                             << "1";
-        QTest::newRow("numeric point") << int(QTY) << false << ".5"
+        QTest::newRow("numeric point") << int(QTY) << false << usual << ".5"
                                        << ".5";
-        QTest::newRow("numeric slash, comma dropped") << int(QTY) << false << ",/"
+        QTest::newRow("numeric slash, comma dropped") << int(QTY) << false << usual << ",/"
                                                       << "/";
-        QTest::newRow("numeric length 2") << int(QTY) << false << "1234"
+        QTest::newRow("numeric length 2") << int(QTY) << false << usual << "1234"
                                           << "12";
-        QTest::newRow("integer only") << int(QTY) << true << "1./2"
+        QTest::newRow("integer only") << int(QTY) << true << usual << "1./2"
                                       << "12";
-        QTest::newRow("backspace passes") << int(QTY) << false << "12\b3"
+        QTest::newRow("the window's own marks") << int(QTY) << false << "."
+                                                << "/1.-"
+                                                << "1.";
+        QTest::newRow("backspace passes") << int(QTY) << false << usual << "12\b3"
                                           << "13";
-        QTest::newRow("upper case") << int(CODE) << false << "cbc 1"
+        QTest::newRow("upper case") << int(CODE) << false << usual << "cbc 1"
                                     << "CBC 1";
-        QTest::newRow("code length 10") << int(CODE) << false << "abcdefghijkl"
+        QTest::newRow("code length 10") << int(CODE) << false << usual << "abcdefghijkl"
                                         << "ABCDEFGHIJ";
-        QTest::newRow("one letter") << int(STAT) << false << "yn"
+        QTest::newRow("one letter") << int(STAT) << false << usual << "yn"
                                     << "Y";
     }
 
@@ -577,10 +582,12 @@ private Q_SLOTS:
     {
         QFETCH(int, col);
         QFETCH(bool, integerOnly);
+        QFETCH(QString, marks);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         dlg->fillRow(1, QStringLiteral("CBC"));
         ed->column(QTY).integerOnly = integerOnly;
+        ed->column(QTY).numericMarks = marks;
         ed->editCell(1, col);
         box->clear();
         gui::type(box, typed);
