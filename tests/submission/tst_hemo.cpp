@@ -259,6 +259,34 @@ private slots:
         QVERIFY(!w.IsEnlarged());
     }
 
+    // A revoke that fails shows the error box, never the success message,
+    // and the notification stays pending.
+    void failedRevokeShowsTheErrorBox()
+    {
+        StatusBench bench;
+        bench.fx.addProcedure(QStringLiteral("HEMODIALYSIS..sp_Revoke_Hemodialysis_Request"),
+            QStringLiteral("requestid"), [](data::SqliteBackend&, const QVariantList&) -> data::Recordset {
+                throw data::Error(QStringLiteral("The dialysis unit is offline."));
+            });
+        Hemo& w = openFor(QStringLiteral("24000101"), QStringLiteral("100001"));
+        w.cmdList_Click();
+        ui::FlexGrid& list = *w.mshflexLsitHemodialysis;
+        list.setRow(1);
+        {
+            UiResponder ui;
+            ui.expect(QStringLiteral("Are you sure you want to revoke this request?"), ui::vbYes);
+            ui.expectContaining(QStringLiteral("The dialysis unit is offline.")).title("Notification");
+            w.mshflexLsitHemodialysis_DblClick();
+        }
+        QCOMPARE(
+            bench.fx
+                .value("SELECT recordstatus FROM HEMODIALYSIS..tbHemo_Communication WHERE idnum = '24000105'")
+                .toString(),
+            QString());
+        QCOMPARE(list.TextMatrix(1, 10), QStringLiteral("Pending"));
+        QVERIFY(ui::forms().isLoaded<Hemo>());
+    }
+
     void emptyStationList()
     {
         StatusBench bench;

@@ -14,6 +14,7 @@
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "workspace/WorkspaceHooks.h"
 #include "workspace/frmFinal.h"
 
 #include <QCoreApplication>
@@ -322,6 +323,53 @@ private slots:
         QCOMPARE(sent.text(QStringLiteral("DoctorCode")), QStringLiteral("D001"));
         QCOMPARE(sent.text(QStringLiteral("DoctorName")), QStringLiteral("ALVARO, BENEDICT"));
         QCOMPARE(reportViewers(), 0); // no laboratory exam, no form
+    }
+
+    // An error outside the save shows the error box once. Before the
+    // transaction (the room check) the cart stays to be sent again; after the
+    // commit (the reload of the status lists) the cart is emptied all the
+    // same, so a sent cart can never be sent twice.
+    void errorsOutsideTheSave_data()
+    {
+        QTest::addColumn<bool>("beforeTheSave");
+        QTest::addColumn<int>("ordersLeft");
+        QTest::addColumn<int>("requestsWritten");
+        QTest::newRow("room check") << true << 2 << 0;
+        QTest::newRow("status lists reload after the commit") << false << 0 << 2;
+    }
+    void errorsOutsideTheSave()
+    {
+        QFETCH(bool, beforeTheSave);
+        QFETCH(int, ordersLeft);
+        QFETCH(int, requestsWritten);
+        SendBench bench;
+        frmFinal& w = bench.open();
+        fillCart(bench);
+        const QString failure = QStringLiteral("The server went away.");
+        if (beforeTheSave) {
+            bench.fx.addProcedure(QStringLiteral("STATION..Nurse_CheckPatientRoom"),
+                QStringLiteral("idnum, hospnum, roomid"),
+                [failure](data::SqliteBackend&, const QVariantList&) -> data::Recordset {
+                    throw data::Error(failure);
+                });
+        } else {
+            workspace::hooks().LoadRequestStatus = [failure](frmFinal&) { throw data::Error(failure); };
+        }
+        const int requestsBefore = bench.requests();
+
+        testing::UiResponder r;
+        if (!beforeTheSave) {
+            SendBench::validate(r);
+            SendBench::pickDoctor(r);
+        }
+        r.expect(failure + QStringLiteral("\r\n\r\nPlease notify your IT department."))
+            .title(QStringLiteral("Notification"));
+        gui::click(w.cmdSave);
+        QVERIFY(r.verify());
+
+        QCOMPARE(bench.cartCount(), ordersLeft);
+        QCOMPARE(bench.requests(), requestsBefore + requestsWritten);
+        QVERIFY(w.cmdSave->isEnabled());
     }
 
     // ---- a send that fails ----

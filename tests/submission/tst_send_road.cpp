@@ -1,18 +1,22 @@
 // The road of one request through the running workspace: exams picked from
 // the catalogue lists, the cart sent with its dialogs, the requests in the
-// workspace's pending list and the laboratory form on screen; processed by
-// the department, a request moves to the processed list.
+// workspace's pending list and the laboratory form on screen; one request
+// revoked from the pending list with a reason; processed by the department,
+// another moves to the processed list.
 #include "SendBench.h"
 
 #include "platform/reports/ReportView.h"
 #include "platform/reports/frmReportViewer.h"
 #include "platform/ui/CheckList.h"
 #include "platform/ui/FlexGrid.h"
+#include "services/frmTransaction_UserValidation.h"
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
 #include "workspace/frmFinal.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -63,7 +67,7 @@ class SendRoadTest : public QObject
     Q_OBJECT
 
 private slots:
-    void pickSendSeePendingThenProcessed()
+    void pickSendSeePendingRevokeThenProcessed()
     {
         SendBench bench;
         bench.useRealStatusLists();
@@ -92,6 +96,32 @@ private slots:
         QVERIFY(form);
         QCOMPARE(form->Caption(), QStringLiteral("LABORATORY REQUEST FORM"));
         QVERIFY(form->CRViewer1->plainText().contains(QLatin1String("FBS")));
+        QVERIFY(form->CRViewer1->plainText().contains(QLatin1String("100021")));
+
+        // The laboratory request is revoked from the pending list, by a user
+        // who validates with a reason.
+        {
+            testing::UiResponder revoke;
+            revoke.expectContaining(QStringLiteral("Are you sure you want to cancel "), ui::vbYes)
+                .title(QStringLiteral("Confirmation"));
+            revoke.onModal<frmTransaction_UserValidation>([](frmTransaction_UserValidation& d) {
+                QCOMPARE(d.PostOrCancel, qint16(1));
+                d.txtUserID->setText(QStringLiteral("SN01"));
+                d.txtAccessCode->setText(QStringLiteral("1234"));
+                d.txtRemarks->setPlainText(QStringLiteral("ORDERED TWICE"));
+                gui::click(d.cmdOK);
+            });
+            gui::doubleClickCell(&pending, rowShowing(pending, QStringLiteral("100021")), 1);
+            QVERIFY(revoke.verify());
+        }
+        QCOMPARE(rowShowing(pending, QStringLiteral("100021")), 0);
+        QVERIFY(rowShowing(pending, QStringLiteral("100020")) > 0);
+        QVERIFY(rowShowing(processed, QStringLiteral("REVOKED: ORDERED TWICE")) > 0);
+        QCOMPARE(bench.fx
+                     .value(QStringLiteral("SELECT RecordStatus FROM STATION..tbNurseCommunicationFile "
+                                           "WHERE RequestNum = '100021'"))
+                     .toString(),
+            QStringLiteral("R"));
 
         // The x-ray department processes its request.
         bench.fx.exec(
@@ -100,8 +130,8 @@ private slots:
             { bench.fx.now().addSecs(600) });
         w.Get_CanPenProc();
         QCOMPARE(rowShowing(pending, QStringLiteral("100020")), 0);
-        QVERIFY(rowShowing(pending, QStringLiteral("100021")) > 0);
         QCOMPARE(rowsShowing(processed, QStringLiteral("2001")), chestFilms + 1);
+        QCOMPARE(rowShowing(pending, QStringLiteral("100021")), 0);
     }
 };
 
