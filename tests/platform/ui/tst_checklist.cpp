@@ -131,7 +131,9 @@ private Q_SLOTS:
     {
         ui::CheckList list;
         list.setFixedWidthFont(true);
-        QVERIFY(QFontInfo(list.font()).fixedPitch());
+        // Measured rather than asked: some monospaced fonts do not declare it.
+        const QFontMetrics metrics(list.font());
+        QCOMPARE(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('W')));
     }
 };
 RR_REGISTER_TEST(CheckListTest);
