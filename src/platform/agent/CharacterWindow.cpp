@@ -1,6 +1,7 @@
 #include "platform/agent/CharacterWindow.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,6 +37,22 @@ QPainterPath sparkle(QPointF c, qreal r)
     return p;
 }
 
+// How high the figure stands at `phase` of the announce animation.
+qreal hopAt(qreal phase)
+{
+    return kHop * qAbs(qSin(2 * M_PI * phase)) * (1.0 - 0.35 * phase);
+}
+
+QRegion opaqueRegion(const QPixmap& picture)
+{
+    const QSize logical = (QSizeF(picture.size()) / picture.devicePixelRatio()).toSize();
+    if (!picture.hasAlphaChannel())
+        return QRegion(QRect(QPoint(), logical));
+    QImage image = picture.toImage().scaled(logical, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    image.setDevicePixelRatio(1);
+    return QRegion(QBitmap::fromImage(image.createAlphaMask()));
+}
+
 } // namespace
 
 CharacterWindow::CharacterWindow(const QPixmap& picture, QWidget* owner)
@@ -52,15 +69,19 @@ CharacterWindow::CharacterWindow(const QPixmap& picture, QWidget* owner)
     if (longest > 0)
         m_picture.setDevicePixelRatio(qreal(longest) / kPictureSize);
     setFixedSize(kPictureSize + 2 * kSideMargin, kPictureSize + kTopMargin + kBottomMargin);
+    m_shape = opaqueRegion(m_picture);
+    applyMask(0);
 
     m_announce->setStartValue(0.0);
     m_announce->setEndValue(1.0);
     connect(m_announce, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
         m_phase = v.toReal();
+        applyMask(hopAt(m_phase));
         update();
     });
     connect(m_announce, &QVariantAnimation::finished, this, [this] {
         m_phase = 0;
+        applyMask(0);
         update();
     });
 }
@@ -89,7 +110,14 @@ void CharacterWindow::stopAnimation()
 {
     m_announce->stop();
     m_phase = 0;
+    applyMask(0);
     update();
+}
+
+void CharacterWindow::applyMask(qreal hop)
+{
+    if (!m_shape.isEmpty())
+        setMask(m_shape.translated(kSideMargin, qRound(kTopMargin - hop)));
 }
 
 bool CharacterWindow::isAnimating() const
@@ -125,7 +153,7 @@ void CharacterWindow::paintEvent(QPaintEvent*)
     qreal hop = 0;
     if (isAnimating()) {
         paintGlow(p, qSin(M_PI * m_phase));
-        hop = kHop * qAbs(qSin(2 * M_PI * m_phase)) * (1.0 - 0.35 * m_phase);
+        hop = hopAt(m_phase);
     }
     p.drawPixmap(QPointF(kSideMargin, kTopMargin - hop), m_picture);
 }

@@ -2,9 +2,14 @@
 // see-through background, showing the character's picture. The user can drag it
 // about; a double-click is reported. The "announce" animation makes the figure
 // hop twice inside a warm glow with a few twinkling sparkles.
+//
+// The window is also masked to the figure's outline, so that on a desktop
+// without a compositor the see-through parts show what lies behind instead of
+// black.
 #pragma once
 
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 
 class QVariantAnimation;
@@ -41,8 +46,10 @@ protected:
 
 private:
     void paintGlow(QPainter& p, qreal strength);
+    void applyMask(qreal hop);
 
     QPixmap m_picture;
+    QRegion m_shape; // the picture's opaque pixels, in logical pixels
     QVariantAnimation* m_announce = nullptr;
     qreal m_phase = 0; // 0..1 while announcing
     bool m_dragging = false;

@@ -45,6 +45,14 @@ void SpeechBalloon::showText(const QString& text, const QRect& anchor)
     setFixedSize(
         m_textSize.width() + 2 * kPadH + 3 + kShadow, m_textSize.height() + 2 * kPadV + 3 + kTail + kShadow);
     place(anchor);
+    // Masked to the balloon and its shadow, so that a desktop without a
+    // compositor shows no black corners around it.
+    const QPainterPath path = outline();
+    QPainterPathStroker border;
+    border.setWidth(2);
+    const QPainterPath shape
+        = path.united(border.createStroke(path)).united(path.translated(kShadow - 1, kShadow));
+    setMask(QRegion(shape.toFillPolygon().toPolygon(), Qt::WindingFill));
     show();
     update();
 }
