@@ -76,7 +76,7 @@ FROM n;
 
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000)
 INSERT INTO PATIENT_DATA.tbPatientHistory (IDNum, ADMDiagnosis, ChiefComplaint, FinalDiagnosis, Height, Weight)
-SELECT printf('25%06d', i), 'POST-OPERATIVE OBSERVATION', 'ELECTIVE SURGERY', '', '165 cm', '60 kg' FROM n;
+SELECT printf('25%06d', i), 'POST-OPERATIVE OBSERVATION', 'ELECTIVE SURGERY', '', '165', '60' FROM n;
 )";
 
 // Answers the login dialog with the demo's head nurse and nothing else.

@@ -92,8 +92,8 @@ VALUES
     ('24000090', '0', '0', '', 0, 1, 0, 'REG', '', 'P', 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, '', NULL, NULL),
     ('23009901', '0', '0', '', 0, 1, 0, 'REG', '', 'P', 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, '', NULL, NULL),
     ('23009902', '0', '0', '', 0, 1, 0, 'REG', '', 'P', 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, '', NULL, NULL),
-    ('240501B', '0', '0', '', 0, 0, 0, NULL, NULL, 'P', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', '158 cm', '52 kg'),
-    ('240502B', '0', '0', '', 0, 1, 0, NULL, NULL, 'P', 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, '', '175 cm', '80 kg');
+    ('240501B', '0', '0', '', 0, 0, 0, NULL, NULL, 'P', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', '158', '52'),
+    ('240502B', '0', '0', '', 0, 1, 0, NULL, NULL, 'P', 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, '', '175', '80');
 
 INSERT INTO PATIENT_DATA.tbPatientHistory
     (IDNum, ADMDiagnosis, ChiefComplaint, BriefHistory, PhysicalExamination, FinalDiagnosis,
@@ -102,36 +102,36 @@ VALUES
     ('24000101', 'ACUTE APPENDICITIS', 'RIGHT LOWER QUADRANT PAIN FOR ONE DAY',
      'Periumbilical pain migrating to the right lower quadrant, with nausea and low-grade fever.',
      'Tenderness and guarding at the right lower quadrant.',
-     'ACUTE APPENDICITIS, STATUS POST APPENDECTOMY', 'ACUTE APPENDICITIS', 'APPENDECTOMY', '170 cm', '68 kg'),
+     'ACUTE APPENDICITIS, STATUS POST APPENDECTOMY', 'ACUTE APPENDICITIS', 'APPENDECTOMY', '170', '68'),
     ('24000102', 'CHOLEDOCHOLITHIASIS', 'RECURRENT RIGHT UPPER QUADRANT PAIN',
      'Three episodes of colicky right upper quadrant pain in two months, jaundice for two days.',
      'Icteric sclerae, right upper quadrant tenderness.',
-     'CHOLEDOCHOLITHIASIS, STATUS POST ERCP', 'CHOLEDOCHOLITHIASIS', 'ERCP WITH STONE EXTRACTION', '165 cm', '60 kg'),
+     'CHOLEDOCHOLITHIASIS, STATUS POST ERCP', 'CHOLEDOCHOLITHIASIS', 'ERCP WITH STONE EXTRACTION', '165', '60'),
     ('24000103', 'CALCULOUS CHOLECYSTITIS', 'EPIGASTRIC PAIN AND VOMITING',
      'Epigastric pain radiating to the back after a fatty meal, vomiting twice.',
      'Positive Murphy sign.',
-     '', 'ACUTE CALCULOUS CHOLECYSTITIS', 'CHOLECYSTECTOMY', '150 cm', '55 kg'),
+     '', 'ACUTE CALCULOUS CHOLECYSTITIS', 'CHOLECYSTECTOMY', '150', '55'),
     ('24000104', 'INGUINAL HERNIA, RIGHT', 'RIGHT GROIN MASS',
      'Reducible right groin mass for six months, enlarging on straining.',
      'Reducible right inguinal hernia.',
-     'INGUINAL HERNIA, RIGHT, STATUS POST HERNIORRHAPHY', 'INGUINAL HERNIA, RIGHT', 'HERNIORRHAPHY', '172 cm', '75 kg'),
+     'INGUINAL HERNIA, RIGHT, STATUS POST HERNIORRHAPHY', 'INGUINAL HERNIA, RIGHT', 'HERNIORRHAPHY', '172', '75'),
     ('24000105', 'CHRONIC KIDNEY DISEASE, STAGE 5', 'GENERALIZED WEAKNESS AND EDEMA',
      'Known hypertensive and diabetic, on regular hemodialysis twice a week.',
      'Bipedal edema, pale conjunctivae.',
-     '', 'CHRONIC KIDNEY DISEASE, STAGE 5', 'AV FISTULA CREATION', '155 cm', '58 kg'),
+     '', 'CHRONIC KIDNEY DISEASE, STAGE 5', 'AV FISTULA CREATION', '155', '58'),
     ('24000090', 'FRACTURE, DISTAL RADIUS, LEFT', 'LEFT WRIST PAIN AFTER A FALL',
      'Fell on an outstretched hand, with swelling and deformity of the left wrist.',
      'Dinner-fork deformity of the left wrist, intact distal pulses.',
      'CLOSED FRACTURE, DISTAL RADIUS, LEFT, STATUS POST OPEN REDUCTION AND INTERNAL FIXATION',
-     'FRACTURE, DISTAL RADIUS, LEFT', 'OPEN REDUCTION AND INTERNAL FIXATION, LEFT RADIUS', '178 cm', '72 kg'),
+     'FRACTURE, DISTAL RADIUS, LEFT', 'OPEN REDUCTION AND INTERNAL FIXATION, LEFT RADIUS', '178', '72'),
     ('23009901', 'PNEUMONIA', 'FEVER AND COUGH FOR FIVE DAYS',
      'Productive cough and fever, shortness of breath on exertion.',
      'Crackles at the right lung base.',
-     'COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK', 'PNEUMONIA', '', '160 cm', '62 kg'),
+     'COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK', 'PNEUMONIA', '', '160', '62'),
     ('23009902', 'ESSENTIAL HYPERTENSION', 'HEADACHE AND DIZZINESS',
      'Occipital headache, blood pressure 200/110 at home.',
      'Blood pressure 190/110, no focal deficits.',
-     'HYPERTENSIVE URGENCY', 'HYPERTENSIVE URGENCY', '', '168 cm', '85 kg');
+     'HYPERTENSIVE URGENCY', 'HYPERTENSIVE URGENCY', '', '168', '85');
 
 -- Rooms taken by each admission (admission and transfers).
 INSERT INTO PATIENT_DATA.tbPatientRoomLog (IDNum, RoomID, StationID, RoomRate, TransferDate, UserID, Flag) VALUES

@@ -204,7 +204,7 @@ private Q_SLOTS:
         SearchBench bench;
         QVERIFY(bench.search->ValidateAdmission("24000103"));
         const AdmissionHistory expected { "CALCULOUS CHOLECYSTITIS", "EPIGASTRIC PAIN AND VOMITING",
-            "ACUTE CALCULOUS CHOLECYSTITIS", "150 cm", "55 kg", "", "CHOLECYSTECTOMY" };
+            "ACUTE CALCULOUS CHOLECYSTITIS", "150", "55", "", "CHOLECYSTECTOMY" };
         QCOMPARE(bench.admission().History(), expected);
     }
 
@@ -551,7 +551,7 @@ private Q_SLOTS:
         bench.fx.exec(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET BillingDate = ?, RoomID = 'RR-05' "
                                      "WHERE IDNum = '24000101'"),
             { billed });
-        bench.fx.exec(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET Height = '171 cm' "
+        bench.fx.exec(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET Height = '171' "
                                      "WHERE IDNum = '24000101'"));
         bench.fx.exec(
             QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET BillingDate = ? WHERE IDNum = '240502B'"),
@@ -561,7 +561,7 @@ private Q_SLOTS:
         bench.admission().Refresh();
         QCOMPARE(bench.admission().BillingDate(), billed);
         QCOMPARE(bench.admission().Room().RoomID, QStringLiteral("RR-05"));
-        QCOMPARE(bench.admission().History().Height, QStringLiteral("171 cm"));
+        QCOMPARE(bench.admission().History().Height, QStringLiteral("171"));
 
         QCOMPARE(bench.visit().BillingDate(), None);
         bench.visit().Refresh();

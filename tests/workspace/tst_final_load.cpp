@@ -68,8 +68,8 @@ private slots:
         QCOMPARE(w.txtPxAccount->text(), QStringLiteral("PERSONAL"));
         QCOMPARE(w.txtRoom->text(), QStringLiteral("RR-01"));
         QCOMPARE(w.txtAdiet->text(), QStringLiteral("Soft"));
-        QCOMPARE(w.txtHt->text(), QStringLiteral("170 cm"));
-        QCOMPARE(w.txtWt->text(), QStringLiteral("68 kg"));
+        QCOMPARE(w.txtHt->text(), QStringLiteral("170"));
+        QCOMPARE(w.txtWt->text(), QStringLiteral("68"));
         QCOMPARE(w.txtBloodType->text(), QStringLiteral("O+"));
         QCOMPARE(w.txtDiagnosis->text(), QStringLiteral("ACUTE APPENDICITIS"));
         QCOMPARE(w.txtADMDiagnosis->text(), QStringLiteral("ACUTE APPENDICITIS"));
