@@ -100,6 +100,16 @@ OdbcBackend::OdbcBackend(const QString& dataSource, const QString& user, const Q
     }
 }
 
+std::unique_ptr<OdbcBackend> OdbcBackend::adopt(const QString& connectionName, const QString& dataSource)
+{
+    if (!database(connectionName).isOpen())
+        throw Error(QStringLiteral("The connection %1 is not open").arg(connectionName));
+    std::unique_ptr<OdbcBackend> backend(new OdbcBackend);
+    backend->m_name = connectionName;
+    backend->m_dataSource = dataSource;
+    return backend;
+}
+
 OdbcBackend::~OdbcBackend()
 {
     {

@@ -11,6 +11,8 @@
 
 #include "platform/data/Backend.h"
 
+#include <memory>
+
 namespace data {
 
 class OdbcBackend : public Backend
@@ -18,6 +20,10 @@ class OdbcBackend : public Backend
 public:
     // Opens the connection; data::Error with the driver's text when it cannot.
     OdbcBackend(const QString& dataSource, const QString& user, const QString& password);
+    // Takes over an open connection added under `connectionName` (any Qt SQL
+    // driver; tests hand it one that records what it is sent). The backend
+    // closes and removes it when it goes.
+    static std::unique_ptr<OdbcBackend> adopt(const QString& connectionName, const QString& dataSource);
     ~OdbcBackend() override;
     OdbcBackend(const OdbcBackend&) = delete;
     OdbcBackend& operator=(const OdbcBackend&) = delete;
@@ -35,6 +41,8 @@ public:
     QString connectionString() const override { return m_dataSource; }
 
 private:
+    OdbcBackend() = default;
+
     QString m_name; // the QSqlDatabase connection name
     QString m_dataSource;
     bool m_inTransaction = false;

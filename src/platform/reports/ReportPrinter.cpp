@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPrinter>
@@ -85,12 +86,15 @@ void exportPdf(const QTextDocument& document, const QString& fileName)
     if (!QDir().mkpath(info.absolutePath()))
         throw Error(
             QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(info.absolutePath())));
+    // An older file of that name goes first, so that only a file written now counts as written.
+    const bool oldFileStays = info.exists() && (!info.isFile() || !QFile::remove(fileName));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(fileName);
     setUpPage(printer);
-    printDocument(document, printer);
-    if (printer.printerState() == QPrinter::Error || !QFileInfo::exists(fileName))
+    if (!oldFileStays)
+        printDocument(document, printer);
+    if (oldFileStays || printer.printerState() == QPrinter::Error || !QFileInfo(fileName).isFile())
         throw Error(QStringLiteral("Cannot write %1").arg(QDir::toNativeSeparators(fileName)));
 }
 

@@ -1,11 +1,16 @@
 #include "platform/reports/ReportView.h"
 
+#include "platform/data/Error.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportError.h"
+#include "platform/ui/MsgBox.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -68,6 +73,7 @@ ReportView::ReportView(QWidget* parent)
     auto* barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(4, 2, 4, 2);
     m_print = toolButton(tr("Print"), tr("Print the report"), bar);
+    m_export = toolButton(tr("Export"), tr("Save the report as a PDF file"), bar);
     m_previous = toolButton(QStringLiteral("\u25C0"), tr("Previous page"), bar);
     m_next = toolButton(QStringLiteral("\u25B6"), tr("Next page"), bar);
     m_pageLabel = new QLabel(bar);
@@ -76,6 +82,7 @@ ReportView::ReportView(QWidget* parent)
         m_zoom->addItem(QStringLiteral("%1%").arg(percent), percent);
     m_zoom->setToolTip(tr("Zoom"));
     barLayout->addWidget(m_print);
+    barLayout->addWidget(m_export);
     barLayout->addSpacing(12);
     barLayout->addWidget(m_previous);
     barLayout->addWidget(m_pageLabel);
@@ -117,7 +124,8 @@ ReportView::ReportView(QWidget* parent)
     // Scrolling through the pages moves the current page too.
     if (auto* pageView = m_preview->findChild<QAbstractScrollArea*>())
         connect(pageView->verticalScrollBar(), &QScrollBar::valueChanged, this, &ReportView::updatePageLabel);
-    connect(m_print, &QToolButton::clicked, this, [this] { printReport(); });
+    connect(m_print, &QToolButton::clicked, this, [this] { runForUser([this] { printReport(); }); });
+    connect(m_export, &QToolButton::clicked, this, [this] { runForUser([this] { exportReport(); }); });
     connect(m_previous, &QToolButton::clicked, this, [this] { showPage(currentPage() - 1); });
     connect(m_next, &QToolButton::clicked, this, [this] { showPage(currentPage() + 1); });
     connect(m_zoom, &QComboBox::activated, this, &ReportView::zoomChosen);
@@ -153,6 +161,7 @@ bool ReportView::enableGroupTree() const
 void ReportView::setEnablePrintButton(bool enabled)
 {
     m_print->setEnabled(enabled);
+    m_export->setEnabled(enabled);
 }
 
 bool ReportView::enablePrintButton() const
@@ -196,6 +205,33 @@ PrintOutcome ReportView::printReport()
     setStatus(outcome.message());
     Q_EMIT printed(outcome);
     return outcome;
+}
+
+QString ReportView::exportReport()
+{
+    if (!m_document)
+        render();
+    const QString name = QFileInfo(m_report ? m_report->name() : m_rendered.title).completeBaseName();
+    QFileDialog dialog(this, tr("Export Report"),
+        QDir(pdfFolder())
+            .filePath((name.isEmpty() ? QStringLiteral("Report") : name) + QStringLiteral(".pdf")),
+        tr("PDF files (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString fileName = dialog.selectedFiles().constFirst();
+    exportReportTo(fileName);
+    return fileName;
+}
+
+void ReportView::exportReportTo(const QString& fileName)
+{
+    if (!m_document)
+        render();
+    exportPdf(*m_document, fileName);
+    setStatus(tr("Saved as %1").arg(QDir::toNativeSeparators(fileName)));
 }
 
 void ReportView::setZoom(int percent)
@@ -267,6 +303,19 @@ void ReportView::updatePageLabel()
 void ReportView::zoomChosen(int index)
 {
     setZoom(m_zoom->itemData(index).toInt());
+}
+
+template <class Action> void ReportView::runForUser(Action&& action)
+{
+    try {
+        action();
+    } catch (const Error& e) {
+        ui::MsgBox(e.description(), ui::vbExclamation | ui::vbOKOnly);
+    } catch (const data::Error& e) {
+        ui::MsgBox(e.description(), ui::vbExclamation | ui::vbOKOnly);
+    } catch (const std::exception& e) {
+        ui::MsgBox(QString::fromUtf8(e.what()), ui::vbExclamation | ui::vbOKOnly);
+    }
 }
 
 void ReportView::setStatus(const QString& text)

@@ -1,6 +1,10 @@
 // The report viewer control both viewer windows hold (`CRViewer1`): a tool bar
-// (print, page buttons, zoom), an optional group tree listing the report's
-// groups, and the pages of the report as they will print.
+// (print, export to PDF, page buttons, zoom), an optional group tree listing
+// the report's groups, and the pages of the report as they will print.
+//
+// Export writes the same pages a print would, so it is usable exactly when the
+// print button is. A print or export that fails shows its error in a message
+// box; the viewer stays open.
 #pragma once
 
 #include "platform/reports/ReportPrinter.h"
@@ -39,6 +43,7 @@ public:
     bool displayGroupTree() const { return m_displayGroupTree; }
     void setEnableGroupTree(bool enabled);
     bool enableGroupTree() const;
+    // The print button, and with it the export button.
     void setEnablePrintButton(bool enabled);
     bool enablePrintButton() const;
 
@@ -50,6 +55,12 @@ public:
     // otherwise as a PDF file (see ReportPrinter.h). The outcome is shown in
     // the status line.
     PrintOutcome printReport();
+    // Asks for a file name (a save dialog, starting in reports::pdfFolder())
+    // and writes the report there as PDF. Returns the file written, empty when
+    // the user cancelled. Throws reports::Error when the file cannot be written.
+    QString exportReport();
+    // Writes the report to `fileName` as PDF, without asking.
+    void exportReportTo(const QString& fileName);
 
     void setZoom(int percent);
     int zoom() const;
@@ -62,6 +73,7 @@ public:
     int currentPage() const;
 
     QToolButton* printButton() const { return m_print; }
+    QToolButton* exportButton() const { return m_export; }
     QTreeWidget* groupTree() const { return m_tree; }
     QPrintPreviewWidget* pages() const { return m_preview; }
     QLabel* statusLine() const { return m_status; }
@@ -77,6 +89,8 @@ private:
     void updatePageLabel();
     void zoomChosen(int index);
     void setStatus(const QString& text);
+    // Runs a print or export the user asked for; its error goes to a message box.
+    template <class Action> void runForUser(Action&& action);
 
     std::shared_ptr<Report> m_report;
     RenderedReport m_rendered;
@@ -85,6 +99,7 @@ private:
     bool m_displayGroupTree = false;
 
     QToolButton* m_print = nullptr;
+    QToolButton* m_export = nullptr;
     QToolButton* m_previous = nullptr;
     QToolButton* m_next = nullptr;
     QLabel* m_pageLabel = nullptr;

@@ -1,4 +1,5 @@
 // ShowReport, the two viewer windows and printing.
+#include "PdfText.h"
 #include "ReportTestKit.h"
 
 #include "platform/data/Error.h"
@@ -11,6 +12,7 @@
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QToolButton>
@@ -158,6 +160,12 @@ private Q_SLOTS:
         const QString path = QDir(kit.pdfs.path()).filePath(pdfs.first());
         QVERIFY(isPdf(path));
         QVERIFY(fileSize(path) > 1000);
+        // The printed pages say what the viewer shows.
+        const QString printed = testing::withoutBlanks(testing::pdfText(path));
+        for (const char* shown : { "ST. HALCYON MEDICAL CENTER", "STATION CHARGES", "[RR] [] []", "Oxygen",
+                 "1,500.50", "Subtotal RR", "GRAND TOTAL", "1,840.75" })
+            QVERIFY2(printed.contains(testing::withoutBlanks(QString::fromUtf8(shown))), shown);
+        QVERIFY(!printed.contains(QLatin1String("Gauze")));
         // The user is told where the report went.
         QVERIFY(viewer->CRViewer1->statusLine()->isVisible());
         QVERIFY(viewer->CRViewer1->statusLine()->text().contains(QDir::toNativeSeparators(path)));
@@ -166,7 +174,7 @@ private Q_SLOTS:
     void directPrintOpensNoWindowAndReleasesTheReport()
     {
         ReportKit kit;
-        OpenReport(kit.charges(), { "RR" });
+        OpenReport(kit.charges(), { "OR", "Direct" });
         ShowReport(true, QStringLiteral("ignored"), true, true);
 
         QVERIFY(loadedWindows<frmReportViewer>().isEmpty());
@@ -174,7 +182,85 @@ private Q_SLOTS:
         QVERIFY(!g().ReportObject);
         const QStringList pdfs = kit.writtenPdfs();
         QCOMPARE(pdfs.size(), 1);
-        QVERIFY(isPdf(QDir(kit.pdfs.path()).filePath(pdfs.first())));
+        const QString path = QDir(kit.pdfs.path()).filePath(pdfs.first());
+        QVERIFY(isPdf(path));
+        const QString printed = testing::withoutBlanks(testing::pdfText(path));
+        QVERIFY2(printed.contains(QLatin1String("[OR][Direct][]")), qPrintable(printed));
+        QVERIFY(printed.contains(QLatin1String("Gauze")));
+        QVERIFY(!printed.contains(QLatin1String("Oxygen")));
+    }
+
+    void exportWritesThePdfTheUserNames()
+    {
+        ReportKit kit;
+        OpenReport(kit.charges(), { "RR", "Exported" });
+        ShowReport(false, QStringLiteral("Charges"), false, false);
+        ReportView* view = loadedWindows<frmReportViewer>().first()->CRViewer1;
+        const QString target = QDir(kit.files.path()).filePath(QStringLiteral("station charges.pdf"));
+
+        testing::UiResponder responder;
+        responder.onModal<QFileDialog>([&](QFileDialog& dialog) {
+            // It proposes the report's name in the PDF folder.
+            QCOMPARE(QFileInfo(dialog.selectedFiles().value(0)).fileName(), QStringLiteral("Charges.pdf"));
+            dialog.selectFile(target);
+            static_cast<QDialog&>(dialog).accept(); // as the Save button does
+        });
+        testing::gui::click(view->exportButton());
+        QVERIFY(responder.verify());
+
+        QVERIFY(isPdf(target));
+        const QString exported = testing::withoutBlanks(testing::pdfText(target));
+        QVERIFY2(exported.contains(QLatin1String("[RR][Exported][]")), qPrintable(exported));
+        QVERIFY(exported.contains(QLatin1String("1,840.75")));
+        QVERIFY(view->statusLine()->text().contains(QDir::toNativeSeparators(target)));
+        QVERIFY(kit.writtenPdfs().isEmpty()); // nothing printed
+
+        // Cancelled: nothing is written.
+        responder.onModal<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+        QCOMPARE(view->exportReport(), QString());
+        QVERIFY(responder.verify());
+    }
+
+    void exportFollowsThePrintButton()
+    {
+        ReportKit kit;
+        g().ViewerPrintEnabled = false;
+        OpenReport(kit.charges(), { "RR" });
+        ShowReport(false, QStringLiteral("Results"), false, false);
+        ReportView* view = loadedWindows<frmReportViewer>().first()->CRViewer1;
+        QVERIFY(!view->exportButton()->isEnabled());
+        testing::gui::click(view->exportButton()); // no dialog opens
+
+        g().ViewerPrintEnabled = true;
+        OpenReport(kit.charges(), { "RR" });
+        ShowReport(false, QStringLiteral("Results"), false, false);
+        QVERIFY(loadedWindows<frmReportViewer>().last()->CRViewer1->exportButton()->isEnabled());
+    }
+
+    void failedPrintOrExportIsShownAndTheViewerStays()
+    {
+        ReportKit kit;
+        // A file where the PDF folder should be: nothing can be written there.
+        const QString blocked = kit.write(QStringLiteral("not a folder"), "x");
+        reports::setPdfFolder(QDir(blocked).filePath(QStringLiteral("pdfs")));
+        OpenReport(kit.charges(), { "RR" });
+        ShowReport(false, QStringLiteral("Charges"), false, false);
+        frmReportViewer* viewer = loadedWindows<frmReportViewer>().first();
+
+        testing::UiResponder responder;
+        responder.expectContaining(QStringLiteral("Cannot create the folder")).buttons(ui::vbExclamation);
+        responder.onModal<QFileDialog>([&](QFileDialog& dialog) {
+            dialog.selectFile(QDir(blocked).filePath(QStringLiteral("out.pdf")));
+            static_cast<QDialog&>(dialog).accept(); // as the Save button does
+        });
+        responder.expectContaining(QStringLiteral("Cannot create the folder")).buttons(ui::vbExclamation);
+        testing::gui::click(viewer->CRViewer1->printButton());
+        testing::gui::click(viewer->CRViewer1->exportButton());
+        QVERIFY(responder.verify());
+        QVERIFY(viewer->isVisible());
+        QVERIFY(g().ReportObject);
+        // A folder of that name is not a written file either.
+        QVERIFY_THROWS_EXCEPTION(reports::Error, viewer->CRViewer1->exportReportTo(kit.pdfs.path()));
     }
 
     void groupTree_data()
