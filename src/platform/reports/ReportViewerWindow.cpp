@@ -3,6 +3,8 @@
 #include "platform/reports/Report.h"
 #include "services/modGlobals.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace reports {
@@ -17,7 +19,12 @@ ReportViewerWindow::ReportViewerWindow(bool showGroupTree, int zoomPercent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(CRViewer1);
-    resize(960, 720);
+    // Wide enough for a letter page at 125 % with the group tree beside it,
+    // but never wider than the screen.
+    QSize size(1180, 760);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize() - QSize(40, 80));
+    resize(size);
 }
 
 void ReportViewerWindow::Form_Load()
