@@ -2,6 +2,7 @@
 
 #include "platform/data/Connection.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Keys.h"
 #include "platform/vb/Strings.h"
 #include "services/modGlobals.h"
 
@@ -51,6 +52,22 @@ bool SearchNurseUsers(ui::FlexGrid* grid, const QString& searchText)
 bool HasUsers(const ui::FlexGrid* grid)
 {
     return grid->Rows() > 1 && !grid->TextMatrix(1, 1).isEmpty();
+}
+
+void ConnectSearchBox(QLineEdit* box, ui::FlexGrid* grid, std::function<void()> search)
+{
+    ui::onKeyPress(box, [search = std::move(search)](int& KeyAscii) {
+        if (KeyAscii == ui::vbKeyReturn) {
+            KeyAscii = 0;
+            search();
+        }
+    });
+    ui::onKeyDown(box, [grid](int& KeyCode, int) {
+        if (KeyCode == ui::vbKeyDown && HasUsers(grid)) {
+            KeyCode = 0;
+            grid->setFocus();
+        }
+    });
 }
 
 } // namespace userAccess

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class QLineEdit;
 class QWidget;
 
 namespace ui {
@@ -26,5 +29,9 @@ bool SearchNurseUsers(ui::FlexGrid* grid, const QString& searchText);
 
 // The grid's first row holds an employee code.
 bool HasUsers(const ui::FlexGrid* grid);
+
+// The search box's keys: Enter runs `search`, Down moves into the grid when
+// it holds users.
+void ConnectSearchBox(QLineEdit* box, ui::FlexGrid* grid, std::function<void()> search);
 
 } // namespace userAccess

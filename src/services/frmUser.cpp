@@ -69,18 +69,7 @@ frmUser::frmUser()
     connect(grdUsers, &ui::FlexGrid::DblClick, this, &frmUser::grdUsers_DblClick);
     connect(cmdClose, &QPushButton::clicked, this, &frmUser::cmdClose_Click);
 
-    ui::onKeyPress(txtEmployeeID, [this](int& KeyAscii) {
-        if (KeyAscii == ui::vbKeyReturn) {
-            KeyAscii = 0;
-            cmdSearch_Click();
-        }
-    });
-    ui::onKeyDown(txtEmployeeID, [this](int& KeyCode, int) {
-        if (KeyCode == ui::vbKeyDown && userAccess::HasUsers(grdUsers)) {
-            KeyCode = 0;
-            grdUsers->setFocus();
-        }
-    });
+    userAccess::ConnectSearchBox(txtEmployeeID, grdUsers, [this] { cmdSearch_Click(); });
     // Only a double-click picks: Enter on the grid does nothing.
     ui::onKeyPress(grdUsers, [](int& KeyAscii) {
         if (KeyAscii == ui::vbKeyReturn)

@@ -118,18 +118,7 @@ frmUserRights::frmUserRights()
     connect(cmdSave, &QPushButton::clicked, this, &frmUserRights::cmdSave_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmUserRights::cmdClose_Click);
 
-    ui::onKeyPress(txtEmployeeID, [this](int& KeyAscii) {
-        if (KeyAscii == ui::vbKeyReturn) {
-            KeyAscii = 0;
-            cmdSearch_Click();
-        }
-    });
-    ui::onKeyDown(txtEmployeeID, [this](int& KeyCode, int) {
-        if (KeyCode == ui::vbKeyDown && userAccess::HasUsers(grdUsers)) {
-            KeyCode = 0;
-            grdUsers->setFocus();
-        }
-    });
+    userAccess::ConnectSearchBox(txtEmployeeID, grdUsers, [this] { cmdSearch_Click(); });
     ui::onKeyPress(grdUsers, [this](int& KeyAscii) {
         if (KeyAscii == ui::vbKeyReturn) {
             KeyAscii = 0;
