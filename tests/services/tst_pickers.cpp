@@ -258,6 +258,9 @@ private Q_SLOTS:
             gui::focus(d.txtEmployeeID);
             gui::press(d.txtEmployeeID, ui::vbKeyReturn);
             QCOMPARE(d.grdUsers->Rows(), 5);
+            // Down leaves the search box for the grid once it holds users.
+            gui::press(d.txtEmployeeID, ui::vbKeyDown);
+            QVERIFY(d.grdUsers->hasFocus());
             // Enter on the grid picks nothing.
             gui::press(d.grdUsers, ui::vbKeyReturn);
             QVERIFY(d.isVisible());
@@ -282,6 +285,10 @@ private Q_SLOTS:
             gui::click(d.cmdSearch);
             QVERIFY(!d.grdUsers->isEnabled());
             QVERIFY(d.grdUsers->isVisible());
+            // With nobody found, Down stays in the search box.
+            gui::focus(d.txtEmployeeID);
+            gui::press(d.txtEmployeeID, ui::vbKeyDown);
+            QVERIFY(d.txtEmployeeID->hasFocus());
             gui::click(d.cmdClose);
         });
         ui::forms().showModal<frmUser>();
