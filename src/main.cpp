@@ -8,11 +8,11 @@
 #include "shell/ProgramInfo.h"
 #include "shell/mdiOrMenu.h"
 
-#include <QApplication>
+#include "platform/ui/Guard.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     app.setApplicationName(shell::ApplicationName());
     app.setApplicationVersion(shell::VersionText());
 

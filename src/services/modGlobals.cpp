@@ -7,6 +7,7 @@
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportError.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
@@ -30,18 +31,6 @@ GlobalState& state()
 bool fitsInteger(int value)
 {
     return value >= -32768 && value <= 32767;
-}
-
-// The description an error box shows for any error the program raises.
-QString describe(const std::exception& error)
-{
-    if (const auto* e = dynamic_cast<const data::Error*>(&error))
-        return e->description();
-    if (const auto* e = dynamic_cast<const vb::Error*>(&error))
-        return e->description();
-    if (const auto* e = dynamic_cast<const reports::Error*>(&error))
-        return e->description();
-    return QString::fromUtf8(error.what());
 }
 
 } // namespace
@@ -83,9 +72,7 @@ void LoadServerDate()
 
 void ReportError(const std::exception& error)
 {
-    ui::MsgBox(
-        describe(error) + QStringLiteral("\r\n\r\n") + QStringLiteral("Please notify your IT department."),
-        ui::vbInformation | ui::vbOKOnly, QStringLiteral("Notification"));
+    ui::ReportError(error);
 }
 
 void ReportError(const data::Error& error)

@@ -44,20 +44,20 @@ void showPatientSearch()
 // created the component nothing validates and nothing is held.
 bool validateAdmission(const QString& idNum)
 {
-    return vars().PatientSearch && vars().PatientSearch->ValidateAdmission(idNum);
+    return g().PatientSearch && g().PatientSearch->ValidateAdmission(idNum);
 }
 void refreshAdmission()
 {
-    if (vars().PatientSearch)
-        vars().PatientSearch->Admission().Refresh();
+    if (g().PatientSearch)
+        g().PatientSearch->Admission().Refresh();
 }
 QDateTime admissionBillingDate()
 {
-    return vars().PatientSearch ? vars().PatientSearch->Admission().BillingDate() : QDateTime();
+    return g().PatientSearch ? g().PatientSearch->Admission().BillingDate() : QDateTime();
 }
 QString admissionRoom()
 {
-    return vars().PatientSearch ? vars().PatientSearch->Admission().Room().text() : QString();
+    return g().PatientSearch ? g().PatientSearch->Admission().Room().text() : QString();
 }
 
 // ---- windows of later subsystems: not in this build ----

@@ -2,11 +2,6 @@
 
 namespace shell {
 
-ShellVariables& vars()
-{
-    return g();
-}
-
 void resetVars()
 {
     static_cast<ShellVariables&>(g()) = ShellVariables();

@@ -62,7 +62,7 @@ void frmInfo::Form_Load()
 {
     frmSearch& search = ui::forms().get<frmSearch>();
     ui::FlexGrid* list = search.mshflexList;
-    const int row = shell::vars().SearchRow;
+    const int row = g().SearchRow;
     lblInfo[0]->setText(list->TextMatrix(row, 1));
     lblInfo[1]->setText(list->TextMatrix(row, 2));
     lblPatient->setText(list->TextMatrix(row, 3));

@@ -133,7 +133,7 @@ void mdiOrMenu::Form_Load()
 
 void mdiOrMenu::startUp()
 {
-    ShellVariables& v = shell::vars();
+    ShellVariables& v = g();
 
     // 1. One copy only.
     if (!shell::AcquireSingleInstance()) {
@@ -210,7 +210,7 @@ void mdiOrMenu::startUp()
 
 void mdiOrMenu::fillStatusBar()
 {
-    const components::ICurrentUser& user = *shell::vars().CurrentUser;
+    const components::ICurrentUser& user = *g().CurrentUser;
     StbEr->Panels(2)->setText(user.Initial());
     StbEr->Panels(3)->setText(user.EmployeeName());
     StbEr->Panels(8)->setText(
@@ -232,7 +232,7 @@ void mdiOrMenu::createComponents()
 {
     namespace id = components::progid;
     using shell::CreateComponent;
-    ShellVariables& v = shell::vars();
+    ShellVariables& v = g();
     v.DrugList = CreateComponent<components::IItemPickList>(g().Bygeneric ? id::ListGeneric : id::ListDrugs);
     v.PatientSearch = CreateComponent<components::IPatientSearch>(id::PatientSearch);
     v.DrugLookup = CreateComponent<components::IDrug>(id::Drug);
@@ -254,7 +254,7 @@ void mdiOrMenu::createComponents()
 
 void mdiOrMenu::prepareCodeSearch()
 {
-    ShellVariables& v = shell::vars();
+    ShellVariables& v = g();
     v.CodeSearch->setMTS_Server(g().MTSServerName);
     v.CodeSearch->setSearchMode(true);
     v.CodeSearch->Initialize_Classes();
@@ -267,7 +267,7 @@ void mdiOrMenu::prepareCodeSearch()
 // afresh for every call.
 void mdiOrMenu::handOverConnection()
 {
-    ShellVariables& v = shell::vars();
+    ShellVariables& v = g();
     data::Connection& db = v.CurrentUser->sqlconnection();
     if (!v.PatientSearch->InitConnection(db, g().MTSServerName))
         return;
@@ -291,7 +291,7 @@ void mdiOrMenu::Timer1_Timer()
     Timer1.stop();
     ui::forms().showModal<frmSplash>();
     shell::hooks().ShowPatientSearch();
-    ShellVariables& v = shell::vars();
+    ShellVariables& v = g();
     if (tmrChkDischarge.isActive() && !v.GenieLoaded) {
         Agent1->load(QStringLiteral("genie"), programFile(QStringLiteral("genie.acs")));
         v.GenieLoaded = true;
@@ -305,7 +305,7 @@ void mdiOrMenu::Timer1_Timer()
 void mdiOrMenu::Form_Activate()
 {
     // Before the login (and after the shutdown) there is no connection.
-    if (!shell::vars().CurrentUser || !shell::vars().CurrentUser->Connected())
+    if (!g().CurrentUser || !g().CurrentUser->Connected())
         return;
     command([this] {
         const data::Recordset rs
@@ -355,7 +355,7 @@ void mdiOrMenu::Form_Unload(int& /*Cancel*/)
 
     releaseComponents();
     modGlobals::UnloadAllForms();
-    ShellVariables& v = shell::vars();
+    ShellVariables& v = g();
     if (v.GenieLoaded)
         Agent1->unload(QStringLiteral("Genie"));
     v.GenieLoaded = false;
@@ -363,7 +363,7 @@ void mdiOrMenu::Form_Unload(int& /*Cancel*/)
 
 void mdiOrMenu::releaseComponents()
 {
-    ShellVariables& v = shell::vars();
+    ShellVariables& v = g();
     if (v.ComponentsCreated) {
         auto terminate = [](auto& component) {
             if (component)

@@ -344,7 +344,7 @@ void mdiOrMenu::mnuChargeSlip_Click()
 void mdiOrMenu::mnuUser_Click()
 {
     // The password is asked once: after a refusal the rights editor stays closed.
-    if (shell::vars().CurrentUser->checkusersettings())
+    if (g().CurrentUser->checkusersettings())
         shell::hooks().ShowUserRights();
     else
         inform(QStringLiteral("Invalid Password"), ui::vbCritical);
@@ -352,7 +352,7 @@ void mdiOrMenu::mnuUser_Click()
 
 void mdiOrMenu::mnuStayEntry_Click()
 {
-    const ShellVariables& v = shell::vars();
+    const ShellVariables& v = g();
     if (v.IDNum.trimmed().isEmpty()) {
         inform(QStringLiteral("Please select a patient."));
         return;
@@ -368,7 +368,7 @@ void mdiOrMenu::mnuInfo_Click()
 void mdiOrMenu::mnuCF4_Click()
 {
     try {
-        const ShellVariables& v = shell::vars();
+        const ShellVariables& v = g();
         std::unique_ptr<components::ICf4Entry> entry = v.CurrentUser->HalcyraClasses().clsCF4();
         entry->setIDNum(v.IDNum);
         entry->setStationID(g().StationCode);

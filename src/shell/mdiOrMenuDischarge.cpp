@@ -157,7 +157,7 @@ void mdiOrMenu::Agent1_DblClick(const QString& CharacterID)
     genie.Hide();
     tmrChkDischarge.stop();
     shell::hooks().ShowDischargeComm();
-    const QString idNum = shell::vars().IDNum.trimmed();
+    const QString idNum = g().IDNum.trimmed();
     if (!idNum.isEmpty() && shell::hooks().ValidateAdmission(idNum)) {
         shell::hooks().RefreshAdmission();
         tmrChkDischarge_Timer();
@@ -174,7 +174,7 @@ void mdiOrMenu::cmdDischarge_Click()
         return;
     }
     shell::hooks().ShowDischargeComm();
-    const QString idNum = shell::vars().IDNum.trimmed();
+    const QString idNum = g().IDNum.trimmed();
     if (!idNum.isEmpty() && shell::hooks().ValidateAdmission(idNum))
         shell::hooks().RefreshAdmission();
 }

@@ -162,7 +162,7 @@ void mdiOrMenu::mnuLedger_Click()
 {
     run({ {}, {}, {}, {}, QStringLiteral("\\Reports\\Patient_Ledger.RPT"),
         [] {
-            const ShellVariables& v = shell::vars();
+            const ShellVariables& v = g();
             return QVariantList { g().HospitalName, g().HospitalAddress, QString(),
                 QStringLiteral("PATIENT'S NURSERY LEDGER"), v.PatientName, v.PatientAddress, v.AccountNumber,
                 v.CompanyName, v.IDNum.trimmed(), v.HospNum.trimmed(), v.AdmissionDate, v.DischargeDate,
@@ -190,7 +190,7 @@ void mdiOrMenu::mnuDischargeNoticeStatus_Click()
 void mdiOrMenu::mnuRS_Click()
 {
     run({ {}, {}, {}, {}, QStringLiteral("\\Reports\\List_of_RequestOrders.Rpt"),
-        [] { return QVariantList { shell::vars().IDNum.trimmed() }; }, QString(), true });
+        [] { return QVariantList { g().IDNum.trimmed() }; }, QString(), true });
 }
 
 // ---------------------------------------------------------------------------

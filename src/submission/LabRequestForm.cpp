@@ -98,7 +98,7 @@ void SaveLabRequestForm(const PatientHeader& header)
 
     data::Connection& db = modGlobals::db();
     data::Recordset requests = db.call(QStringLiteral("STATION..sp_Nurse__GetLabStatRequest_RequestNumber"),
-        { header.IDNum.trimmed(), v.TransactionUserID.trimmed(), vars().LabRequestReferenceNum.trimmed() });
+        { header.IDNum.trimmed(), v.TransactionUserID.trimmed(), g().LabRequestReferenceNum.trimmed() });
     if (requests.EOF())
         return;
 
@@ -134,7 +134,7 @@ void PrintLabRequestForm(const PatientHeader& header, const QString& priority, c
     try {
         const GlobalState& v = g();
         values = { v.HospitalAddress, v.HospitalPhone, header.HospNum, header.IDNum, header.PatientName,
-            header.Age, header.Sex, header.Room, RoomAccommodation(), vars().LabRequestReferenceNum,
+            header.Age, header.Sex, header.Room, RoomAccommodation(), g().LabRequestReferenceNum,
             QString(), PriorityWording(priority), v.TransplantType, v.DialysisType, v.RequestingDoctorName,
             QStringLiteral("In-Patient"), v.TransactionUserID, section };
     } catch (const std::exception& error) {

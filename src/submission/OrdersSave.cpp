@@ -160,7 +160,7 @@ SentOrders WriteOrders(const PatientHeader& header, const QList<OrderLine>& line
 
 bool SaveOrders(const PatientHeader& header, const QList<OrderLine>& lines)
 {
-    SubmissionVariables& numbers = vars();
+    SubmissionVariables& numbers = g();
     numbers.LabRequestNum.clear();
     numbers.LabRequestReferenceNum.clear();
 

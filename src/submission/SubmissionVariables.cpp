@@ -2,14 +2,9 @@
 
 namespace submission {
 
-SubmissionVariables& vars()
-{
-    return g();
-}
-
 void resetVars()
 {
-    vars() = SubmissionVariables {};
+    static_cast<SubmissionVariables&>(g()) = SubmissionVariables {};
 }
 
 } // namespace submission

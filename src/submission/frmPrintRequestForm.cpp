@@ -101,7 +101,7 @@ void frmPrintRequestForm::SaveLabRequestForm()
     using namespace submission;
     const frmFinal& workspace = openWorkspace();
     const GlobalState& v = g();
-    const QString reference = vars().LabRequestReferenceNum.trimmed();
+    const QString reference = g().LabRequestReferenceNum.trimmed();
     data::Recordset exams
         = modGlobals::db().call(QStringLiteral("STATION..sp_Nurse_Get_LaboratoryExamPosted"),
             { workspace.txtId->text(), v.StationCode, reference, QStringLiteral("1") });

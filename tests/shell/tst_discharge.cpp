@@ -266,7 +266,7 @@ private Q_SLOTS:
         testing::UiResponder ui;
         mdiOrMenu* main = startQuiet(bench, user);
         QVERIFY(main);
-        shell::vars().IDNum = QStringLiteral(" 2024000123 ");
+        g().IDNum = QStringLiteral(" 2024000123 ");
         bool pollArmedWhileOpen = true;
         int opened = 0;
         shell::hooks().ShowDischargeComm = [&] {
@@ -322,7 +322,7 @@ private Q_SLOTS:
         testing::UiResponder ui;
         mdiOrMenu* main = startQuiet(bench, user);
         QVERIFY(main);
-        shell::vars().IDNum = idNum;
+        g().IDNum = idNum;
         int opened = 0;
         shell::hooks().ShowDischargeComm = [&opened] { ++opened; };
         shell::hooks().ValidateAdmission = [](const QString&) { return true; };

@@ -55,7 +55,7 @@ private Q_SLOTS:
         list->setTextMatrix(2, 2, QStringLiteral("2024000123"));
         list->setTextMatrix(2, 3, QStringLiteral("SANTOS, MARIA LOPEZ"));
         list->setTextMatrix(2, 4, admissionDate);
-        shell::vars().SearchRow = 2;
+        g().SearchRow = 2;
         shell::hooks().AdmissionRoom = [] { return QStringLiteral("RR-01"); };
 
         ui.onModal<frmInfo>([&](frmInfo& box) {

@@ -90,7 +90,7 @@ private Q_SLOTS:
             .buttons(ui::vbInformation | ui::vbOKOnly);
         bool stayShown = false;
         shell::hooks().ShowStayEntry = [&](const QString&, const QString&) { stayShown = true; };
-        shell::vars().IDNum = QStringLiteral("   ");
+        g().IDNum = QStringLiteral("   ");
         main->mnuStayEntry->trigger();
         QVERIFY(ui.verify());
         QVERIFY(!stayShown);
@@ -102,8 +102,8 @@ private Q_SLOTS:
         testing::UiResponder ui;
         mdiOrMenu* main = startQuiet(bench);
         QVERIFY(main);
-        shell::vars().IDNum = QStringLiteral("2024000123 ");
-        shell::vars().PatientName = QStringLiteral("SANTOS, MARIA");
+        g().IDNum = QStringLiteral("2024000123 ");
+        g().PatientName = QStringLiteral("SANTOS, MARIA");
         QString idNum, heading;
         shell::hooks().ShowStayEntry = [&](const QString& id, const QString& text) {
             idNum = id;
@@ -271,8 +271,8 @@ private Q_SLOTS:
         testing::UiResponder ui;
         mdiOrMenu* main = startQuiet(bench);
         QVERIFY(main);
-        shell::vars().IDNum = QStringLiteral("2024000123");
-        shell::vars().PatientName = QStringLiteral("SANTOS, MARIA");
+        g().IDNum = QStringLiteral("2024000123");
+        g().PatientName = QStringLiteral("SANTOS, MARIA");
         main->mnuCF4->trigger();
         QCOMPARE(bench.loginUi.cf4Shown.size(), size_t(1));
         QCOMPARE(bench.loginUi.cf4Shown.front().title,

@@ -82,7 +82,7 @@ class ReportMenuTest : public QObject
         g().HospitalName = kHospital + QStringLiteral(" ");
         g().HospitalAddress = QStringLiteral(" ") + kAddress;
         g().IsShowAmount = true;
-        ShellVariables& v = shell::vars();
+        ShellVariables& v = g();
         v.IDNum = QStringLiteral(" 2024000123 ");
         v.HospNum = QStringLiteral("000456 ");
         v.PatientName = QStringLiteral("SANTOS, MARIA LOPEZ");

@@ -75,8 +75,8 @@ private Q_SLOTS:
         QVERIFY(bench.loginUi.logins.front().cancelled);
         QCOMPARE(bench.created, QStringList { progid::CurrentUser });
         // The shutdown ran and released the login component.
-        QVERIFY(!shell::vars().CurrentUser);
-        QVERIFY(!shell::vars().ComponentsCreated);
+        QVERIFY(!g().CurrentUser);
+        QVERIFY(!g().ComponentsCreated);
     }
 
     void loginAsksForTheRecoveryRoom()
@@ -98,7 +98,7 @@ private Q_SLOTS:
         testing::UiResponder ui;
         mdiOrMenu* main = bench.start();
         QVERIFY(main);
-        const ShellVariables& v = shell::vars();
+        const ShellVariables& v = g();
         QVERIFY(v.ComponentsCreated);
         QVERIFY(!v.GenieLoaded);
         QCOMPARE(g().StationCode, QStringLiteral("RR"));
@@ -226,7 +226,7 @@ private Q_SLOTS:
         testing::UiResponder ui;
         QVERIFY(bench.start());
         QCOMPARE(bench.created, QStringList { progid::CurrentUser } + componentsAfterLogin(byGeneric));
-        const ShellVariables& v = shell::vars();
+        const ShellVariables& v = g();
         QVERIFY(v.DrugList && v.SupplyList && v.DrugList.get() != v.SupplyList.get());
         QVERIFY(v.KeyFilter && v.KeyFilter2 && v.KeyFilter.get() != v.KeyFilter2.get());
         QVERIFY(v.PatientRecord && v.IssuedMedicines && v.ChargeSlipList && v.ICDSearch);
@@ -257,7 +257,7 @@ private Q_SLOTS:
         const QStringList all = QStringList { progid::CurrentUser } + componentsAfterLogin(false);
         QCOMPARE(bench.created, all.mid(0, all.indexOf(progId)));
         if (progId != progid::CurrentUser)
-            QVERIFY(shell::vars().CurrentUser);
+            QVERIFY(g().CurrentUser);
     }
 
     void handOverChainStopsAtTheFirstFalse_data()
@@ -299,11 +299,11 @@ private Q_SLOTS:
             QVERIFY2(
                 (context.handedOver(progId) != nullptr) == handedOver.contains(progId), qPrintable(progId));
         // The supply list is set to supplies only when the whole chain got through.
-        QCOMPARE(!shell::vars().SupplyList->DrugsORCSR(), failing.isEmpty());
+        QCOMPARE(!g().SupplyList->DrugsORCSR(), failing.isEmpty());
         // The connections handed directly, and the class library, whatever the chain did.
         QVERIFY(context.handedOver(id::IcdCodeSearch));
         QVERIFY(context.handedOver(id::CodeSearch));
-        const IClassLibrary& classes = shell::vars().CurrentUser->HalcyraClasses();
+        const IClassLibrary& classes = g().CurrentUser->HalcyraClasses();
         QVERIFY(classes.UseClasses());
         QVERIFY(classes.initializedWithDB());
     }
@@ -313,7 +313,7 @@ private Q_SLOTS:
         ShellBench bench;
         testing::UiResponder ui;
         QVERIFY(bench.start());
-        const ICodeSearch& search = *shell::vars().CodeSearch;
+        const ICodeSearch& search = *g().CodeSearch;
         QVERIFY(search.SearchMode());
         QCOMPARE(search.MTS_Server(), g().MTSServerName);
         QCOMPARE(search.CompanyName(), g().HospitalName);
@@ -352,7 +352,7 @@ private Q_SLOTS:
         QVERIFY(ui::forms().isLoaded<frmSearch>());
         QCOMPARE(ui::forms().find<frmSearch>()->Caption(), QStringLiteral("Patient List"));
         // The ready-for-discharge poll is not armed: no "genie".
-        QVERIFY(!shell::vars().GenieLoaded);
+        QVERIFY(!g().GenieLoaded);
         QVERIFY(!main->Agent1->isLoaded(QStringLiteral("genie")));
     }
 
@@ -388,7 +388,7 @@ private Q_SLOTS:
         main->mnuExitApps->trigger();
         QVERIFY(!ui::forms().isLoaded<mdiOrMenu>());
         QVERIFY(!ui::forms().isLoaded<frmSearch>());
-        const ShellVariables& v = shell::vars();
+        const ShellVariables& v = g();
         for (bool released :
             { !v.NurseResults, !v.NurseRequest, !v.NurseConfinement, !v.NurseConfinementResults,
                 !v.PatientSearch, !v.DrugLookup, !v.DrugList, !v.SupplyList, !v.KeyFilter2, !v.KeyFilter,

@@ -254,7 +254,7 @@ private slots:
         QVERIFY(submission::SaveOrders(submission::HeaderOf(w),
             { labLine(QStringLiteral("1002"), QStringLiteral("CM"), QStringLiteral("N")),
                 labLine(QStringLiteral("1003"), QStringLiteral("CHE"), QStringLiteral("Y")) }));
-        QCOMPARE(submission::vars().LabRequestReferenceNum, QStringLiteral("LR00000001"));
+        QCOMPARE(g().LabRequestReferenceNum, QStringLiteral("LR00000001"));
         for (frmReportViewer* viewer : viewers())
             ui::forms().unload(*viewer);
         QTemporaryDir pdfs;

@@ -214,8 +214,8 @@ private slots:
         validated();
         g().StatCashBasisBypass = bypass;
         g().SupervisorID = QStringLiteral("HN01");
-        submission::vars().LabRequestNum = QStringLiteral("100006");
-        submission::vars().LabRequestReferenceNum = QStringLiteral("LR00000099");
+        g().LabRequestNum = QStringLiteral("100006");
+        g().LabRequestReferenceNum = QStringLiteral("LR00000099");
         // Work lists of the user's earlier send: the send empties them first.
         bench.fx.insert(
             QStringLiteral("STATION..tbNurse_StatRequest"), { { "UserID", "HN01" }, { "ExamID", "1001" } });
@@ -248,8 +248,8 @@ private slots:
         QCOMPARE(calls, failingCall);
         QCOMPARE(written(bench.fx), before);
         QVERIFY(!bench.fx.db().inTransaction());
-        QCOMPARE(submission::vars().LabRequestNum, QString());
-        QCOMPARE(submission::vars().LabRequestReferenceNum, QString());
+        QCOMPARE(g().LabRequestNum, QString());
+        QCOMPARE(g().LabRequestReferenceNum, QString());
     }
 
     // ---- direct charging ----
@@ -339,8 +339,8 @@ private slots:
             { line(QStringLiteral("XR"), QStringLiteral("2001")), labLine(QStringLiteral("1002"), "CM"),
                 labLine(QStringLiteral("1003"), "CHE") }));
         // The user's first new laboratory request; the reference charged.
-        QCOMPARE(submission::vars().LabRequestNum, QStringLiteral("100021"));
-        QCOMPARE(submission::vars().LabRequestReferenceNum, QStringLiteral("LR00000001"));
+        QCOMPARE(g().LabRequestNum, QStringLiteral("100021"));
+        QCOMPARE(g().LabRequestReferenceNum, QStringLiteral("LR00000001"));
         const auto lookUps
             = bench.fx.callsTo(QStringLiteral("STATION..sp_Nurse_Get_RequestNum_ReferenceNum"));
         QCOMPARE(lookUps.size(), size_t(2));
@@ -354,11 +354,11 @@ private slots:
         bench.open();
         bench.setHospitalSwitch(QStringLiteral("IsLBDirectCharging"), 0);
         validated();
-        submission::vars().LabRequestNum = QStringLiteral("100006");
-        submission::vars().LabRequestReferenceNum = QStringLiteral("LR00000099");
+        g().LabRequestNum = QStringLiteral("100006");
+        g().LabRequestReferenceNum = QStringLiteral("LR00000099");
         QVERIFY(submission::SaveOrders(demoAdmission(), { labLine(QStringLiteral("1002"), "CM") }));
-        QCOMPARE(submission::vars().LabRequestNum, QString());
-        QCOMPARE(submission::vars().LabRequestReferenceNum, QString());
+        QCOMPARE(g().LabRequestNum, QString());
+        QCOMPARE(g().LabRequestReferenceNum, QString());
         const auto source
             = bench.fx.callsTo(QStringLiteral("STATION..sp_Nurse__GetLabStatRequest_RequestNumber"));
         QCOMPARE(source.size(), size_t(1));

@@ -1,0 +1,81 @@
+#include "platform/ui/Guard.h"
+
+#include "platform/data/Error.h"
+#include "platform/reports/ReportError.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/Error.h"
+
+namespace ui {
+
+namespace {
+
+void showErrorBox(const QString& description)
+{
+    MsgBox(description + QStringLiteral("\r\n\r\n") + QStringLiteral("Please notify your IT department."),
+        vbInformation | vbOKOnly, QStringLiteral("Notification"));
+}
+
+} // namespace
+
+QString describeError(const std::exception& error)
+{
+    if (const auto* e = dynamic_cast<const data::Error*>(&error))
+        return e->description();
+    if (const auto* e = dynamic_cast<const vb::Error*>(&error))
+        return e->description();
+    if (const auto* e = dynamic_cast<const reports::Error*>(&error))
+        return e->description();
+    return QString::fromUtf8(error.what());
+}
+
+void ReportError(const std::exception& error)
+{
+    showErrorBox(describeError(error));
+}
+
+void ReportUnknownError()
+{
+    showErrorBox(QStringLiteral("Unknown error"));
+}
+
+bool guard(const std::function<void()>& handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& error) {
+        ReportError(error);
+    } catch (...) {
+        ReportUnknownError();
+    }
+    return false;
+}
+
+bool ignoreErrors(const std::function<void()>& handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ReportError(error);
+    } catch (...) {
+        ReportUnknownError();
+    }
+    return false;
+}
+
+} // namespace ui
