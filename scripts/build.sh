@@ -3,11 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
-# The compiler cache can only reuse objects built with precompiled headers when
-# it is told to accept them (otherwise every compile counts as uncacheable).
-export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
-# Paths inside the checkout are hashed relative to it, so a second checkout
-# (another folder, the same sources) reuses the cached objects.
+# Paths inside the checkout are hashed relative to it and the build folder's
+# own path is left out, so a second checkout (another folder, the same
+# sources) reuses the cached objects.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+export CCACHE_NOHASHDIR=1
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
 cmake --build build -j "$(nproc)" "$@"
