@@ -1,6 +1,6 @@
 #include "components/ConnectionProfile.h"
 
-#include "services/modEncryption.h"
+#include "components/modEncryption.h"
 
 #include <QLoggingCategory>
 

@@ -10,8 +10,8 @@
 #include "components/LoginDatabase.h"
 #include "components/ProgIds.h"
 #include "components/StandIns.h"
+#include "components/modEncryption.h"
 #include "platform/data/Connection.h"
-#include "services/modEncryption.h"
 
 #include <QLoggingCategory>
 

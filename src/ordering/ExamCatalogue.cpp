@@ -3,6 +3,7 @@
 #include "ordering/OrderingWindows.h"
 #include "platform/data/Connection.h"
 #include "platform/ui/CheckList.h"
+#include "platform/ui/Guard.h"
 #include "platform/vb/Vb.h"
 #include "services/modGlobals.h"
 #include "workspace/frmFinal.h"
@@ -88,15 +89,6 @@ void fillOtherDepartments(ui::CheckList& list)
         if (isNull(item) || isNull(revenue))
             continue;
         list.AddItem(BuildOtherDepartmentLine(textOf(item), textOf(revenue)));
-    }
-}
-
-// One catalogue: an error leaves the list as far as it got.
-void quietly(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
     }
 }
 
@@ -210,7 +202,7 @@ ui::CheckList* FindCatalogueList(frmFinal& workspace, const QString& listName)
 void EmptyPickListCatalogues()
 {
     for (const QString& tag : PickListTags()) {
-        quietly([&] {
+        ui::ignoreErrors([&] {
             if (ui::CheckList* list = PickListCatalogue(tag))
                 list->Clear();
         });
@@ -219,22 +211,22 @@ void EmptyPickListCatalogues()
 
 void FillExamCatalogues(frmFinal& workspace)
 {
-    quietly([&] {
+    ui::ignoreErrors([&] {
         fillLines(*workspace.lstListLaboratory, QStringLiteral("STATION..LaboratoryExams"), kLaboratoryTag,
             Kind::Laboratory);
     });
-    quietly([&] {
+    ui::ignoreErrors([&] {
         fillLines(
             *workspace.lstListXray, QStringLiteral("STATION..XrayExams"), QStringLiteral("XR"), Kind::Common);
     });
-    quietly([&] {
+    ui::ignoreErrors([&] {
         fillLines(*workspace.lstListUltra, QStringLiteral("STATION..UltraExams"), QStringLiteral("US"),
             Kind::Common);
     });
-    quietly([&] { fillOtherDepartments(*workspace.lstListOthers); });
+    ui::ignoreErrors([&] { fillOtherDepartments(*workspace.lstListOthers); });
     for (const QString& tag : { QStringLiteral("PT"), QStringLiteral("CT"), QStringLiteral("PA"),
              QStringLiteral("AU"), QStringLiteral("HS"), QStringLiteral("NU"), QStringLiteral("NE") }) {
-        quietly([&] {
+        ui::ignoreErrors([&] {
             if (ui::CheckList* list = PickListCatalogue(tag))
                 fillLines(*list, PickListProcedure(tag), tag, Kind::PickList);
         });

@@ -9,6 +9,7 @@
 #include "ordering/frmRemarks.h"
 #include "platform/ui/CheckList.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Vb.h"
 #include "services/modGlobals.h"
@@ -61,18 +62,15 @@ struct Pick
     }
 };
 
-// Runs a handler: an error shows the error box, and a line left ticked
-// without its order loses its tick, so tick and cart stay in step.
-void guarded(const Pick* pick, const std::function<void()>& body)
+// Runs a pick through the error boundary: an error shows the error box, and
+// a line left ticked without its order loses its tick, so tick and cart stay
+// in step.
+void guardedPick(const Pick& pick, const std::function<void()>& body)
 {
-    try {
-        body();
-    } catch (const std::exception& error) {
-        modGlobals::ReportError(error);
-        if (pick != nullptr && pick->ticked()
-            && OrdersCart(*pick->workspace.mshflexOrders).FindLine(pick->line) == 0)
-            pick->untick();
-    }
+    if (ui::guard(body))
+        return;
+    if (pick.ticked() && OrdersCart(*pick.workspace.mshflexOrders).FindLine(pick.line) == 0)
+        pick.untick();
 }
 
 QString txtId(const frmFinal& workspace)
@@ -272,12 +270,12 @@ void handle(frmFinal& workspace, ui::CheckList& list, const QString& listName, i
     if (index < 0 || index >= list.ListCount())
         return;
     const Pick pick { workspace, list, listName, index, list.List(index) };
-    guarded(&pick, [&] { body(pick); });
+    guardedPick(pick, [&] { body(pick); });
 }
 
 void moreButton(frmFinal& workspace, const QString& tag, const QString& caption)
 {
-    guarded(nullptr, [&] {
+    ui::guard([&] {
         if (PassesGate(workspace, GateEntry::MoreButton, tag))
             ShowRequestDialog(caption, tag);
     });
@@ -339,10 +337,8 @@ void attachOrdering(frmFinal& workspace)
         w->lstListUltra, &ui::CheckList::ItemCheck, w, [w](int index) { lstListUltra_ItemCheck(*w, index); });
     QObject::connect(w->lstListOthers, &ui::CheckList::ItemCheck, w,
         [w](int index) { lstListOthers_ItemCheck(*w, index); });
-    QObject::connect(w->mshflexOrders, &ui::FlexGrid::DblClick, w,
-        [w] { guarded(nullptr, [w] { mshflexOrders_DblClick(*w); }); });
-    QObject::connect(
-        w->cmdDelete, &QPushButton::clicked, w, [w] { guarded(nullptr, [w] { cmdDelete_Click(*w); }); });
+    ui::connectGuarded(w->mshflexOrders, &ui::FlexGrid::DblClick, w, [w] { mshflexOrders_DblClick(*w); });
+    ui::connectGuarded(w->cmdDelete, &QPushButton::clicked, w, [w] { cmdDelete_Click(*w); });
     QObject::connect(w->cmdLabMore, &QPushButton::clicked, w, [w] { cmdLabMore_Click(*w); });
     QObject::connect(w->cmdUltraMore, &QPushButton::clicked, w, [w] { cmdUltraMore_Click(*w); });
     QObject::connect(w->cmdXrayMore, &QPushButton::clicked, w, [w] { cmdXrayMore_Click(*w); });

@@ -6,6 +6,7 @@
 #include "ordering/frmRemarks.h"
 #include "platform/ui/CheckList.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Guard.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
 #include "workspace/frmFinal.h"
@@ -100,8 +101,8 @@ frmPickList::frmPickList(PickListConfig config)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(lstList, &ui::CheckList::ItemCheck, this, &frmPickList::lstList_ItemCheck);
-    connect(cmdExit, &QPushButton::clicked, this, &frmPickList::cmdExit_Click);
+    ui::connectGuarded(lstList, &ui::CheckList::ItemCheck, this, &frmPickList::lstList_ItemCheck);
+    ui::connectGuarded(cmdExit, &QPushButton::clicked, this, &frmPickList::cmdExit_Click);
 }
 
 frmPickList::~frmPickList() = default;

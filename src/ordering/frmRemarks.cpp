@@ -5,9 +5,11 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Error.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/KeyRules.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Twips.h"
 #include "platform/vb/Strings.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
@@ -35,12 +37,6 @@ namespace {
 constexpr int kClientWidth = 5610; // twips
 // The caption bar the designed window heights include.
 constexpr int kCaptionTwips = 465;
-
-void place(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(ui::twipsToPixels(left, w), ui::twipsToPixels(top, w), ui::twipsToPixels(width, w),
-        ui::twipsToPixels(height, w));
-}
 
 // Letters in upper case through the keystroke filter (its stand-in rule when
 // the component is not there).
@@ -85,12 +81,12 @@ frmRemarks::~frmRemarks() = default;
 void frmRemarks::buildControls()
 {
     lblExam = new QLabel(QStringLiteral("Examination Type"), this);
-    place(lblExam, 120, 90, 1560, 255);
+    ui::placeTwips(lblExam, 120, 90, 1560, 255);
 
     Option1[0] = new QRadioButton(QStringLiteral("Routine"), this);
     Option1[1] = new QRadioButton(QStringLiteral("Stat"), this);
-    place(Option1[0], 1860, 60, 1000, 285);
-    place(Option1[1], 2880, 60, 780, 285);
+    ui::placeTwips(Option1[0], 1860, 60, 1000, 285);
+    ui::placeTwips(Option1[1], 2880, 60, 780, 285);
     Option1[0]->setChecked(true);
     auto* priority = new QButtonGroup(this);
     priority->addButton(Option1[0], 0);
@@ -98,14 +94,14 @@ void frmRemarks::buildControls()
 
     chkAMPickUp = new QCheckBox(QStringLiteral("In AM Pick UP"), this);
     chkAMPickUp->setObjectName(QStringLiteral("chkAMPickUp"));
-    place(chkAMPickUp, 3720, 60, 1800, 285);
+    ui::placeTwips(chkAMPickUp, 3720, 60, 1800, 285);
 
     fraSpecimen = new QGroupBox(this);
     fraSpecimen->setObjectName(QStringLiteral("fraSpecimen"));
     fraSpecimen->setFlat(true);
-    place(fraSpecimen, 60, 330, 5490, 375);
+    ui::placeTwips(fraSpecimen, 60, 330, 5490, 375);
     lblSpecimen[0] = new QLabel(QStringLiteral("Specimen"), fraSpecimen);
-    place(lblSpecimen[0], 60, 60, 900, 255);
+    ui::placeTwips(lblSpecimen[0], 60, 60, 900, 255);
     lblSpecimen[1] = new QLabel(fraSpecimen);
     lblSpecimen[1]->setObjectName(QStringLiteral("lblSpecimen_1"));
     lblSpecimen[1]->setFrameShape(QFrame::Box);
@@ -113,55 +109,55 @@ void frmRemarks::buildControls()
     QPalette white = lblSpecimen[1]->palette();
     white.setColor(QPalette::Window, Qt::white);
     lblSpecimen[1]->setPalette(white);
-    place(lblSpecimen[1], 1000, 30, 3840, 300);
+    ui::placeTwips(lblSpecimen[1], 1000, 30, 3840, 300);
     cmdSpecimen = new QPushButton(QStringLiteral("..."), fraSpecimen);
     cmdSpecimen->setObjectName(QStringLiteral("cmdSpecimen"));
     cmdSpecimen->setAutoDefault(false);
-    place(cmdSpecimen, 4900, 30, 450, 300);
+    ui::placeTwips(cmdSpecimen, 4900, 30, 450, 300);
 
     chkPortable = new QCheckBox(QStringLiteral("Use Portable Machine"), this);
     chkPortable->setObjectName(QStringLiteral("chkPortable"));
-    place(chkPortable, 120, 720, 2600, 285);
+    ui::placeTwips(chkPortable, 120, 720, 2600, 285);
 
     lblRemarks[0] = new QLabel(QStringLiteral("Remarks"), this);
-    place(lblRemarks[0], 120, 1020, 1500, 255);
+    ui::placeTwips(lblRemarks[0], 120, 1020, 1500, 255);
     txtRemarks = textArea(this, QStringLiteral("txtRemarks"));
-    place(txtRemarks, 120, 1290, 5370, 795);
+    ui::placeTwips(txtRemarks, 120, 1290, 5370, 795);
 
     lblRemarks[1] = new QLabel(QStringLiteral("Reason of Procedure ( Excluding Additional Requests )"), this);
-    place(lblRemarks[1], 120, 2160, 5370, 255);
+    ui::placeTwips(lblRemarks[1], 120, 2160, 5370, 255);
     txtReason = textArea(this, QStringLiteral("txtReason"));
-    place(txtReason, 120, 2400, 5370, 765);
+    ui::placeTwips(txtReason, 120, 2400, 5370, 765);
 
     Command1 = new QPushButton(QStringLiteral("Enter"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setAutoDefault(false);
-    place(Command1, 4200, 3240, 1290, 375);
+    ui::placeTwips(Command1, 4200, 3240, 1290, 375);
 
     // The reader box, cut off in the usual height.
     fraReader = new QGroupBox(this);
     fraReader->setFlat(true);
-    place(fraReader, 60, 3600, 5490, 525);
+    ui::placeTwips(fraReader, 60, 3600, 5490, 525);
     auto* readerLabel = new QLabel(QStringLiteral("Reader"), fraReader);
-    place(readerLabel, 60, 150, 700, 255);
+    ui::placeTwips(readerLabel, 60, 150, 700, 255);
     txtRequestingDoctor[2] = new QLineEdit(fraReader);
     txtRequestingDoctor[2]->setObjectName(QStringLiteral("txtRequestingDoctor_2"));
-    place(txtRequestingDoctor[2], 780, 120, 900, 315);
+    ui::placeTwips(txtRequestingDoctor[2], 780, 120, 900, 315);
     auto* dash = new QLabel(QStringLiteral("-"), fraReader);
-    place(dash, 1710, 150, 120, 255);
+    ui::placeTwips(dash, 1710, 150, 120, 255);
     txtRequestingDoctor[3] = new QLineEdit(fraReader);
     txtRequestingDoctor[3]->setObjectName(QStringLiteral("txtRequestingDoctor_3"));
     txtRequestingDoctor[3]->setEnabled(false);
-    place(txtRequestingDoctor[3], 1860, 120, 3000, 315);
+    ui::placeTwips(txtRequestingDoctor[3], 1860, 120, 3000, 315);
     cmdReqDoc = new QToolButton(fraReader);
     cmdReqDoc->setObjectName(QStringLiteral("cmdReqDoc"));
     cmdReqDoc->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    place(cmdReqDoc, 4920, 120, 400, 315);
+    ui::placeTwips(cmdReqDoc, 4920, 120, 400, 315);
 
     lblRemarks[2] = new QLabel(QStringLiteral("On-Call(Remakrs)"), this);
-    place(lblRemarks[2], 120, 4200, 2000, 255);
+    ui::placeTwips(lblRemarks[2], 120, 4200, 2000, 255);
     txtOnCall = textArea(this, QStringLiteral("txtOnCall"));
-    place(txtOnCall, 120, 4440, 5370, 735);
+    ui::placeTwips(txtOnCall, 120, 4440, 5370, 735);
 
     // The specimen list panel over the middle of the dialog.
     Picture1 = new QFrame(this);
@@ -169,13 +165,13 @@ void frmRemarks::buildControls()
     Picture1->setFrameShape(QFrame::Panel);
     Picture1->setFrameShadow(QFrame::Raised);
     Picture1->setAutoFillBackground(true);
-    place(Picture1, 1020, 900, 3495, 2100);
+    ui::placeTwips(Picture1, 1020, 900, 3495, 2100);
     auto* pictureHeading = new QLabel(QStringLiteral("Click on the list to select specimen"), Picture1);
-    place(pictureHeading, 90, 60, 3300, 255);
+    ui::placeTwips(pictureHeading, 90, 60, 3300, 255);
     mshflexSpecimen = new ui::FlexGrid(Picture1);
     mshflexSpecimen->setObjectName(QStringLiteral("mshflexSpecimen"));
     mshflexSpecimen->setSelectionMode(ui::flexSelectionByRow);
-    place(mshflexSpecimen, 90, 360, 3300, 1650);
+    ui::placeTwips(mshflexSpecimen, 90, 360, 3300, 1650);
     Picture1->hide();
 
     // Never shown: the patient's transplant and dialysis status ride here.
@@ -227,20 +223,20 @@ void frmRemarks::buildControls()
     setTabOrder(txtRemarks, txtReason);
     setTabOrder(txtReason, txtRequestingDoctor[2]);
 
-    connect(Command1, &QPushButton::clicked, this, &frmRemarks::Command1_Click);
+    ui::connectGuarded(Command1, &QPushButton::clicked, this, &frmRemarks::Command1_Click);
     for (int i = 0; i < 3; ++i) {
-        connect(Option1[i], &QRadioButton::toggled, this, [this, i](bool on) {
+        ui::connectGuarded(Option1[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 Option1_Click(i);
         });
     }
-    connect(chkAMPickUp, &QCheckBox::toggled, this, &frmRemarks::chkAMPickUp_Click);
-    connect(cmdSpecimen, &QPushButton::clicked, this, &frmRemarks::cmdSpecimen_Click);
-    connect(mshflexSpecimen, &ui::FlexGrid::Click, this, &frmRemarks::mshflexSpecimen_Click);
-    connect(cmdReqDoc, &QToolButton::clicked, this, &frmRemarks::cmdReqDoc_Click);
-    connect(cmdPhysiatrist, &QToolButton::clicked, this, &frmRemarks::cmdPhysiatrist_Click);
-    connect(DTPicker1, &QDateEdit::dateChanged, this, &frmRemarks::scheduleChanged);
-    connect(DTPicker2, &QTimeEdit::timeChanged, this, &frmRemarks::scheduleChanged);
+    ui::connectGuarded(chkAMPickUp, &QCheckBox::toggled, this, &frmRemarks::chkAMPickUp_Click);
+    ui::connectGuarded(cmdSpecimen, &QPushButton::clicked, this, &frmRemarks::cmdSpecimen_Click);
+    ui::connectGuarded(mshflexSpecimen, &ui::FlexGrid::Click, this, &frmRemarks::mshflexSpecimen_Click);
+    ui::connectGuarded(cmdReqDoc, &QToolButton::clicked, this, &frmRemarks::cmdReqDoc_Click);
+    ui::connectGuarded(cmdPhysiatrist, &QToolButton::clicked, this, &frmRemarks::cmdPhysiatrist_Click);
+    ui::connectGuarded(DTPicker1, &QDateEdit::dateChanged, this, &frmRemarks::scheduleChanged);
+    ui::connectGuarded(DTPicker2, &QTimeEdit::timeChanged, this, &frmRemarks::scheduleChanged);
 
     // Letters typed into the remarks, reason, reader and physiatrist boxes
     // become capitals; the on-call remarks take them as typed.
@@ -619,9 +615,9 @@ bool frmRemarks::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut && !m_closing) {
         if (watched == txtRequestingDoctor[2] && txtRequestingDoctor[2]->isEnabled()
             && txtRequestingDoctor[2]->isVisible())
-            validateReader(true);
+            ui::guard([this] { validateReader(true); });
         else if (watched == txtPhysiatrist && fraPT->isVisible())
-            validatePhysiatrist(true);
+            ui::guard([this] { validatePhysiatrist(true); });
     }
     return ui::Dialog::eventFilter(watched, event);
 }

@@ -8,9 +8,11 @@
 #include "platform/ui/CheckList.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridLineEditor.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/KeyRules.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Twips.h"
 #include "platform/vb/Strings.h"
 #include "services/modGlobals.h"
 #include "workspace/frmFinal.h"
@@ -24,12 +26,6 @@
 namespace {
 
 constexpr int kGridWidth = 11295; // twips
-
-void place(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(ui::twipsToPixels(left, w), ui::twipsToPixels(top, w), ui::twipsToPixels(width, w),
-        ui::twipsToPixels(height, w));
-}
 
 QFont arial9(bool bold = false)
 {
@@ -75,11 +71,11 @@ void frmRequest::buildControls()
 
     fraReq = new QGroupBox(this);
     fraReq->setObjectName(QStringLiteral("fraReq"));
-    place(fraReq, 60, 0, 11415, 3855);
+    ui::placeTwips(fraReq, 60, 0, 11415, 3855);
     mshflexEntry = new ui::FlexGrid(fraReq);
     mshflexEntry->setObjectName(QStringLiteral("mshflexEntry"));
     mshflexEntry->setFont(arial9());
-    place(mshflexEntry, 60, 180, kGridWidth, 3600);
+    ui::placeTwips(mshflexEntry, 60, 180, kGridWidth, 3600);
     txtEntry = new QLineEdit(fraReq);
     txtEntry->setObjectName(QStringLiteral("txtEntry"));
     txtEntry->setFont(arial9(true));
@@ -87,16 +83,16 @@ void frmRequest::buildControls()
 
     fraMessage = new QGroupBox(QStringLiteral("Message"), this);
     fraMessage->setObjectName(QStringLiteral("fraMessage"));
-    place(fraMessage, 60, 3900, 7155, 855);
+    ui::placeTwips(fraMessage, 60, 3900, 7155, 855);
     lblMessage = new QLabel(fraMessage);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->setWordWrap(true);
     lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(lblMessage, 60, 240, 7035, 585);
+    ui::placeTwips(lblMessage, 60, 240, 7035, 585);
 
     txtDept = new QLineEdit(this);
     txtDept->setObjectName(QStringLiteral("txtDept"));
-    place(txtDept, 7320, 4080, 315, 315);
+    ui::placeTwips(txtDept, 7320, 4080, 315, 315);
 
     const char* captions[] = { "&Accept", "&Exit", "&Delete" };
     const int lefts[] = { 9240, 10380, 8040 };
@@ -104,8 +100,8 @@ void frmRequest::buildControls()
         cmdOption[i] = new QPushButton(QLatin1String(captions[i]), this);
         cmdOption[i]->setObjectName(QStringLiteral("cmdOption_%1").arg(i));
         cmdOption[i]->setAutoDefault(false);
-        place(cmdOption[i], lefts[i], 3960, 1035, 435);
-        connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+        ui::placeTwips(cmdOption[i], lefts[i], 3960, 1035, 435);
+        ui::connectGuarded(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
     }
 
     mshflexProfileList = new ui::FlexGrid(this);

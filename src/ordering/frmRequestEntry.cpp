@@ -9,6 +9,7 @@
 #include "platform/data/Error.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridLineEditor.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
@@ -82,18 +83,6 @@ FoundExam searchExam(const QString& dept, const QString& text, bool& found)
     return exam;
 }
 
-// Runs one step of the line entry; an error shows the error box and leaves
-// the editor where it is.
-template <class Step, class Result> Result guarded(Step step, Result onError)
-{
-    try {
-        return step();
-    } catch (const std::exception& error) {
-        modGlobals::ReportError(error);
-        return onError;
-    }
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -102,7 +91,7 @@ template <class Step, class Result> Result guarded(Step step, Result onError)
 
 bool frmRequest::lookupCode(CellEntry& cell)
 {
-    return guarded(
+    return ui::guard(
         [&] {
             const QString dept = deptTag();
             bool found = false;
@@ -313,7 +302,7 @@ double frmRequest::maxQuantity(const QString& dept, const QString& code) const
 // confirmed again does not multiply a product.
 EnterResult frmRequest::enterQty(CellEntry& cell)
 {
-    return guarded(
+    return ui::guard(
         [&] {
             const QString dept = vb::Trim(m_department);
             if (!isLabXrayOrUltrasound(dept))

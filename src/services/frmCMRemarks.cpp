@@ -2,6 +2,7 @@
 
 #include "platform/data/Connection.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Keys.h"
 #include "services/modGlobals.h"
 
@@ -53,8 +54,9 @@ frmCMRemarks::frmCMRemarks()
     layout->addWidget(fraMessage);
     layout->addLayout(legend);
 
-    connect(mshFlexCMRemarks, &ui::FlexGrid::DblClick, this, &frmCMRemarks::mshFlexCMRemarks_DblClick);
-    connect(imgLegend[0], &QToolButton::clicked, this, [this] { imgLegend_Click(0); });
+    ui::connectGuarded(
+        mshFlexCMRemarks, &ui::FlexGrid::DblClick, this, &frmCMRemarks::mshFlexCMRemarks_DblClick);
+    ui::connectGuarded(imgLegend[0], &QToolButton::clicked, this, [this] { imgLegend_Click(0); });
     ui::onKeyPress(mshFlexCMRemarks, [this](int& KeyAscii) {
         if (KeyAscii == ui::vbKeyReturn) {
             KeyAscii = 0;

@@ -1,5 +1,6 @@
 #include "services/frmMessage.h"
 
+#include "platform/ui/Guard.h"
 #include "services/modGlobals.h"
 
 #include <QHBoxLayout>
@@ -51,7 +52,7 @@ frmMessage::frmMessage()
         cmdOption[i]->setObjectName(QStringLiteral("cmdOption_%1").arg(i));
         cmdOption[i]->setAutoDefault(false);
         cmdOption[i]->setFixedWidth(90);
-        connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+        ui::connectGuarded(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
         buttons->addWidget(cmdOption[i]);
     }
     buttons->addStretch();

@@ -1,5 +1,6 @@
 #include "services/frmReport.h"
 
+#include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Conversion.h"
 #include "services/modGlobals.h"
@@ -53,7 +54,7 @@ frmReport::frmReport()
         cmdOption[i] = new QPushButton(captions[i], this);
         cmdOption[i]->setObjectName(QStringLiteral("cmdOption_%1").arg(i));
         cmdOption[i]->setAutoDefault(false);
-        connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+        ui::connectGuarded(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
         buttons->addWidget(cmdOption[i]);
     }
 

@@ -2,6 +2,7 @@
 
 #include "components/CodeSearch.h"
 #include "platform/data/Error.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/KeyRules.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Strings.h"
@@ -81,9 +82,9 @@ frmRequestingDoctor::frmRequestingDoctor()
     setTabOrder(codeBox(), nameBox());
     setTabOrder(nameBox(), cmdReqDoc);
 
-    connect(cmdReqDoc, &QToolButton::clicked, this, &frmRequestingDoctor::cmdReqDoc_Click);
-    connect(cmdOption, &QPushButton::clicked, this, &frmRequestingDoctor::cmdOption_Click);
-    connect(qApp, &QApplication::focusChanged, this, &frmRequestingDoctor::focusChanged);
+    ui::connectGuarded(cmdReqDoc, &QToolButton::clicked, this, &frmRequestingDoctor::cmdReqDoc_Click);
+    ui::connectGuarded(cmdOption, &QPushButton::clicked, this, &frmRequestingDoctor::cmdOption_Click);
+    ui::connectGuarded(qApp, &QApplication::focusChanged, this, &frmRequestingDoctor::focusChanged);
 
     ui::onKeyPress(codeBox(), [this](int& KeyAscii) {
         if (KeyAscii != ui::vbKeyReturn)

@@ -1,5 +1,6 @@
 #include "services/frmSupervisorAccessCode.h"
 
+#include "platform/ui/Guard.h"
 #include "platform/ui/KeyRules.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Strings.h"
@@ -31,7 +32,7 @@ frmSupervisorAccessCode::frmSupervisorAccessCode()
         cmdOption[i] = new QPushButton(captions[i], this);
         cmdOption[i]->setObjectName(QStringLiteral("cmdOption_%1").arg(i));
         cmdOption[i]->setAutoDefault(false);
-        connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+        ui::connectGuarded(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
         buttons->addWidget(cmdOption[i]);
     }
     box.layout->addLayout(buttons);

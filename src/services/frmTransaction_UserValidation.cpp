@@ -1,5 +1,6 @@
 #include "services/frmTransaction_UserValidation.h"
 
+#include "platform/ui/Guard.h"
 #include "platform/ui/KeyRules.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Strings.h"
@@ -77,8 +78,8 @@ frmTransaction_UserValidation::frmTransaction_UserValidation()
     setTabOrder(txtRemarks, Command1);
     setTabOrder(Command1, cmdOK);
 
-    connect(cmdOK, &QPushButton::clicked, this, &frmTransaction_UserValidation::Submit);
-    connect(Command1, &QPushButton::clicked, this, &frmTransaction_UserValidation::Command1_Click);
+    ui::connectGuarded(cmdOK, &QPushButton::clicked, this, &frmTransaction_UserValidation::Submit);
+    ui::connectGuarded(Command1, &QPushButton::clicked, this, &frmTransaction_UserValidation::Command1_Click);
     ui::onKeyPress(txtUserID, [this](int& KeyAscii) {
         if (KeyAscii == ui::vbKeyReturn) {
             KeyAscii = 0;

@@ -1,6 +1,7 @@
 #include "services/frmUser.h"
 
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/KeyRules.h"
 #include "services/NurseUsersGrid.h"
 #include "services/modGlobals.h"
@@ -65,9 +66,9 @@ frmUser::frmUser()
     setTabOrder(cmdSearch, grdUsers);
     setTabOrder(grdUsers, cmdClose);
 
-    connect(cmdSearch, &QToolButton::clicked, this, &frmUser::cmdSearch_Click);
-    connect(grdUsers, &ui::FlexGrid::DblClick, this, &frmUser::grdUsers_DblClick);
-    connect(cmdClose, &QPushButton::clicked, this, &frmUser::cmdClose_Click);
+    ui::connectGuarded(cmdSearch, &QToolButton::clicked, this, &frmUser::cmdSearch_Click);
+    ui::connectGuarded(grdUsers, &ui::FlexGrid::DblClick, this, &frmUser::grdUsers_DblClick);
+    ui::connectGuarded(cmdClose, &QPushButton::clicked, this, &frmUser::cmdClose_Click);
 
     userAccess::ConnectSearchBox(txtEmployeeID, grdUsers, [this] { cmdSearch_Click(); });
     // Only a double-click picks: Enter on the grid does nothing.

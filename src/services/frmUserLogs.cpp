@@ -1,6 +1,7 @@
 #include "services/frmUserLogs.h"
 
 #include "platform/reports/ReportProcedures.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
@@ -88,7 +89,7 @@ frmUserLogs::frmUserLogs()
     for (int i = 0; i < 2; ++i) {
         Option1[i] = new QRadioButton(options[i], this);
         Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+        ui::connectGuarded(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
         optionRow->addWidget(Option1[i]);
     }
     optionRow->addStretch();
@@ -149,10 +150,10 @@ frmUserLogs::frmUserLogs()
     layout->addStretch();
     layout->addLayout(closeRow);
 
-    connect(lblSearch, &QPushButton::clicked, this, &frmUserLogs::lblSearch_Click);
-    connect(cmdSearch, &QToolButton::clicked, this, &frmUserLogs::cmdSearch_Click);
-    connect(lblViewUser, &QPushButton::clicked, this, &frmUserLogs::lblViewUser_Click);
-    connect(lblClose, &QPushButton::clicked, this, &frmUserLogs::lblClose_Click);
+    ui::connectGuarded(lblSearch, &QPushButton::clicked, this, &frmUserLogs::lblSearch_Click);
+    ui::connectGuarded(cmdSearch, &QToolButton::clicked, this, &frmUserLogs::cmdSearch_Click);
+    ui::connectGuarded(lblViewUser, &QPushButton::clicked, this, &frmUserLogs::lblViewUser_Click);
+    ui::connectGuarded(lblClose, &QPushButton::clicked, this, &frmUserLogs::lblClose_Click);
 }
 
 void frmUserLogs::Form_Load()

@@ -3,6 +3,7 @@
 #include "platform/data/Connection.h"
 #include "platform/ui/CheckList.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/KeyRules.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Strings.h"
@@ -112,11 +113,11 @@ frmUserRights::frmUserRights()
     setTabOrder(lstRights, cmdSave);
     setTabOrder(cmdSave, cmdClose);
 
-    connect(cmdSearch, &QToolButton::clicked, this, &frmUserRights::cmdSearch_Click);
-    connect(grdUsers, &ui::FlexGrid::DblClick, this, &frmUserRights::grdUsers_DblClick);
-    connect(chkSelectAll, &QCheckBox::clicked, this, &frmUserRights::chkSelectAll_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmUserRights::cmdSave_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmUserRights::cmdClose_Click);
+    ui::connectGuarded(cmdSearch, &QToolButton::clicked, this, &frmUserRights::cmdSearch_Click);
+    ui::connectGuarded(grdUsers, &ui::FlexGrid::DblClick, this, &frmUserRights::grdUsers_DblClick);
+    ui::connectGuarded(chkSelectAll, &QCheckBox::clicked, this, &frmUserRights::chkSelectAll_Click);
+    ui::connectGuarded(cmdSave, &QPushButton::clicked, this, &frmUserRights::cmdSave_Click);
+    ui::connectGuarded(cmdClose, &QPushButton::clicked, this, &frmUserRights::cmdClose_Click);
 
     userAccess::ConnectSearchBox(txtEmployeeID, grdUsers, [this] { cmdSearch_Click(); });
     ui::onKeyPress(grdUsers, [this](int& KeyAscii) {

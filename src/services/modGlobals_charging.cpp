@@ -5,16 +5,15 @@
 #include "services/modLookupsDetail.h"
 
 #include "platform/data/Connection.h"
-#include "platform/ui/Form.h"
+#include "platform/ui/Guard.h"
 #include "platform/vb/Vb.h"
-#include "shell/mdiOrMenu.h"
 
 #include <QLabel>
+#include <QPointer>
 
 namespace modGlobals {
 
 using lookups::isOutPatientNumber;
-using lookups::reportingErrors;
 using lookups::requireValue;
 
 namespace {
@@ -38,7 +37,7 @@ double maxQuantity(const QString& tableLine, const QString& examId)
 
 bool GetRevenueLocation(const QString& revenueId)
 {
-    return reportingErrors(
+    return ui::guard(
         [&] {
             const data::Recordset rs
                 = db().open(QStringLiteral("Select isnull(locationid,'') AS LocationID "
@@ -67,7 +66,7 @@ QString GetInventoryType(const QString& locationId)
 
 bool IsPharmacyRevenue(const QString& revenueId)
 {
-    return reportingErrors(
+    return ui::guard(
         [&] {
             return !db().open(QStringLiteral("SELECT 1 FROM BUILD_FILE..tbCoRevenueCode "
                                              "WHERE RevenueID = ? AND StockCardRevenueID = 'PH'"),
@@ -98,11 +97,23 @@ void LoadNextChargeSlip(QLabel& label)
     label.setText(vb::Trim(vb::Str(requireValue(rs, QStringLiteral("Chargeslip")))));
 }
 
+namespace {
+QPointer<QLabel>& nextChargeSlipLabel()
+{
+    static QPointer<QLabel> label;
+    return label;
+}
+} // namespace
+
+void SetNextChargeSlipLabel(QLabel* label)
+{
+    nextChargeSlipLabel() = label;
+}
+
 void LoadNextChargeSlip()
 {
-    mdiOrMenu* main = ui::forms().find<mdiOrMenu>();
-    if (main && main->lblCS[1])
-        LoadNextChargeSlip(*main->lblCS[1]);
+    if (QLabel* label = nextChargeSlipLabel())
+        LoadNextChargeSlip(*label);
 }
 
 double GetLabMaxQty(const QString& examId)
@@ -148,7 +159,7 @@ QString GetOPDClassification(const QString& visitNumber)
 
 bool IsOPDClassH(const QString& visitNumber)
 {
-    return reportingErrors(
+    return ui::guard(
         [&] {
             const data::Recordset rs
                 = db().call(QStringLiteral("Patient_data..sp_Get_OPD_Classification"), { visitNumber });
@@ -159,7 +170,7 @@ bool IsOPDClassH(const QString& visitNumber)
 
 bool IsHMOClassP(const QString& idNum)
 {
-    return reportingErrors(
+    return ui::guard(
         [&] {
             const data::Recordset rs
                 = db().call(QStringLiteral("RADIOLOGY..Radiology_CheckIfHMO"), { vb::Trim(idNum) });
@@ -213,7 +224,7 @@ qint32 GetDrugOnHand(const QString& locationId, const QString& itemCode)
 
 bool IsPNF(const QString& itemCode)
 {
-    return reportingErrors(
+    return ui::guard(
         [&] { return !db().call(QStringLiteral("Station..CheckIfPNF"), { itemCode }).EOF(); }, false);
 }
 

@@ -6,6 +6,7 @@
 #include "components/PatientSearch.h"
 #include "platform/data/Connection.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Vb.h"
 #include "services/clsSettings.h"
@@ -13,7 +14,6 @@
 namespace modGlobals {
 
 using lookups::isOutPatientNumber;
-using lookups::reportingErrors;
 using lookups::requireValue;
 
 namespace {
@@ -270,7 +270,7 @@ bool IsAccountClosed()
 
 bool HasUnadministeredMeds(const QString& idNum, const QString& itemCode, qint16 mode)
 {
-    return reportingErrors(
+    return ui::guard(
         [&] {
             const data::Recordset rs = db().call(QStringLiteral("STATION..Check_NotAdministeredMeds"),
                 { idNum, itemCode, QString::number(mode) });
@@ -344,13 +344,13 @@ bool IsCF4Required(const QString& idNum)
 
 bool IsValidPHICPatient(const QString& idNum)
 {
-    return reportingErrors(
+    return ui::guard(
         [&] { return callHasRow(QStringLiteral("STATION..CheckIfValidPHICPatient"), idNum); }, false);
 }
 
 bool IsInternational(const QString& idNum)
 {
-    return reportingErrors(
+    return ui::guard(
         [&] {
             const data::Recordset rs = db().call(QStringLiteral("STATION..CheckIfInternational"), { idNum });
             return !rs.EOF() && rs.text(QStringLiteral("isInternational")) == QLatin1String("Y");

@@ -152,6 +152,9 @@ void LoadNextChargeSlip(QLabel& label);
 // The same in the main window's label lblCS[1]; does nothing while the main
 // window is not loaded.
 void LoadNextChargeSlip();
+// The main window hands its label lblCS[1] over when it builds it (the label
+// is forgotten when it is destroyed).
+void SetNextChargeSlipLabel(QLabel* label);
 
 // The largest quantity of one exam line (trimmed ID): the exam's MaxQty when
 // it is a procedure with an open quantity, otherwise (or when unknown) 1.

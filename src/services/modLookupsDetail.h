@@ -28,15 +28,4 @@ inline bool isOutPatientNumber(const QString& number)
     return vb::Right(vb::Trim(number), 1) == QLatin1String("B");
 }
 
-// Runs `body`; on any error shows the error box and answers `onError`.
-template <class Body, class Result> Result reportingErrors(Body body, Result onError)
-{
-    try {
-        return body();
-    } catch (const std::exception& error) {
-        ReportError(error);
-        return onError;
-    }
-}
-
 } // namespace modGlobals::lookups

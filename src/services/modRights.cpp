@@ -1,8 +1,8 @@
 #include "services/modRights.h"
 
+#include "components/modEncryption.h"
 #include "platform/data/Connection.h"
 #include "platform/vb/Strings.h"
-#include "services/modEncryption.h"
 #include "services/modGlobals.h"
 
 namespace modRights {

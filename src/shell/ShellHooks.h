@@ -36,7 +36,7 @@ struct ShellHooks
     // frmUserRights, modal.
     std::function<void()> ShowUserRights;
 
-    // ---- patient search (subsystem 2) and its component ----
+    // ---- patient search and its component ----
     // frmSearch, modeless.
     std::function<void()> ShowPatientSearch;
     // PatientSearch.ValidateAdmission(number).
@@ -48,7 +48,7 @@ struct ShellHooks
     // PatientSearch.Admission.Room, as text.
     std::function<QString()> AdmissionRoom;
 
-    // ---- charges (subsystem 5) ----
+    // ---- charges ----
     // frmChargeSlipVerification, modal.
     std::function<void()> ShowChargeSlipSetting;
     // frmCharge from the toolbar: adds one lvwDepartments item per
@@ -56,19 +56,19 @@ struct ShellHooks
     // twips and shows it modal.
     std::function<void(const QList<QPair<QString, QString>>& departments)> ShowChargeEntryFromToolbar;
 
-    // ---- clinical documentation (subsystem 8) ----
+    // ---- clinical documentation ----
     // frmRRStay, modal, with its `IDNum` and the caption of lblHeading(0).
     std::function<void(const QString& idNum, const QString& heading)> ShowStayEntry;
 
-    // ---- results inquiry (subsystem 7) ----
+    // ---- results inquiry ----
     // frmXray, modal, for `InquiryDepartment` with the window's caption.
     std::function<void(const QString& inquiryDepartment, const QString& caption)> ShowExamInquiry;
 
-    // ---- receivables (subsystem 10) ----
+    // ---- receivables ----
     // frmRecievable, modeless.
     std::function<void()> ShowReceivableUpdate;
 
-    // ---- discharge and room keeping (subsystem 12) ----
+    // ---- discharge and room keeping ----
     // frmMaintainedRoom and frmCancelMaintainedRoom, modal.
     std::function<void()> ShowChangeMaintainedRoom;
     std::function<void()> ShowCancelMaintainedRoom;

@@ -1,5 +1,6 @@
 #include "shell/frmSplash.h"
 
+#include "platform/ui/Guard.h"
 #include "services/clsSettings.h"
 #include "shell/ProgramInfo.h"
 #include "shell/ToolbarIcons.h"
@@ -41,7 +42,7 @@ frmSplash::frmSplash()
     setStyleSheet(QStringLiteral("frmSplash { background: white; border: 1px solid #1c4f8c; }"));
 
     Timer1.setSingleShot(false);
-    connect(&Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
+    ui::connectGuarded(&Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
 }
 
 void frmSplash::Form_Load()

@@ -6,6 +6,7 @@
 #include "components/ProgIds.h"
 #include "platform/agent/CharacterHost.h"
 #include "platform/data/Connection.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Format.h"
 #include "services/clsSettings.h"
@@ -104,13 +105,13 @@ void mdiOrMenu::closeEvent(QCloseEvent* event)
 
 void mdiOrMenu::command(const std::function<void()>& handler)
 {
-    try {
-        handler();
-    } catch (const shell::ProgramEnded&) {
-        // The program is ending (only a test's end handler comes back here).
-    } catch (const std::exception& error) {
-        modGlobals::ReportError(error);
-    }
+    ui::guard([&handler] {
+        try {
+            handler();
+        } catch (const shell::ProgramEnded&) {
+            // The program is ending (only a test's end handler comes back here).
+        }
+    });
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "platform/data/Connection.h"
 #include "platform/ui/MsgBox.h"
 #include "services/modGlobals.h"
+#include "services/modLookups.h"
 #include "shell/MdiClient.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellVariables.h"
@@ -300,6 +301,7 @@ void mdiOrMenu::buildToolbar()
     lblCS[1]->setFont(number);
     lblCS[1]->setStyleSheet(QStringLiteral("color: #ff0000;"));
     lblCS[1]->setMinimumWidth(90);
+    modGlobals::SetNextChargeSlipLabel(lblCS[1]);
     auto* panel = new QHBoxLayout(Picture2);
     panel->setContentsMargins(8, 0, 12, 0);
     panel->addWidget(lblCS[0]);

@@ -3,6 +3,7 @@
 #include "platform/data/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 #include "services/UserAccess.h"
 #include "services/frmRequestingDoctor.h"
@@ -42,17 +43,6 @@ private:
     QPointer<QPushButton> m_button;
 };
 
-// A step after the commit: its error is shown and the next step runs, so a
-// sent cart is always emptied and can never be sent twice.
-template <class Step> void reportingErrors(Step step)
-{
-    try {
-        step();
-    } catch (const std::exception& error) {
-        modGlobals::ReportError(error);
-    }
-}
-
 QString admittingDiagnosis(const frmFinal& workspace)
 {
     const data::Recordset history = modGlobals::db().open(
@@ -71,8 +61,10 @@ void closePickLists()
 // patient's requests afresh, the pick lists close, the cart starts empty.
 void discardCart(frmFinal& workspace)
 {
-    reportingErrors([&workspace] { workspace.Get_CanPenProc(); });
-    reportingErrors([] { closePickLists(); });
+    // Each step's error is shown and the next step runs, so a sent cart is
+    // always emptied and can never be sent twice.
+    ui::guard([&workspace] { workspace.Get_CanPenProc(); });
+    ui::guard([] { closePickLists(); });
     workspace.Form_Initialize();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/data/Error.h"
 #include "platform/reports/ReportProcedures.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Guard.h"
 #include "platform/vb/Conversion.h"
 #include "services/modGlobals.h"
 #include "workspace/frmFinal.h"
@@ -177,13 +178,13 @@ void attachRequestStatus(frmFinal& workspace)
     workspace.setProperty(Attached, true);
     frmFinal* w = &workspace;
     for (int index = ProcessedList; index <= ResultsList; ++index) {
-        QObject::connect(w->mshflexProcessed[index], &ui::FlexGrid::DblClick, w,
+        ui::connectGuarded(w->mshflexProcessed[index], &ui::FlexGrid::DblClick, w,
             [w, index] { mshflexProcessed_DblClick(*w, index); });
     }
     for (int index = 0; index < 2; ++index) {
-        QObject::connect(
+        ui::connectGuarded(
             w->cmdView[index], &QPushButton::clicked, w, [w, index] { cmdView_Click(*w, index); });
-        QObject::connect(w->imgPendingRequest[index], &QToolButton::clicked, w,
+        ui::connectGuarded(w->imgPendingRequest[index], &QToolButton::clicked, w,
             [index] { imgPendingRequest_Click(index); });
     }
 }

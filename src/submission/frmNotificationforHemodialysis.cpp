@@ -5,6 +5,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Error.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Vb.h"
@@ -96,15 +97,6 @@ std::array<QLineEdit*, 2> codePair(QWidget* parent, const QString& name)
     pair[1]->setObjectName(name + QStringLiteral("_1"));
     pair[1]->hide();
     return pair;
-}
-
-template <class Action> void guarded(Action action)
-{
-    try {
-        action();
-    } catch (const std::exception& error) {
-        modGlobals::ReportError(error);
-    }
 }
 
 } // namespace
@@ -245,17 +237,21 @@ frmNotificationforHemodialysis::frmNotificationforHemodialysis()
     Picture6->resize(ui::twipsToPixels(3400, this), ui::twipsToPixels(1800, this));
     Picture6->hide();
 
-    connect(cmdOption[0], &QPushButton::clicked, this, [this] { cmdOption_Click(0); });
-    connect(cmdOption[1], &QPushButton::clicked, this, [this] { cmdOption_Click(1); });
-    connect(cmdList, &QPushButton::clicked, this, &frmNotificationforHemodialysis::cmdList_Click);
-    connect(cmdDialyzer, &QToolButton::clicked, this, &frmNotificationforHemodialysis::cmdDialyzer_Click);
-    connect(cmdConsultant, &QToolButton::clicked, this, &frmNotificationforHemodialysis::cmdConsultant_Click);
-    connect(cmdResident, &QToolButton::clicked, this, &frmNotificationforHemodialysis::cmdResident_Click);
-    connect(
+    ui::connectGuarded(cmdOption[0], &QPushButton::clicked, this, [this] { cmdOption_Click(0); });
+    ui::connectGuarded(cmdOption[1], &QPushButton::clicked, this, [this] { cmdOption_Click(1); });
+    ui::connectGuarded(cmdList, &QPushButton::clicked, this, &frmNotificationforHemodialysis::cmdList_Click);
+    ui::connectGuarded(
+        cmdDialyzer, &QToolButton::clicked, this, &frmNotificationforHemodialysis::cmdDialyzer_Click);
+    ui::connectGuarded(
+        cmdConsultant, &QToolButton::clicked, this, &frmNotificationforHemodialysis::cmdConsultant_Click);
+    ui::connectGuarded(
+        cmdResident, &QToolButton::clicked, this, &frmNotificationforHemodialysis::cmdResident_Click);
+    ui::connectGuarded(
         mshflexDialyzer, &ui::FlexGrid::Click, this, &frmNotificationforHemodialysis::mshflexDialyzer_Click);
-    connect(mshflexLsitHemodialysis, &ui::FlexGrid::DblClick, this,
+    ui::connectGuarded(mshflexLsitHemodialysis, &ui::FlexGrid::DblClick, this,
         &frmNotificationforHemodialysis::mshflexLsitHemodialysis_DblClick);
-    connect(qApp, &QApplication::focusChanged, this, &frmNotificationforHemodialysis::focusChanged);
+    ui::connectGuarded(
+        qApp, &QApplication::focusChanged, this, &frmNotificationforHemodialysis::focusChanged);
 
     // Enter in box 0 of a pair runs its look-up; every other key passes.
     const auto onEnter = [](QWidget* box, std::function<void()> action) {
@@ -374,7 +370,7 @@ bool frmNotificationforHemodialysis::IsDialyzerListShown() const
 
 void frmNotificationforHemodialysis::cmdDialyzer_Click()
 {
-    guarded([this] {
+    ui::guard([this] {
         LoadDialyzers();
         const QPoint below = txtDialyzer[0]->mapTo(this, QPoint(0, txtDialyzer[0]->height()));
         Picture6->move(below);
@@ -406,7 +402,7 @@ void frmNotificationforHemodialysis::focusChanged(QWidget*, QWidget* to)
 
 void frmNotificationforHemodialysis::lookUpDoctor(std::array<QLineEdit*, 2>& pair)
 {
-    guarded([&pair] {
+    ui::guard([&pair] {
         components::ICodeSearch* search = g().CodeSearch.get();
         if (search == nullptr)
             throw data::Error(QStringLiteral("The code search is not available."));
@@ -435,7 +431,7 @@ void frmNotificationforHemodialysis::cmdResident_Click()
 void frmNotificationforHemodialysis::cmdOption_Click(int index)
 {
     if (index == 0)
-        guarded([this] { saveNotification(); });
+        ui::guard([this] { saveNotification(); });
     else if (index == 1)
         Unload();
 }
@@ -494,7 +490,7 @@ void frmNotificationforHemodialysis::cmdList_Click()
         return;
     }
     setEnlarged(true);
-    guarded([this] { LoadHemoRequests(); });
+    ui::guard([this] { LoadHemoRequests(); });
 }
 
 void frmNotificationforHemodialysis::LoadHemoRequests()
@@ -522,7 +518,7 @@ void frmNotificationforHemodialysis::mshflexLsitHemodialysis_DblClick()
             ui::vbQuestion | ui::vbYesNo, Message)
         != ui::vbYes)
         return;
-    guarded([this] {
+    ui::guard([this] {
         ui::FlexGrid& grid = *mshflexLsitHemodialysis;
         modGlobals::db().call(QStringLiteral("HEMODIALYSIS..sp_Revoke_Hemodialysis_Request"),
             { vb::Trim(grid.TextMatrix(grid.Row(), 2)) });

@@ -3,6 +3,7 @@
 #include "components/CurrentUser.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Error.h"
+#include "platform/ui/Guard.h"
 #include "platform/vb/Vb.h"
 #include "services/modGlobals.h"
 #include "submission/LabRequestForm.h"
@@ -65,7 +66,7 @@ frmPrintRequestForm::frmPrintRequestForm()
     for (int i = 0; i < int(cmdOption.size()); ++i) {
         cmdOption[i]->setObjectName(QStringLiteral("cmdOption_%1").arg(i));
         cmdOption[i]->setAutoDefault(false);
-        connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+        ui::connectGuarded(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
     }
 
     auto* text = new QVBoxLayout;

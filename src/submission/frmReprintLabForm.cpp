@@ -2,6 +2,7 @@
 
 #include "platform/data/Connection.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Vb.h"
 #include "services/UserAccess.h"
@@ -63,10 +64,10 @@ frmReprintLabForm::frmReprintLabForm()
     for (int i = 0; i < int(cmdOption.size()); ++i) {
         cmdOption[i]->setObjectName(QStringLiteral("cmdOption_%1").arg(i));
         cmdOption[i]->setAutoDefault(false);
-        connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+        ui::connectGuarded(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
     }
     cmdOption[0]->setEnabled(false);
-    connect(mshflexLabList, &ui::FlexGrid::Click, this, &frmReprintLabForm::mshflexLabList_Click);
+    ui::connectGuarded(mshflexLabList, &ui::FlexGrid::Click, this, &frmReprintLabForm::mshflexLabList_Click);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

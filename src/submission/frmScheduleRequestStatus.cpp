@@ -2,6 +2,7 @@
 
 #include "platform/data/Connection.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Strings.h"
 #include "services/modGlobals.h"
@@ -60,10 +61,11 @@ frmScheduleRequestStatus::frmScheduleRequestStatus()
     // (after the last pending request was revoked) leaves it shown.
     fraPendingRequest->hide();
 
-    connect(cmdPending[1], &QPushButton::clicked, this, [this] { cmdPending_Click(1); });
-    connect(cmdPending[2], &QPushButton::clicked, this, [this] { cmdPending_Click(2); });
-    connect(mshflexPending, &ui::FlexGrid::Click, this, &frmScheduleRequestStatus::mshflexPending_Click);
-    connect(
+    ui::connectGuarded(cmdPending[1], &QPushButton::clicked, this, [this] { cmdPending_Click(1); });
+    ui::connectGuarded(cmdPending[2], &QPushButton::clicked, this, [this] { cmdPending_Click(2); });
+    ui::connectGuarded(
+        mshflexPending, &ui::FlexGrid::Click, this, &frmScheduleRequestStatus::mshflexPending_Click);
+    ui::connectGuarded(
         mshflexPending, &ui::FlexGrid::EnterCell, this, &frmScheduleRequestStatus::mshflexPending_EnterCell);
 }
 

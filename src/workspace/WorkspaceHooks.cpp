@@ -4,6 +4,7 @@
 #include "workspace/WorkspaceHooks.h"
 
 #include "ordering/ExamCatalogue.h"
+#include "ordering/WorkspaceOrdering.h"
 #include "ordering/frmPickList.h"
 #include "submission/OrdersSend.h"
 #include "submission/RequestStatus.h"
@@ -17,6 +18,13 @@
 namespace workspace {
 
 namespace {
+
+// ---- a new workspace window ----
+void attachToWorkspace(frmFinal& workspace)
+{
+    ordering::attachOrdering(workspace);
+    submission::attachRequestStatus(workspace);
+}
 
 // ---- examination ordering ----
 void emptyPickListCatalogues()
@@ -96,6 +104,7 @@ void validateICDCode() { } // ICDSearch.ValidateICDCode
 WorkspaceHooks defaults()
 {
     WorkspaceHooks h;
+    h.AttachToWorkspace = attachToWorkspace;
     h.EmptyPickListCatalogues = emptyPickListCatalogues;
     h.FillExamCatalogues = fillExamCatalogues;
     h.UnloadWindows = unloadWindows;

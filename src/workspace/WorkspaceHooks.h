@@ -61,7 +61,14 @@ struct PreparedWindow
 
 struct WorkspaceHooks
 {
-    // ---- examination ordering (subsystem 3) ----
+    // ---- a new workspace window ----
+    // Connects the handlers that other folders bring to the window's own
+    // controls: the exam catalogues, the orders cart and the exam buttons
+    // (ordering), the request status lists (submission). Runs once, at the
+    // end of the window's constructor.
+    std::function<void(frmFinal&)> AttachToWorkspace;
+
+    // ---- examination ordering ----
     // Empties lstListAudio, lstListHS, lstListNuclear, lstListPT, lstListRTS,
     // lstListCT and lstListNeuro of the exam pick lists (loading them hidden).
     std::function<void()> EmptyPickListCatalogues;
@@ -75,7 +82,7 @@ struct WorkspaceHooks
     // order given; a window that is not loaded is left alone.
     std::function<void(const QStringList& windows)> UnloadWindows;
 
-    // ---- order submission and request status (subsystem 4) ----
+    // ---- order submission and request status ----
     // cmdSave_Click: sends the orders cart with its own checks and messages.
     std::function<void(frmFinal&)> SendOrders;
     // Get_CanPenProc: the request status lists mshflexProcessed(0) to (2).
@@ -83,11 +90,11 @@ struct WorkspaceHooks
     // frmNotificationforHemodialysis, modal.
     std::function<void(const QString& idNum, const QString& hospNum)> ShowHemodialysisNotification;
 
-    // ---- charge posting (subsystem 5) ----
+    // ---- charge posting ----
     // frmCharge, prepared (caption "POST CHARGES") and shown modeless.
     std::function<void(const PreparedWindow&)> ShowChargeEntry;
 
-    // ---- medicine and supply requests (subsystem 6) ----
+    // ---- medicine and supply requests ----
     // frmPharmacyRequest with SetRevenue "PH" or "CS", modal.
     std::function<void(const QString& revenue)> ShowRequestMenu;
     // frmPHEntry, modal.
@@ -95,14 +102,14 @@ struct WorkspaceHooks
     // frmCSREntry, modal.
     std::function<void()> ShowSupplyEntry;
 
-    // ---- results inquiry (subsystem 7) ----
+    // ---- results inquiry ----
     // The loader of results sub-tab `resultsTab` (frmFinal::ResultsTab):
     // LoadXrayResults, LoadUltrasoundResults, LoadCTResults, LoadLabResults,
     // Get_HeartResults, Get_PTResults, Get_NuclearResults,
     // LoadPulmonaryResults, LoadNeurologyResults.
     std::function<void(frmFinal&, int resultsTab)> LoadResults;
 
-    // ---- clinical documentation (subsystem 8) ----
+    // ---- clinical documentation ----
     std::function<void(frmFinal&)> LoadVitalSigns; // Get_VitalSigns
     std::function<void(frmFinal&)> LoadNurseNotes;
     std::function<void(frmFinal&)> LoadNursingProfile;
@@ -114,13 +121,13 @@ struct WorkspaceHooks
     std::function<void()> ShowPostDiet;
     std::function<void()> ShowAdministeredMeds;
 
-    // ---- assessments (subsystem 9) ----
+    // ---- assessments ----
     // frmCashAssessment (caption "Cash Assessment Entry") and
     // frmAssessmentClinical (its own caption), prepared and shown modeless.
     std::function<void(const PreparedWindow&)> ShowCashAssessment;
     std::function<void(const PreparedWindow&)> ShowClinicalAssessment;
 
-    // ---- discharge and room keeping (subsystem 12) ----
+    // ---- discharge and room keeping ----
     // frmDischargeMenu, modal. `admDate` ("MM/DD/YYYY") and `admTime`
     // ("hh:mm:ss AM/PM") go into txtAdmDate and txtADMTime; null texts leave
     // the boxes as they are.
@@ -128,7 +135,7 @@ struct WorkspaceHooks
     // frmHBPS (the discharge order), modal.
     std::function<void()> ShowDischargeOrder;
 
-    // ---- patient search (subsystem 2) ----
+    // ---- patient search ----
     // After the workspace was left: disables the patient search's three
     // links (lblProcedures) and gives its patient list the focus.
     std::function<void()> ReturnToPatientList;

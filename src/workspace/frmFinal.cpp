@@ -1,11 +1,9 @@
 // The patient workspace: construction and layout of its controls.
 #include "workspace/frmFinal.h"
 
-#include "ordering/WorkspaceOrdering.h"
-#include "submission/RequestStatus.h"
-
 #include "platform/ui/CheckList.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/KeyRules.h"
 #include "workspace/ReportPictures.h"
 #include "workspace/WorkspaceHooks.h"
@@ -115,7 +113,7 @@ frmFinal::frmFinal()
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
     Timer1->setInterval(1);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    ui::connectGuarded(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 
     buildHeader();
 
@@ -129,12 +127,12 @@ frmFinal::frmFinal()
     tabSSTab1->addTab(buildProfilePage(), QStringLiteral("Patient Pro&File"));
     tabSSTab1->addTab(buildClinicalSummaryPage(), QStringLiteral("&Clinical Summary"));
     tabSSTab1->addTab(buildSchedulePage(), QStringLiteral("Schedule Operation"));
-    connect(tabSSTab1, &QTabWidget::currentChanged, this, [this](int) {
+    ui::connectGuarded(tabSSTab1, &QTabWidget::currentChanged, this, [this](int) {
         const int previous = m_mainTab;
         m_mainTab = tabSSTab1->currentIndex();
         tabSSTab1_Click(previous);
     });
-    connect(tabSSTab2, &QTabWidget::currentChanged, this, [this](int) {
+    ui::connectGuarded(tabSSTab2, &QTabWidget::currentChanged, this, [this](int) {
         const int previous = m_resultsTab;
         m_resultsTab = tabSSTab2->currentIndex();
         tabSSTab2_Click(previous);
@@ -150,8 +148,7 @@ frmFinal::frmFinal()
     root->addWidget(buildActionBar());
 
     setHeaderDesignValues();
-    ordering::attachOrdering(*this);
-    submission::attachRequestStatus(*this);
+    workspace::hooks().AttachToWorkspace(*this);
 }
 
 frmFinal::~frmFinal() = default;
@@ -319,7 +316,7 @@ QWidget* frmFinal::buildSendRequestsPage()
     mshflexOrders->setMinimumSize(ui::twipsToPixels(4155, this), ui::twipsToPixels(2175, this));
     cmdDelete = new QPushButton(QStringLiteral("&Delete"), page);
     cmdSave = new QPushButton(QStringLiteral("&Save"), page);
-    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    ui::connectGuarded(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
 
     // The exam profile rows: a working table the user never sees.
     mshflexProfileList = grid(QStringLiteral("mshflexProfileList"), page);
@@ -399,7 +396,7 @@ QWidget* frmFinal::buildNursesActivityPage()
 
     mshflexReports = grid(QStringLiteral("mshflexReports"), page);
     mshflexReports->setMinimumWidth(ui::twipsToPixels(5400, this));
-    connect(mshflexReports, &ui::FlexGrid::DblClick, this, [this] { mshflexReports_DblClick(); });
+    ui::connectGuarded(mshflexReports, &ui::FlexGrid::DblClick, this, [this] { mshflexReports_DblClick(); });
     lblReportsHeading = headingPicture(QStringLiteral("Reports"), page);
 
     const QString viewCaptions[] = { QStringLiteral("Refresh"), QStringLiteral("&Exit") };
@@ -496,9 +493,9 @@ QWidget* frmFinal::buildResultsPage()
             set[0] = new QPushButton(QStringLiteral("&Refresh"), sub);
             set[2] = new QPushButton(QStringLiteral("View"), sub);
             set[1] = new QPushButton(QStringLiteral("E&xit"), sub);
-            connect(
+            ui::connectGuarded(
                 set[0], &QPushButton::clicked, this, [this, i] { workspace::hooks().LoadResults(*this, i); });
-            connect(set[1], &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+            ui::connectGuarded(set[1], &QPushButton::clicked, this, [this] { cmdExit_Click(); });
             for (QPushButton* b : set)
                 buttons->addWidget(b);
         };
@@ -638,7 +635,8 @@ QWidget* frmFinal::buildActionBar()
         button->setObjectName(QStringLiteral("cmdNextPatient%1").arg(index));
         button->setMinimumHeight(34);
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, i = index] { cmdNextPatient_Click(i); });
+        ui::connectGuarded(
+            button, &QPushButton::clicked, this, [this, i = index] { cmdNextPatient_Click(i); });
         cmdNextPatient[size_t(index)] = button;
         layout->addWidget(button);
     }
@@ -646,7 +644,7 @@ QWidget* frmFinal::buildActionBar()
     cmdExit = new QPushButton(QStringLiteral("&Back to Patient list"), bar);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->setMinimumHeight(40);
-    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    ui::connectGuarded(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     layout->addWidget(cmdExit);
     bar->setFixedWidth(bar->sizeHint().width() + 16);
     return bar;

@@ -5,6 +5,7 @@
 
 #include "platform/ui/CheckList.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Vb.h"
 #include "services/clsSettings.h"
@@ -34,15 +35,6 @@ constexpr int kCartWidth = 4155;
 const QStringList kUnloadedWithWorkspace
     = { QStringLiteral("frmPTFile"), QStringLiteral("frmCTfile"), QStringLiteral("frmRTfile"),
           QStringLiteral("frmAudio"), QStringLiteral("frmHeart"), QStringLiteral("frmNuclear") };
-
-// A step of the initialisation: an error skips it and the next one runs.
-template <class Step> void ignoringErrors(Step step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
 
 void setAllReloadFlags()
 {
@@ -153,7 +145,7 @@ void frmFinal::Form_Load()
     cmdCtexit[2]->setVisible(viewButtons);
 
     QString package;
-    ignoringErrors([&] { package = modGlobals::GetAdmissionPackage(g().IDNum, QStringLiteral("I")); });
+    ui::ignoreErrors([&] { package = modGlobals::GetAdmissionPackage(g().IDNum, QStringLiteral("I")); });
     setCaption(package.trimmed().isEmpty() ? QStringLiteral("Clinical Procedure")
                                            : QStringLiteral("Package Type : ") + package);
 
@@ -206,7 +198,7 @@ void frmFinal::Timer1_Timer()
 void frmFinal::Form_Initialize()
 {
     GlobalState& v = g();
-    ignoringErrors([this] { LoadReportsList(); });
+    ui::ignoreErrors([this] { LoadReportsList(); });
     v.SpecimenCode = QStringLiteral("0");
     v.TransplantID = QStringLiteral("0");
     v.DialysisID = QStringLiteral("0");
@@ -215,7 +207,7 @@ void frmFinal::Form_Initialize()
     clearCatalogueLists();
     v.ExamPendingMsg1 = QStringLiteral("The same exam had been requested at...");
     v.ExamPendingMsg2 = QStringLiteral("   and it is Pending...");
-    ignoringErrors([this] { workspace::hooks().FillExamCatalogues(*this); });
+    ui::ignoreErrors([this] { workspace::hooks().FillExamCatalogues(*this); });
 }
 
 void frmFinal::layOutCart()
@@ -235,7 +227,7 @@ void frmFinal::layOutCart()
     cart.setColWidth(3, cart.ColWidth(0) + 4000);
     for (int c : { 1, 2, 4 })
         cart.setColWidth(c, w);
-    ignoringErrors([] { modGlobals::LoadStationSettings(); });
+    ui::ignoreErrors([] { modGlobals::LoadStationSettings(); });
     cart.setColWidth(5, g().IsShowAmount ? w : 0);
     cart.setColWidth(6, w);
     cart.setColWidth(7, w);
@@ -261,7 +253,7 @@ void frmFinal::layOutProfileList()
 
 void frmFinal::clearCatalogueLists()
 {
-    ignoringErrors([] { workspace::hooks().EmptyPickListCatalogues(); });
+    ui::ignoreErrors([] { workspace::hooks().EmptyPickListCatalogues(); });
     for (ui::CheckList* list : { lstListLaboratory, lstListXray, lstListUltra, lstListOthers })
         list->Clear();
 }

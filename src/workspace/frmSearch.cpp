@@ -4,6 +4,7 @@
 #include "workspace/frmSearch.h"
 
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/KeyRules.h"
 #include "services/modGlobals.h"
 #include "shell/mdiOrMenu.h"
@@ -101,7 +102,7 @@ void frmSearch::buildControls()
     for (int i = 0; i < 2; ++i) {
         optPatientType[i]->setObjectName(QStringLiteral("optPatientType_%1").arg(i));
         typeRow->addWidget(optPatientType[i]);
-        connect(optPatientType[i], &QRadioButton::toggled, this, [this, i](bool checked) {
+        ui::connectGuarded(optPatientType[i], &QRadioButton::toggled, this, [this, i](bool checked) {
             if (checked && !m_loading)
                 optPatientType_Click(i);
         });
@@ -135,19 +136,16 @@ void frmSearch::buildControls()
     listFont.setPointSize(8);
     mshflexList->setFont(listFont);
     mshflexList->horizontalHeader()->setFont(listFont);
-    connect(mshflexList, &ui::FlexGrid::EnterCell, this,
-        [this] { guarded([this] { mshflexList_EnterCell(); }); });
-    connect(mshflexList, &ui::FlexGrid::Click, this, [this] { guarded([this] { mshflexList_Click(); }); });
-    connect(
-        mshflexList, &ui::FlexGrid::DblClick, this, [this] { guarded([this] { mshflexList_DblClick(); }); });
-    connect(mshflexList, &ui::FlexGrid::MouseDown, this,
-        [this](int Button, int Shift, QPoint pos) { mshflexList_MouseDown(Button, Shift, pos); });
+    ui::connectGuarded(mshflexList, &ui::FlexGrid::EnterCell, this, &frmSearch::mshflexList_EnterCell);
+    ui::connectGuarded(mshflexList, &ui::FlexGrid::Click, this, &frmSearch::mshflexList_Click);
+    ui::connectGuarded(mshflexList, &ui::FlexGrid::DblClick, this, &frmSearch::mshflexList_DblClick);
+    ui::connectGuarded(mshflexList, &ui::FlexGrid::MouseDown, this, &frmSearch::mshflexList_MouseDown);
     // Enter in the list picks the row and opens the workspace.
     ui::onKeyPress(mshflexList, [this](int& KeyAscii) {
         if (KeyAscii != ui::vbKeyReturn)
             return;
         KeyAscii = 0;
-        guarded([this] {
+        ui::guard([this] {
             mshflexList_Click();
             mshflexList_DblClick();
         });
@@ -187,7 +185,7 @@ QWidget* frmSearch::buildSearchFields()
         ui::onKeyPress(txtSearch[i], [this, i](int& KeyAscii) { txtSearch_KeyPress(i, KeyAscii); });
         // Pasted text follows the same rules as typed text.
         ui::applyKeyRules(txtSearch[i], i == 0 ? (ui::UpperCase | ui::NoApostrophe) : ui::NoApostrophe);
-        connect(txtSearch[i], &QLineEdit::textChanged, this, [this, i] { txtSearch_Change(i); });
+        ui::connectGuarded(txtSearch[i], &QLineEdit::textChanged, this, [this, i] { txtSearch_Change(i); });
         txtSearch[i]->installEventFilter(this);
     }
 
@@ -195,8 +193,8 @@ QWidget* frmSearch::buildSearchFields()
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2 = new QPushButton(QStringLiteral("&Refresh"), fields);
     Command2->setObjectName(QStringLiteral("Command2"));
-    connect(Command1, &QPushButton::clicked, this, [this] { guarded([this] { Command1_Click(); }); });
-    connect(Command2, &QPushButton::clicked, this, [this] { guarded([this] { Command2_Click(); }); });
+    ui::connectGuarded(Command1, &QPushButton::clicked, this, &frmSearch::Command1_Click);
+    ui::connectGuarded(Command2, &QPushButton::clicked, this, &frmSearch::Command2_Click);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Command1);
     buttons->addWidget(Command2);
@@ -278,7 +276,7 @@ void frmSearch::Form_Load()
     optPatientType[0]->setChecked(true);
     m_loading = false;
     Command1->setEnabled(false);
-    guarded([this] { loadWindow(); });
+    ui::guard([this] { loadWindow(); });
 }
 
 void frmSearch::loadWindow()
@@ -327,18 +325,9 @@ bool frmSearch::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::MouseButtonRelease
             && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
             && lblProcedures[i]->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
-            guarded([this, i] { lblProcedures_Click(i); });
+            ui::guard([this, i] { lblProcedures_Click(i); });
     }
     return ui::Form::eventFilter(watched, event);
-}
-
-void frmSearch::guarded(const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        modGlobals::ReportError(error);
-    }
 }
 
 // ---------------------------------------------------------------------------
@@ -380,13 +369,13 @@ void frmSearch::txtSearch_KeyPress(int index, int& KeyAscii)
     }
     if (KeyAscii == ui::vbKeyReturn) {
         KeyAscii = 0;
-        guarded([this] { search(); });
+        ui::guard([this] { search(); });
     }
 }
 
 void frmSearch::optPatientType_Click(int /*index*/)
 {
-    guarded([this] { ResetSearch(); });
+    ui::guard([this] { ResetSearch(); });
 }
 
 void frmSearch::ResetSearch()

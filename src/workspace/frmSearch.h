@@ -150,9 +150,6 @@ private:
         AllPatientMenus = 31,
     };
     static void setPatientMenus(int items, bool on);
-    // Runs a handler the way every action of the window runs: an error shows
-    // the error box.
-    void guarded(const std::function<void()>& handler);
 
     bool m_loading = false; // the window load is running (no option clicks)
 };

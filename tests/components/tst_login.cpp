@@ -6,7 +6,7 @@
 #include "components/ConnectionProfile.h"
 #include "components/CurrentUser.h"
 #include "components/ProgIds.h"
-#include "services/modEncryption.h"
+#include "components/modEncryption.h"
 #include "support/ComponentUiScript.h"
 #include "support/SuiteFixture.h"
 #include "support/TestRegistry.h"

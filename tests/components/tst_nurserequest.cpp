@@ -51,7 +51,7 @@ class TestNurseRequest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // Pending: every station's requests with an empty status, oldest first,
     // the request number last; the admission number may come untrimmed.
     void pendingRequests()

@@ -46,7 +46,7 @@ class CartTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // ---- catalogue lines ----
 
     void examLines_data()

@@ -52,7 +52,7 @@ class ProfilesTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void loadingAProfileAppendsItsMembers()
     {
         OrderBench bench;
@@ -211,6 +211,40 @@ private slots:
         modGlobals::RemoveProfileMembers(profiles, entries, 1);
         QCOMPARE(entries.Rows(), 2);
         QCOMPARE(entries.TextMatrix(1, 1), QStringLiteral("1002"));
+    }
+
+    // A laboratory profile picked while some of its members stand in the cart
+    // takes them out; when the profile is then not ordered (the remarks dialog
+    // cancelled), the members come back with their ticks.
+
+    void aCancelledProfileGivesItsMembersBack()
+    {
+        OrderBench bench;
+        frmFinal& w = bench.open();
+        pick(w, kSodium);
+        pick(w, kPotassium);
+        OrdersCart cart(*w.mshflexOrders);
+        const CartOrder sodium = cart.Order(1);
+        const CartOrder potassium = cart.Order(2);
+        {
+            testing::UiResponder r;
+            r.expect(QStringLiteral(
+                         "The Exam Sodium in the ORDER LIST is included in this Profile(Electrolytes)"))
+                .title(QStringLiteral("Message"));
+            r.onModal<frmRemarks>([](frmRemarks& d) { d.Cancel(); });
+            OrderBench::tick(*w.lstListLaboratory, OrderBench::lineOf(*w.lstListLaboratory, kProfile));
+        }
+        QCOMPARE(cart.OrderCount(), 2);
+        QCOMPARE(cart.Order(1), sodium);
+        QCOMPARE(cart.Order(2), potassium);
+        QVERIFY(ticked(w, kSodium));
+        QVERIFY(ticked(w, kPotassium));
+        QVERIFY(!ticked(w, kProfile));
+        QVERIFY(w.mshflexProfileList->TextMatrix(1, 1).isEmpty());
+        // Each member still leaves with its tick.
+        OrderBench::tick(*w.lstListLaboratory, OrderBench::lineOf(*w.lstListLaboratory, kSodium), false);
+        QCOMPARE(cart.OrderCount(), 1);
+        QCOMPARE(cart.Order(1).Code, kPotassium);
     }
 };
 

@@ -305,6 +305,35 @@ private Q_SLOTS:
         // Ticked over Stat: Routine is selected, which empties the remarks.
         QVERIFY(v.RemarksText.isEmpty());
     }
+
+    // The reader's doctor search failing on the database, from its button
+    // and from Enter in its box: the error box each time, the dialog stays
+    // open and Enter still gives the answers.
+    void failingDoctorSearchShowsTheErrorBox()
+    {
+        OrderBench bench;
+        bench.open();
+        GlobalState& v = g();
+        v.ClientCode = QStringLiteral("DUV");
+        v.RemarksReaderDept = QStringLiteral("HS");
+        bench.fx.exec(QStringLiteral("DROP TABLE BUILD_FILE..tbCoDoctor"));
+
+        testing::UiResponder r;
+        for (int i = 0; i < 2; ++i)
+            r.expectContaining(QStringLiteral("\r\n\r\nPlease notify your IT department."))
+                .title(QStringLiteral("Notification"));
+        r.onModal<frmRemarks>([](frmRemarks& d) {
+            QVERIFY(d.cmdReqDoc->isEnabled());
+            d.txtRequestingDoctor[2]->setText(QStringLiteral("D001"));
+            gui::click(d.cmdReqDoc);
+            gui::press(d.txtRequestingDoctor[2], ui::vbKeyReturn);
+            QVERIFY(d.isVisible());
+            gui::click(d.Command1);
+        });
+        QVERIFY(frmRemarks::AskFor(QStringLiteral("HS")));
+        QVERIFY(r.verify());
+        QVERIFY(!v.RemarksCancelled);
+    }
 };
 
 RR_REGISTER_TEST(RemarksTest);

@@ -1,6 +1,6 @@
 // Access-code scrambling: the edge cases of the routine, the hospital's own
 // seed and key, and the demo access codes shipped with the suite.
-#include "services/modEncryption.h"
+#include "components/modEncryption.h"
 #include "support/TestRegistry.h"
 
 #include <QFile>

@@ -3,11 +3,11 @@
 // and CancelReason.
 #include "UserAccessBench.h"
 
+#include "components/modEncryption.h"
 #include "platform/ui/FlexGrid.h"
 #include "services/UserAccess.h"
 #include "services/frmCMRemarks.h"
 #include "services/frmTransaction_UserValidation.h"
-#include "services/modEncryption.h"
 #include "services/modGlobals.h"
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"

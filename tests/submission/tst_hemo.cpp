@@ -56,7 +56,7 @@ class TestHemodialysis : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void defaults()
     {
         StatusBench bench;

@@ -105,7 +105,7 @@ class LabFormTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // ---- the form of a send ----
 
     void aSendPrintsItsLaboratoryExams()

@@ -34,7 +34,7 @@ class TestScheduleRequestStatus : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void listsStationRequests()
     {
         StatusBench bench;

@@ -72,7 +72,7 @@ class TestRequestRevoke : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void revokes_data()
     {
         QTest::addColumn<QString>("request");

@@ -99,7 +99,7 @@ class SaveTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // ---- the request row ----
 
     void aCartRowBecomesAPendingRequest_data()

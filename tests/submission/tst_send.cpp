@@ -76,7 +76,7 @@ class SendTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // ---- the checks, each stopping the send with the cart kept ----
 
     void checksStopTheSend_data()

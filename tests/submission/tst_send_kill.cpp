@@ -109,7 +109,7 @@ class SendChild : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void send()
     {
         const std::unique_ptr<data::Connection> connection
@@ -184,7 +184,7 @@ private:
         QVERIFY2(child.waitForStarted(10000), qPrintable(child.errorString()));
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void aSendKilledInItsTransactionLeavesNothing()

@@ -66,7 +66,7 @@ class SendRoadTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void pickSendSeePendingRevokeThenProcessed()
     {
         SendBench bench;

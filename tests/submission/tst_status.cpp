@@ -51,7 +51,7 @@ class TestRequestStatus : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // The demo patient's lists as the patient load fills them.
     void listsOfDemoPatient()
     {

@@ -3,7 +3,8 @@
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
 
-#include <QApplication>
+#include "platform/ui/Guard.h"
+
 #include <QTest>
 
 namespace testing {
@@ -18,7 +19,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // The program's own application object: an error that escapes a handler
+    // shows the error box (which the responders answer) instead of ending the run.
+    ui::Application app(argc, argv);
     app.setApplicationName(QStringLiteral("Recovery Room tests"));
     // A box or modal window no test expected fails that test instead of waiting for a user.
     testing::installUiGuard();

@@ -1,7 +1,7 @@
 // The workspace's action bar and function keys: each opens its window only
 // with its right and after its account checks, and the checks read the
 // workspace's own patient.
-#include "tst_final_bench.h"
+#include "FinalBench.h"
 
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportView.h"
@@ -41,7 +41,7 @@ class FinalActionsTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void buttonsRefusedWithoutTheirRight_data()
     {
         QTest::addColumn<int>("index");

@@ -1,6 +1,6 @@
 // The workspace frame: the tab switches with their rights and lazy loads, the
 // pages shown by the settings, the cart's layout and the window's key rules.
-#include "tst_final_bench.h"
+#include "FinalBench.h"
 
 #include "platform/ui/FlexGrid.h"
 #include "services/modGlobals.h"
@@ -28,7 +28,7 @@ class FinalFrameTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void tabsRefusedWithoutTheirRight_data()
     {
         QTest::addColumn<int>("tab");

@@ -1,6 +1,6 @@
 // Leaving the workspace: the unsent-orders prompt, the confirmation, the
 // pick lists closed with it and the patient list given back the focus.
-#include "tst_final_bench.h"
+#include "FinalBench.h"
 
 #include "platform/ui/FlexGrid.h"
 #include "services/frmMessage.h"
@@ -10,6 +10,7 @@
 #include "workspace/frmFinal.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -32,7 +33,7 @@ class FinalLeaveTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void emptyCartOnlyAsksToClose_data()
     {
         QTest::addColumn<int>("answer");
@@ -129,6 +130,28 @@ private slots:
         QCOMPARE(bench.called.value(0),
             QStringLiteral(
                 "UnloadWindows:frmPTFile,frmCTfile,frmRTfile,frmHeart,frmNuclear,frmDischargeMenu"));
+    }
+
+    // Opening another patient while the workspace holds unsent orders: a send
+    // that is refused or fails keeps the orders and their patient.
+
+    void aFailedSendKeepsTheOrdersAndTheirPatient()
+    {
+        FinalBench bench; // its send records the call and sends nothing
+        testing::UiResponder ui;
+        frmFinal* first = &bench.open("100001", "24000101");
+        first->mshflexOrders->setTextMatrix(1, 1, QStringLiteral("XR"));
+        first->mshflexOrders->setTextMatrix(1, 2, QStringLiteral("0001"));
+        ui.onModal<frmMessage>([](frmMessage& prompt) { prompt.cmdOption[0]->click(); }); // YES
+
+        frmFinal& shown = frmFinal::OpenPatient(QStringLiteral("100002"), QStringLiteral("24000102"));
+
+        QVERIFY(ui.verify());
+        QCOMPARE(bench.called.count(QStringLiteral("SendOrders")), 1);
+        QCOMPARE(&shown, first);
+        QVERIFY(first->isLoaded());
+        QCOMPARE(first->txtId->text(), QStringLiteral("24000101"));
+        QCOMPARE(first->mshflexOrders->TextMatrix(1, 2), QStringLiteral("0001"));
     }
 };
 

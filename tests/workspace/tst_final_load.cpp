@@ -2,7 +2,7 @@
 // the caption and banner, the PHIC label, the clearance-driven controls, a
 // patient that cannot be loaded, and a second patient opened beside the
 // first.
-#include "tst_final_bench.h"
+#include "FinalBench.h"
 
 #include "platform/ui/CheckList.h"
 #include "platform/ui/FlexGrid.h"
@@ -51,7 +51,7 @@ class FinalLoadTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void admissionFillsEveryHeaderBox()
     {
         FinalBench bench;

@@ -1,6 +1,6 @@
 // The station reports list of the workspace: its rows and pictures, and the
 // report, parameters, rights and prompts of each report type.
-#include "tst_final_bench.h"
+#include "FinalBench.h"
 
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportView.h"
@@ -70,7 +70,7 @@ class FinalReportsTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void listShowsTheStationReportsByName()
     {
         FinalBench bench;

@@ -1,7 +1,7 @@
 // The request status area of the workspace's "Nurses Activity Request" tab:
 // its controls and where they stand, the "Refresh" and "&Exit" buttons and
 // the pending-request report pictures.
-#include "tst_final_bench.h"
+#include "FinalBench.h"
 
 #include "components/NurseActivity.h"
 #include "components/ProgIds.h"
@@ -31,9 +31,9 @@ namespace {
 // the request-list component the lists are read through. The bench's patient
 // load leaves the lists alone (its hooks only record), so the lists hold
 // what "Refresh" brought.
-struct StatusTab
+struct StatusTabBench
 {
-    explicit StatusTab(
+    explicit StatusTabBench(
         const QString& hospNum = QStringLiteral("100001"), const QString& idNum = QStringLiteral("24000101"))
     {
         g().NurseRequest
@@ -90,14 +90,14 @@ class FinalStatusTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // Every control of the area, its text, and its place: processed, results
     // and assessments down the left, pending, its report pictures, the
     // reports list and the buttons down the right, each list under its
     // heading; no text is cut short.
     void controlsStandWhereTheyBelong()
     {
-        StatusTab tab;
+        StatusTabBench tab;
         frmFinal& w = *tab.w;
         QWidget* page = w.tabSSTab1->widget(frmFinal::TabNursesActivity);
         QCOMPARE(
@@ -184,7 +184,7 @@ private slots:
         QFETCH(QStringList, pending);
         QFETCH(int, processed);
         QFETCH(bool, noAssessment);
-        StatusTab tab(hospNum, idNum);
+        StatusTabBench tab(hospNum, idNum);
         frmFinal& w = *tab.w;
 
         gui::click(w.cmdView[0]);
@@ -211,7 +211,7 @@ private slots:
     // A refresh that fails shows the error box and leaves the window open.
     void refreshFailureShowsTheErrorBox()
     {
-        StatusTab tab;
+        StatusTabBench tab;
         g().NurseRequest.reset();
         testing::UiResponder ui;
         ui.expectContaining(QStringLiteral("Please notify your IT department."))
@@ -240,7 +240,7 @@ private slots:
         QFETCH(QString, station);
         QFETCH(QString, caption);
         QFETCH(bool, otherStation);
-        StatusTab tab;
+        StatusTabBench tab;
         tab.addPending(QStringLiteral("990002"), QStringLiteral("100002"), QStringLiteral("24000102"),
             QStringLiteral("Skull AP"), QStringLiteral("W3"));
 
@@ -272,7 +272,7 @@ private slots:
     // A report that cannot be prepared shows the error box and opens nothing.
     void pendingReportFailureShowsTheErrorBox()
     {
-        StatusTab tab;
+        StatusTabBench tab;
         tab.bench.fx.exec(QStringLiteral("DROP TABLE BUILD_FILE..tbCoStation"));
         testing::UiResponder ui;
         ui.expectContaining(QStringLiteral("Please notify your IT department."))
@@ -292,7 +292,7 @@ private slots:
     void exitLeavesTheWorkspace()
     {
         QFETCH(int, answer);
-        StatusTab tab;
+        StatusTabBench tab;
         testing::UiResponder ui;
         ui.expect(QStringLiteral("Do you want to close the current window?"), answer)
             .title(QStringLiteral("Confirmation"));

@@ -4,6 +4,7 @@
 // and the opening of the workspace.
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
 #include "platform/vb/Conversion.h"
 #include "services/modGlobals.h"
 #include "shell/mdiOrMenu.h"
@@ -678,6 +679,53 @@ private Q_SLOTS:
         QCOMPARE(g().IDNum, QStringLiteral("24000101"));
         QCOMPARE(bench.list().Rows(), 6);
         QVERIFY(ui.verify());
+    }
+
+    // The patient search opens no workspace for a pick that failed: Enter on a
+    // patient the component cannot validate, and a double-click on the blank
+    // row of an empty result, leave the workspace as it was (no unsent-orders
+    // prompt, no other patient).
+
+    // Enter on a patient whose admission cannot be validated: the message,
+    // and no workspace.
+    void enterOnAFailedPickOpensNothing()
+    {
+        SearchBench bench;
+        testing::UiResponder ui;
+        frmSearch& search = bench.start();
+        gui::showAndActivate(bench.main);
+        const int row = bench.rowOf(QStringLiteral("24000102"));
+        gui::clickCell(search.mshflexList, row, 1);
+        bench.fx.exec(QStringLiteral("DELETE FROM PATIENT_DATA..tbPatient WHERE IDNum = '24000102'"));
+        ui.expect(QStringLiteral("No records found.")).title(QStringLiteral("Notification"));
+        gui::focus(search.mshflexList);
+        gui::press(search.mshflexList, ui::vbKeyReturn);
+        QVERIFY(ui.verify());
+        QVERIFY(!ui::forms().isLoaded<frmFinal>());
+    }
+
+    // The blank row of an empty result, with a workspace open holding unsent
+    // orders: no prompt, and the workspace keeps its patient.
+    void doubleClickOnTheBlankRowOpensNothing()
+    {
+        SearchBench bench;
+        testing::UiResponder ui;
+        frmSearch& search = bench.start();
+        gui::showAndActivate(bench.main);
+        gui::doubleClickCell(search.mshflexList, bench.rowOf(QStringLiteral("24000101")), 3);
+        frmFinal* workspace = ui::forms().find<frmFinal>();
+        QVERIFY(workspace);
+        workspace->mshflexOrders->setTextMatrix(1, 1, QStringLiteral("LB"));
+
+        search.txtSearch[2]->setText(QStringLiteral("99999999"));
+        gui::click(search.Command2);
+        QCOMPARE(search.mshflexList->Rows(), 2);
+        ui.expect(QStringLiteral("No records found."));
+        gui::doubleClickCell(search.mshflexList, 1, 3);
+        QVERIFY(ui.verify());
+        QCOMPARE(ui::forms().find<frmFinal>(), workspace);
+        QCOMPARE(workspace->txtId->text(), QStringLiteral("24000101"));
+        QVERIFY(workspace->HasUnsentOrders());
     }
 };
 RR_REGISTER_TEST(OpenWorkspaceTest);

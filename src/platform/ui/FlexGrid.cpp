@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -42,15 +41,6 @@ protected:
     }
 };
 
-double logicalDpi(const QWidget* widget)
-{
-    if (widget)
-        return widget->logicalDpiX();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        return screen->logicalDotsPerInchX();
-    return 96.0;
-}
-
 Qt::Alignment qtAlignment(int flex)
 {
     Qt::Alignment horizontal = flex <= flexAlignLeftBottom ? Qt::AlignLeft
@@ -67,16 +57,6 @@ void resetColours(QTableWidgetItem* item)
 }
 
 } // namespace
-
-int twipsToPixels(int twips, const QWidget* widget)
-{
-    return qRound(twips * logicalDpi(widget) / 1440.0);
-}
-
-int pixelsToTwips(int pixels, const QWidget* widget)
-{
-    return qRound(pixels * 1440.0 / logicalDpi(widget));
-}
 
 QColor oleColor(quint32 value)
 {

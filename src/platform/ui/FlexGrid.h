@@ -23,6 +23,8 @@
 //   the windows treat that blank row as "empty".
 #pragma once
 
+#include "platform/ui/Twips.h"
+
 #include <QColor>
 #include <QTableWidget>
 #include <vector>
@@ -61,10 +63,6 @@ enum MouseButtons : int
     vbRightButton = 2,
     vbMiddleButton = 4
 };
-
-// Twips and pixels at the logical resolution of `widget` (96 dpi when none).
-int twipsToPixels(int twips, const QWidget* widget = nullptr);
-int pixelsToTwips(int pixels, const QWidget* widget = nullptr);
 
 // A colour given as the window system's colour value: &H00BBGGRR (lowest byte
 // red), or a system colour &H800000nn (window text &H80000008, window

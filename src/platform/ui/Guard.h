@@ -60,17 +60,26 @@ template <class Body, class Result> Result ignoreErrors(Body&& body, Result onEr
 }
 
 // QObject::connect whose handler runs inside guard(): the usual way to wire a
-// control to its handler.
-template <class Sender, class Signal, class Handler>
-QMetaObject::Connection connectGuarded(
-    const Sender* sender, Signal signal, const QObject* context, Handler handler)
+// control to its handler. The handler is a callable or a member function of
+// `context`; it takes the signal's arguments or none.
+//
+//   ui::connectGuarded(cmdSave, &QPushButton::clicked, this, &frmX::cmdSave_Click);
+//   ui::connectGuarded(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+template <class Sender, class Signal, class Context, class Handler>
+QMetaObject::Connection connectGuarded(const Sender* sender, Signal signal, Context* context, Handler handler)
 {
-    return QObject::connect(sender, signal, context, [handler = std::move(handler)](auto&&... args) {
+    return QObject::connect(sender, signal, context, [context, handler = std::move(handler)](auto&&... args) {
         guard([&] {
-            if constexpr (std::is_invocable_v<Handler&, decltype(args)...>)
+            if constexpr (std::is_member_function_pointer_v<Handler>) {
+                if constexpr (std::is_invocable_v<Handler&, Context*, decltype(args)...>)
+                    std::invoke(handler, context, std::forward<decltype(args)>(args)...);
+                else
+                    std::invoke(handler, context);
+            } else if constexpr (std::is_invocable_v<Handler&, decltype(args)...>) {
                 handler(std::forward<decltype(args)>(args)...);
-            else
+            } else {
                 handler();
+            }
         });
     });
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/Keys.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/KeyRouter.h"
 
 #include <QCoreApplication>
@@ -335,10 +336,12 @@ private:
             = hooks ? hooks->press : std::vector<KeyPressHandler> {};
         event->accept();
 
+        // The handlers run through the error boundary: an error shows the
+        // error box and the key is abandoned.
         const int shift = shiftFromQt(event->modifiers());
         const int originalCode = keyCodeFromQt(event->key(), event->modifiers() & Qt::KeypadModifier);
         int code = originalCode;
-        if (code != 0) {
+        const bool keyDownRan = code == 0 || ui::guard([&] {
             if (form)
                 form->Form_KeyDown(code, shift);
             for (const KeyDownHandler& handler : downHandlers) {
@@ -346,13 +349,13 @@ private:
                     break;
                 handler(code, shift);
             }
-        }
-        if (!guard)
+        });
+        if (!guard || !keyDownRan)
             return true;
 
         const int originalAscii = keyAsciiOf(*event);
         int ascii = originalAscii;
-        if (ascii != 0) {
+        const bool keyPressRan = ascii == 0 || ui::guard([&] {
             if (form)
                 form->Form_KeyPress(ascii);
             for (const KeyPressHandler& handler : pressHandlers) {
@@ -360,8 +363,8 @@ private:
                     break;
                 handler(ascii);
             }
-        }
-        if (!guard)
+        });
+        if (!guard || !keyPressRan)
             return true;
 
         if (originalAscii != 0) {

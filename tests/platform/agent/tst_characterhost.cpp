@@ -23,10 +23,10 @@ QString programFile(const QString& name)
 }
 
 // A host with short timings and "merlin" loaded, as the main window does at start-up.
-struct Fixture
+struct CharacterBench
 {
     CharacterHost host;
-    Fixture()
+    CharacterBench()
     {
         host.setSpeechDuration(kSpeechMs);
         host.setAnimationDuration(kAnimationMs);
@@ -135,7 +135,7 @@ void CharacterHostTest::charactersNotLoadedIgnoreRequests()
 
 void CharacterHostTest::idsMatchWithoutRegardToCase()
 {
-    Fixture f;
+    CharacterBench f;
     QVERIFY(f.host.load(QStringLiteral("genie"), programFile(QStringLiteral("genie.acs"))));
     QVERIFY(f.host.isLoaded(QStringLiteral("GENIE")));
     QCOMPARE(&f.host.character(QStringLiteral("Genie")), &f.host.character(QStringLiteral("genie")));
@@ -155,7 +155,7 @@ void CharacterHostTest::idsMatchWithoutRegardToCase()
 
 void CharacterHostTest::requestsPlayAfterTheHandlerReturns()
 {
-    Fixture f;
+    CharacterBench f;
     Character& merlin = f.merlin();
     merlin.Show();
     merlin.Speak(QStringLiteral("You have discharge notice."));
@@ -209,7 +209,7 @@ void CharacterHostTest::speakShowsBalloonsOneAfterTheOther()
 
 void CharacterHostTest::stopDropsQueuedRequests()
 {
-    Fixture f;
+    CharacterBench f;
     Character& merlin = f.merlin();
     merlin.Show();
     merlin.Speak(QStringLiteral("first"));
@@ -245,7 +245,7 @@ void CharacterHostTest::stopDropsQueuedRequests()
 
 void CharacterHostTest::hiddenCharacterDoesNotSpeak()
 {
-    Fixture f;
+    CharacterBench f;
     Character& merlin = f.merlin();
     merlin.Speak(QStringLiteral("nobody sees me"));
     merlin.Play(QStringLiteral("announce"));
@@ -286,7 +286,7 @@ void CharacterHostTest::doubleClickReportsIdAsLoaded()
 
 void CharacterHostTest::charactersStartAtLowerRightSideBySide()
 {
-    Fixture f;
+    CharacterBench f;
     QVERIFY(f.host.load(QStringLiteral("genie"), programFile(QStringLiteral("genie.acs"))));
     Character& merlin = f.merlin();
     Character& genie = f.host.character(QStringLiteral("genie"));
@@ -314,7 +314,7 @@ void CharacterHostTest::charactersStartAtLowerRightSideBySide()
 
 void CharacterHostTest::draggedCharacterKeepsItsPlace()
 {
-    Fixture f;
+    CharacterBench f;
     Character& merlin = f.merlin();
     merlin.Show();
     merlin.Speak(QStringLiteral("You have discharge notice."));
@@ -340,7 +340,7 @@ void CharacterHostTest::draggedCharacterKeepsItsPlace()
 
 void CharacterHostTest::longTextWrapsInsideTheScreen()
 {
-    Fixture f;
+    CharacterBench f;
     Character& merlin = f.merlin();
     merlin.Show();
     const QString text = QStringLiteral("You have discharge notice. ").repeated(6).trimmed();
@@ -361,7 +361,7 @@ void CharacterHostTest::longTextWrapsInsideTheScreen()
 void CharacterHostTest::unloadWhileSpeakingAndOwnerTeardown()
 {
     {
-        Fixture f;
+        CharacterBench f;
         f.merlin().Show();
         f.merlin().Speak(QStringLiteral("one"));
         f.merlin().Speak(QStringLiteral("two"));

@@ -21,10 +21,10 @@ INSERT INTO STATION.tstCounter VALUES ('OR', 7, NULL);
 )";
 
 // A suite in memory or in a folder on disk, with the test tables.
-class Storage
+class StorageBench
 {
 public:
-    explicit Storage(bool onDisk)
+    explicit StorageBench(bool onDisk)
     {
         if (onDisk) {
             m_dir = std::make_unique<QTemporaryDir>();
@@ -75,7 +75,7 @@ private Q_SLOTS:
     void failedTransactionChangesNeitherDatabase()
     {
         QFETCH(bool, onDisk);
-        Storage s(onDisk);
+        StorageBench s(onDisk);
         data::Connection& db = s.db();
         db.execute("INSERT INTO BILLING..tstBill (RefNum, Amount) VALUES (?, ?)", { "C1001R", 1.0 });
 
@@ -97,7 +97,7 @@ private Q_SLOTS:
     void committedTransactionChangesBoth()
     {
         QFETCH(bool, onDisk);
-        Storage s(onDisk);
+        StorageBench s(onDisk);
         data::Transaction t(s.db());
         writeBoth(s.db(), "C1002R");
         t.commit();
@@ -107,7 +107,7 @@ private Q_SLOTS:
 
     void guardRollsBackWhatWasLeftOpen()
     {
-        Storage s(false);
+        StorageBench s(false);
         try {
             data::Transaction t(s.db());
             writeBoth(s.db(), "C1");
@@ -120,7 +120,7 @@ private Q_SLOTS:
 
     void transactionMisuseIsReported()
     {
-        Storage s(false);
+        StorageBench s(false);
         data::Connection& db = s.db();
         QVERIFY_THROWS_EXCEPTION(data::Error, db.commitTrans());
         db.rollbackTrans(); // nothing open: nothing to do
@@ -133,7 +133,7 @@ private Q_SLOTS:
 
     void secondWorkstationWaitsThenGivesUp()
     {
-        Storage s(true);
+        StorageBench s(true);
         std::unique_ptr<data::Connection> other = suite::openEmbeddedSuite(s.folder());
         other->CommandTimeout = 1;
         s.db().beginTrans();
@@ -156,7 +156,7 @@ private Q_SLOTS:
 
     void takesCounters()
     {
-        Storage s(false);
+        StorageBench s(false);
         data::Connection& db = s.db();
         QCOMPARE(data::takeCounter(db, "STATION..tstCounter", "ChargeSlip", "Station = ?", { "rr" }),
             qint64(1001));
@@ -197,7 +197,7 @@ private Q_SLOTS:
 
     void concurrentWorkstationsGetDistinctNumbers()
     {
-        Storage s(true);
+        StorageBench s(true);
         constexpr int kTakes = 500;
         std::vector<qint64> taken[2];
         QString errors[2];

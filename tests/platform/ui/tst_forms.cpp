@@ -4,13 +4,45 @@
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
+#include <stdexcept>
 
 using namespace uitest;
 namespace gui = testing::gui;
+
+namespace {
+
+// A dialog whose load fails while failLoad() is set; loads() counts its loads.
+int& loads()
+{
+    static int n = 0;
+    return n;
+}
+
+bool& failLoad()
+{
+    static bool fail = false;
+    return fail;
+}
+
+class FailingLoadDialog : public ui::Dialog
+{
+    Q_OBJECT
+public:
+    void Form_Load() override
+    {
+        ++loads();
+        if (failLoad())
+            throw std::runtime_error("the load failed");
+    }
+};
+
+} // namespace
 
 class FormsTest : public QObject
 {
@@ -206,6 +238,25 @@ private Q_SLOTS:
         QVERIFY(!ui::forms().isLoaded<MdiForm>());
         QTRY_VERIFY(subGuard.isNull());
         ui::forms().setMdiArea(nullptr);
+    }
+
+    // A window whose load fails is not left behind half loaded as the
+    // default instance: the next touch loads it afresh.
+    void aFailedLoadLeavesNoWindowBehind()
+    {
+        loads() = 0;
+        failLoad() = true;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, ui::forms().get<FailingLoadDialog>());
+        QVERIFY(!ui::forms().isLoaded<FailingLoadDialog>());
+        QVERIFY(ui::forms().loaded().isEmpty());
+
+        failLoad() = false;
+        FailingLoadDialog& again = ui::forms().get<FailingLoadDialog>();
+        QCOMPARE(loads(), 2);
+        QVERIFY(again.isLoaded());
+        QPointer<FailingLoadDialog> kept(&again);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(kept); // the fresh window is not the one being destroyed
     }
 };
 RR_REGISTER_TEST(FormsTest);

@@ -1,4 +1,4 @@
-#include "services/modEncryption.h"
+#include "components/modEncryption.h"
 
 namespace modEncryption {
 namespace {

@@ -1,4 +1,4 @@
-#include "tst_final_bench.h"
+#include "FinalBench.h"
 
 #include "workspace/frmFinal.h"
 

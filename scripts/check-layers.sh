@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Checks that the includes of src/ point downward only:
+#   platform            includes platform
+#   components          includes platform, components
+#   services            includes platform, components, services
+#   shell               includes platform, components, services, shell
+#   the window folders  (workspace, ordering, submission, ...) include the
+#                       layers below them and their own folder; they reach
+#                       each other through workspace::hooks() / shell::hooks(),
+#                       so an include of another window folder fails unless
+#                       it is listed in ALLOWED below.
+#   src/main.cpp        anything
+# Prints every wrong include and exits 1 when there is one.
+#   scripts/check-layers.sh [source folder, default src]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+SRC="${1:-src}"
+
+# Includes allowed across the rule, as "including file or folder -> included
+# file or folder" (a folder ends in /).
+ALLOWED=(
+    # The workspace window: the ordering and submission code works on its
+    # controls, and submission calls its hooks.
+    "ordering/ -> workspace/frmFinal.h"
+    "submission/ -> workspace/frmFinal.h"
+    "submission/ -> workspace/WorkspaceHooks.h"
+    # Saving an order reads the orders cart.
+    "submission/ -> ordering/OrdersCart.h"
+    # Where the workspace hooks are wired to the code behind them.
+    "workspace/WorkspaceHooks.cpp -> ordering/"
+    "workspace/WorkspaceHooks.cpp -> submission/"
+    # The main window opens and refreshes the patient search.
+    "shell/ -> workspace/frmSearch.h"
+    # Temporary: the report layer is being cut loose from the module state;
+    # these go once that lands.
+    "platform/reports/ -> services/modGlobals.h"
+)
+
+# The layer folders below the window folders, lowest first.
+LAYERS="platform components services shell"
+
+grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"' "$SRC" --include='*.h' --include='*.cpp' \
+    | sort \
+    | awk -v src="$SRC" -v layers="$LAYERS" -v allowedRules="$(printf '%s\n' "${ALLOWED[@]}")" '
+    function isFolder(name, cmd) { return system("test -d \"" src "/" name "\"") == 0 }
+    function matches(path, pattern) {
+        return path == pattern || (pattern ~ /\/$/ && index(path, pattern) == 1)
+    }
+    function allowed(from, to, i) {
+        for (i = 1; i <= nRules; ++i)
+            if (matches(from, ruleFrom[i]) && matches(to, ruleTo[i]))
+                return 1
+        return 0
+    }
+    BEGIN {
+        nLayers = split(layers, names, " ")
+        for (i = 1; i <= nLayers; ++i)
+            rank[names[i]] = i
+        n = split(allowedRules, rules, "\n")
+        for (i = 1; i <= n; ++i) {
+            if (rules[i] == "")
+                continue
+            split(rules[i], parts, " -> ")
+            ++nRules
+            ruleFrom[nRules] = parts[1]
+            ruleTo[nRules] = parts[2]
+        }
+    }
+    {
+        # file:line:#include "dir/name.h"
+        colon = index($0, ":")
+        file = substr($0, 1, colon - 1)
+        rest = substr($0, colon + 1)
+        lineNo = substr(rest, 1, index(rest, ":") - 1)
+        included = rest
+        sub(/^[^"]*"/, "", included)
+        sub(/".*$/, "", included)
+        rel = substr(file, length(src) + 2)
+        if (rel !~ /\// || included !~ /\//)
+            next # src/main.cpp and src/pch.h; a header beside the file
+        from = rel; sub(/\/.*/, "", from)
+        to = included; sub(/\/.*/, "", to)
+        if (from == to)
+            next
+        if (!(to in known))
+            known[to] = isFolder(to)
+        if (!known[to])
+            next # not one of ours
+        fromRank = (from in rank) ? rank[from] : nLayers + 1
+        toRank = (to in rank) ? rank[to] : nLayers + 1
+        if (toRank < fromRank)
+            next # downward
+        if (allowed(rel, included))
+            next
+        printf "%s:%s: %s may not include %s\n", file, lineNo, from, included
+        failed = 1
+    }
+    END {
+        if (failed) {
+            print "Wrong includes: lower layers include nothing above them, window folders reach each other through hooks." > "/dev/stderr"
+            exit 1
+        }
+        print "Layers hold."
+    }'
