@@ -4,12 +4,14 @@
 #include "workspace/WorkspaceHooks.h"
 
 #include "ordering/ExamCatalogue.h"
+#include "ordering/OrdersCart.h"
 #include "ordering/frmPickList.h"
 #include "submission/OrdersSend.h"
 #include "submission/RequestStatus.h"
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
+#include "workspace/frmFinal.h"
 #include "workspace/frmSearch.h"
 
 #include <QLabel>
@@ -31,6 +33,10 @@ void unloadWindows(const QStringList& names)
 {
     for (const QString& name : names)
         ordering::UnloadPickListWindow(name);
+}
+bool cartHoldsOrders(const frmFinal& workspace)
+{
+    return !ordering::OrdersCart(*workspace.mshflexOrders).IsEmpty();
 }
 
 // ---- order submission and request status ----
@@ -99,6 +105,7 @@ WorkspaceHooks defaults()
     h.EmptyPickListCatalogues = emptyPickListCatalogues;
     h.FillExamCatalogues = fillExamCatalogues;
     h.UnloadWindows = unloadWindows;
+    h.CartHoldsOrders = cartHoldsOrders;
     h.SendOrders = sendOrders;
     h.LoadRequestStatus = loadRequestStatus;
     h.ShowHemodialysisNotification = showHemodialysisNotification;
