@@ -5,7 +5,8 @@
 // log-in. Measured, each with the number of statements and procedure calls it
 // sent to the database:
 //   (a) opening the patient search (window load and first list),
-//   (b) filling the list again ("&Refresh"),
+//   (b) filling the list again ("&Refresh"), beside the list procedure
+//       alone (the fill's time as a multiple of the procedure's),
 //   (c) from the double-click on a row to a workspace with its patient loaded
 //       (the pick, the opening and the workspace's patient load).
 // Run: bench_patient_list [repetitions]
@@ -128,6 +129,12 @@ template <typename Work> Sample measure(data::Connection& db, Work&& work)
     return s;
 }
 
+double medianMs(std::vector<Sample> samples)
+{
+    std::sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.ms < b.ms; });
+    return samples[samples.size() / 2].ms;
+}
+
 void report(const char* what, std::vector<Sample> samples)
 {
     std::sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.ms < b.ms; });
@@ -216,6 +223,8 @@ int main(int argc, char** argv)
     report("(a) open the patient search (first list)", { opened });
     report("(b) fill the patient list (Refresh)", fills);
     report("    of which the list procedure alone", queries);
+    std::printf("  %-44s %8.1f x the list procedure\n", "    the fill side by side",
+        medianMs(fills) / medianMs(queries));
     report("(c) double-click to loaded workspace, first", firstOpen);
     report("(c) double-click to loaded workspace, next", nextOpens);
     std::printf("  workspaces loaded with their patient: %d of %d; message boxes: %d%s%s\n", loaded,

@@ -14,23 +14,9 @@ namespace modGlobals {
 
 namespace {
 
-enum ProfileColumn : int
-{
-    ProfileExamID = 1,
-    ProfileExamName = 2,
-    ProfileProfileID = 3,
-    ProfileProfileName = 4,
-};
-
 QString cell(const ui::FlexGrid& grid, int row, int column)
 {
     return vb::Trim(grid.TextMatrix(row, column));
-}
-
-// Two rows and nothing in column 1 of row 1.
-bool isEmptyGrid(const ui::FlexGrid& grid)
-{
-    return grid.Rows() < 2 || (grid.Rows() == 2 && grid.TextMatrix(1, 1).isEmpty());
 }
 
 // The workspace, when `orderGrid` is its orders cart.
@@ -82,7 +68,7 @@ bool LoadProfileList(const QString& examCode, ui::FlexGrid& profileGrid)
         int row = 1;
         if (profileGrid.Rows() < 2) {
             profileGrid.setRows(2);
-        } else if (!profileGrid.TextMatrix(1, ProfileExamID).isEmpty()) {
+        } else if (!profileGrid.IsBlank()) {
             profileGrid.setRows(profileGrid.Rows() + 1);
             row = profileGrid.Rows() - 1;
         }
@@ -96,7 +82,7 @@ bool LoadProfileList(const QString& examCode, ui::FlexGrid& profileGrid)
 
 bool IsOrderInProfile(ui::FlexGrid& profileGrid, ui::FlexGrid& orderGrid, qint16 codeColumn)
 {
-    if (isEmptyGrid(profileGrid))
+    if (profileGrid.IsBlank())
         return false;
     for (int i = 1; i < orderGrid.Rows(); ++i) {
         if (cell(orderGrid, i, codeColumn).isEmpty())
@@ -113,12 +99,12 @@ bool IsOrderInProfile(ui::FlexGrid& profileGrid, ui::FlexGrid& orderGrid, qint16
 
 void RemoveProfileMembers(ui::FlexGrid& profileGrid, ui::FlexGrid& orderGrid, qint16 codeColumn)
 {
-    if (isEmptyGrid(profileGrid))
+    if (profileGrid.IsBlank())
         return;
     frmFinal* workspace = codeColumn == ordering::CartCode ? workspaceOfCart(orderGrid) : nullptr;
     int i = 1;
     while (i < orderGrid.Rows()) {
-        if (isEmptyGrid(orderGrid))
+        if (orderGrid.IsBlank())
             return;
         if (cell(orderGrid, i, codeColumn).isEmpty()
             || memberRow(profileGrid, orderGrid, i, codeColumn) == 0) {
@@ -147,7 +133,7 @@ void RemoveProfileMembers(ui::FlexGrid& profileGrid, ui::FlexGrid& orderGrid, qi
 
 bool IsExamInProfile(const QString& examCode, ui::FlexGrid& profileGrid)
 {
-    if (isEmptyGrid(profileGrid))
+    if (profileGrid.IsBlank())
         return false;
     for (int i = 1; i < profileGrid.Rows(); ++i) {
         if (examCode == cell(profileGrid, i, ProfileExamID)) {
@@ -165,7 +151,7 @@ void RemoveCodeFromGrid(const QString& code, ui::FlexGrid& grid)
     const QString wanted = vb::Trim(code);
     int i = 1;
     while (i < grid.Rows()) {
-        if (isEmptyGrid(grid))
+        if (grid.IsBlank())
             return;
         if (cell(grid, i, ProfileProfileID) != wanted) {
             ++i;

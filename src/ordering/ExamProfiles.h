@@ -6,8 +6,9 @@
 //
 // Profile grid (frmFinal::mshflexProfileList, or the request dialog's own):
 // row 0 the header; columns 1 ExamID (member code), 2 ExamName, 3 ProfileID
-// (the profile's code), 4 ProfileName. Empty: two rows and ExamID of row 1
-// empty; new rows fill row 1 of an empty grid, else are appended.
+// (the profile's code), 4 ProfileName (ProfileColumn). Empty: the grid's
+// blank row alone (FlexGrid::IsBlank); new rows fill row 1 of an empty grid,
+// else are appended.
 //
 // Order grid: the orders cart (exam code in column 2) or the request dialog's
 // entry grid (code in column 1); the caller passes the grid and the column.
@@ -25,6 +26,14 @@ class FlexGrid;
 }
 
 namespace modGlobals {
+
+enum ProfileColumn : int
+{
+    ProfileExamID = 1,
+    ProfileExamName = 2,
+    ProfileProfileID = 3,
+    ProfileProfileName = 4,
+};
 
 // Appends the members of profile `examCode` (trimmed) to the profile grid,
 // from STATION..sp_Nurse_Get_ProfileList. True when the exam is a profile;

@@ -33,12 +33,12 @@ OrdersCart::OrdersCart(ui::FlexGrid& grid)
 
 bool OrdersCart::IsEmpty() const
 {
-    return m_grid->Rows() < 2 || m_grid->TextMatrix(1, CartDept).isEmpty();
+    return m_grid->IsBlank();
 }
 
 int OrdersCart::OrderCount() const
 {
-    return IsEmpty() ? 0 : m_grid->Rows() - 1;
+    return m_grid->DataRows();
 }
 
 int OrdersCart::LastRow() const

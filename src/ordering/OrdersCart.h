@@ -4,7 +4,8 @@
 //
 // Layout: row 0 is the header, column 0 the hidden fixed column; 18 columns
 // (CartColumn). Every cell holds text. The cart always keeps at least one
-// order row; it is empty exactly when the DEPT cell of row 1 is empty. A new
+// order row; it is empty exactly when that row is the grid's blank row
+// (FlexGrid::IsBlank: one row, no text in columns 1 to 17). A new
 // order fills row 1 of an empty cart, otherwise a new last row. Taking an
 // order out deletes its row, or empties every column of it when it is the
 // only one.
@@ -89,7 +90,8 @@ public:
 
     ui::FlexGrid& grid() const { return *m_grid; }
 
-    // The DEPT cell of row 1 is empty.
+    // No order row: the grid's blank row alone. The one answer to "is the
+    // cart empty" (the workspace and the send ask it here).
     bool IsEmpty() const;
     // Order rows counted: 0 for an empty cart.
     int OrderCount() const;

@@ -495,8 +495,8 @@ void frmRemarks::SpecimenList()
     ui::FlexGrid* grid = mshflexSpecimen;
     grid->setRows(1 + rs.RecordCount());
     for (int row = 1; !rs.EOF(); rs.MoveNext(), ++row) {
-        grid->setTextMatrix(row, 1, rs.text(QStringLiteral("Code")));
-        grid->setTextMatrix(row, 2, rs.text(QStringLiteral("Description")));
+        grid->setTextMatrix(row, ColSpecimenCode, rs.text(QStringLiteral("Code")));
+        grid->setTextMatrix(row, ColSpecimenDescription, rs.text(QStringLiteral("Description")));
     }
     grid->setRow(1);
     Picture1->show();
@@ -513,8 +513,8 @@ void frmRemarks::mshflexSpecimen_Click()
     const int row = mshflexSpecimen->Row();
     if (row < 1)
         return;
-    g().SpecimenCode = mshflexSpecimen->TextMatrix(row, 1);
-    lblSpecimen[1]->setText(mshflexSpecimen->TextMatrix(row, 2));
+    g().SpecimenCode = mshflexSpecimen->TextMatrix(row, ColSpecimenCode);
+    lblSpecimen[1]->setText(mshflexSpecimen->TextMatrix(row, ColSpecimenDescription));
     Picture1->hide();
 }
 

@@ -106,6 +106,11 @@ public:
     // The specimen list panel.
     QFrame* Picture1 = nullptr;
     ui::FlexGrid* mshflexSpecimen = nullptr;
+    enum SpecimenColumn : int
+    {
+        ColSpecimenCode = 1,
+        ColSpecimenDescription = 2,
+    };
     // Never shown: the patient's flags, the schedule and the physiatrist panel.
     QComboBox* cboTransplant = nullptr;
     QComboBox* cboDialysis = nullptr;

@@ -483,18 +483,18 @@ void frmRequest::CopyProfilesToMain()
 {
     frmFinal* w = workspace();
     ui::FlexGrid& from = *mshflexProfileList;
-    if (!w || (from.Rows() <= 2 && from.TextMatrix(1, 1).isEmpty()))
+    if (!w || from.IsBlank())
         return;
     ui::FlexGrid& to = *w->mshflexProfileList;
     for (int row = 1; row < from.Rows(); ++row) {
-        if (from.TextMatrix(row, 1).isEmpty())
+        if (from.TextMatrix(row, modGlobals::ProfileExamID).isEmpty())
             continue;
         int target = 1;
-        if (!to.TextMatrix(1, 1).isEmpty()) {
+        if (!to.IsBlank()) {
             to.setRows(to.Rows() + 1);
             target = to.Rows() - 1;
         }
-        for (int col = 1; col <= 4; ++col)
+        for (int col = modGlobals::ProfileExamID; col <= modGlobals::ProfileProfileName; ++col)
             to.setTextMatrix(target, col, from.TextMatrix(row, col));
     }
 }
@@ -531,7 +531,7 @@ void frmRequest::dropUnorderedProfileLinks()
     }
     QStringList unordered;
     for (int row = 1; row < mshflexProfileList->Rows(); ++row) {
-        const QString profile = vb::Trim(mshflexProfileList->TextMatrix(row, 3));
+        const QString profile = vb::Trim(mshflexProfileList->TextMatrix(row, modGlobals::ProfileProfileID));
         if (!profile.isEmpty() && !ordered.contains(profile) && !unordered.contains(profile))
             unordered << profile;
     }

@@ -51,7 +51,7 @@ bool SearchNurseUsers(ui::FlexGrid* grid, const QString& searchText)
 
 bool HasUsers(const ui::FlexGrid* grid)
 {
-    return grid->Rows() > 1 && !grid->TextMatrix(1, 1).isEmpty();
+    return !grid->IsBlank();
 }
 
 void ConnectSearchBox(QLineEdit* box, ui::FlexGrid* grid, std::function<void()> search)

@@ -16,6 +16,14 @@ class FlexGrid;
 
 namespace userAccess {
 
+// The columns of a users grid.
+enum UserColumn : int
+{
+    UserCode = 1,
+    UserName = 2,
+    UserPosition = 3,
+};
+
 // A users grid: a narrow unheaded first column, then "Employee Code",
 // "Employee Name" and "Position".
 ui::FlexGrid* newUsersGrid(QWidget* parent);

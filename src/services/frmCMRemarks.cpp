@@ -107,7 +107,7 @@ void frmCMRemarks::mshFlexCMRemarks_DblClick()
     const int row = mshFlexCMRemarks->Row();
     if (row < 1 || !mshFlexCMRemarks->isEnabled())
         return;
-    SelectedRemarks = mshFlexCMRemarks->TextMatrix(row, 2);
+    SelectedRemarks = mshFlexCMRemarks->TextMatrix(row, ColRemarks);
     Hide();
 }
 

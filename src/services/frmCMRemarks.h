@@ -33,6 +33,11 @@ public:
     QString SelectedRemarks; // the remark picked last
 
     ui::FlexGrid* mshFlexCMRemarks = nullptr;
+    enum RemarksColumn : int
+    {
+        ColRemarksCode = 1,
+        ColRemarks = 2,
+    };
     QLabel* lblDoctor = nullptr;
     QGroupBox* fraMessage = nullptr;
     QLabel* lblMessage = nullptr;

@@ -112,12 +112,12 @@ void frmUser::cmdSearch_Click()
 void frmUser::grdUsers_DblClick()
 {
     const int row = grdUsers->Row();
-    if (row < 1 || grdUsers->TextMatrix(row, 1).isEmpty())
+    if (row < 1 || grdUsers->TextMatrix(row, userAccess::UserCode).isEmpty())
         return;
-    txtEmployeeID->setText(grdUsers->TextMatrix(row, 1));
-    txtEmployee->setText(grdUsers->TextMatrix(row, 2));
-    g().PickedEmployeeCode = grdUsers->TextMatrix(row, 1);
-    g().PickedEmployeeName = grdUsers->TextMatrix(row, 2);
+    txtEmployeeID->setText(grdUsers->TextMatrix(row, userAccess::UserCode));
+    txtEmployee->setText(grdUsers->TextMatrix(row, userAccess::UserName));
+    g().PickedEmployeeCode = grdUsers->TextMatrix(row, userAccess::UserCode);
+    g().PickedEmployeeName = grdUsers->TextMatrix(row, userAccess::UserName);
     Unload();
 }
 

@@ -180,10 +180,10 @@ void frmUserRights::cmdSearch_Click()
 void frmUserRights::grdUsers_DblClick()
 {
     const int row = grdUsers->Row();
-    if (row < 1 || grdUsers->TextMatrix(row, 1).isEmpty())
+    if (row < 1 || grdUsers->TextMatrix(row, userAccess::UserCode).isEmpty())
         return;
-    txtEmployeeID->setText(grdUsers->TextMatrix(row, 1));
-    txtEmployee->setText(grdUsers->TextMatrix(row, 2));
+    txtEmployeeID->setText(grdUsers->TextMatrix(row, userAccess::UserCode));
+    txtEmployee->setText(grdUsers->TextMatrix(row, userAccess::UserName));
     if (!tickRightsOf(vb::Trim(txtEmployeeID->text()))) {
         // The list does not show the user's rights: saving it would replace them.
         Frame2->setEnabled(false);

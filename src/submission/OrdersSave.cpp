@@ -75,7 +75,7 @@ QList<OrderLine> CartLines(const ui::FlexGrid& cart)
 {
     using namespace ordering;
     QList<OrderLine> lines;
-    if (cart.TextMatrix(1, CartDept).isEmpty())
+    if (cart.IsBlank())
         return lines;
     const auto cell = [&cart](int row, int col) { return cart.TextMatrix(row, col).trimmed(); };
     for (int row = 1; row < cart.Rows(); ++row) {
@@ -92,6 +92,8 @@ QList<OrderLine> CartLines(const ui::FlexGrid& cart)
         line.AmPickUp = cell(row, CartAmPickUp);
         line.Portable = cell(row, CartPortable);
         line.Reason = cell(row, CartReason);
+        if (line.Dept.isEmpty() && line.Code.isEmpty())
+            continue; // a blank row between orders is no order
         lines.push_back(line);
     }
     return lines;

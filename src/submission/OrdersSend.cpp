@@ -1,5 +1,6 @@
 #include "submission/OrdersSend.h"
 
+#include "ordering/OrdersCart.h"
 #include "platform/data/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
@@ -118,7 +119,7 @@ void SendOrders(frmFinal& workspace)
         return;
     }
 
-    if (workspace.mshflexOrders->TextMatrix(1, 1).isEmpty()) {
+    if (ordering::OrdersCart(*workspace.mshflexOrders).IsEmpty()) {
         ui::MsgBox(QStringLiteral("No data to save."), ui::vbInformation, QStringLiteral("Notification"));
         return;
     }

@@ -10,8 +10,8 @@
 // connection string and the text of the header box txtId, untrimmed.
 //
 // Pending test, for the callers that refuse to go on while requests are
-// pending: right after Get_CanPenProc, cell (1, 1) of mshflexProcessed[1] is
-// non-empty exactly when the patient has a pending request.
+// pending: right after Get_CanPenProc, mshflexProcessed[1] holds rows (is not
+// IsBlank()) exactly when the patient has a pending request.
 #pragma once
 
 #include <QString>
@@ -24,6 +24,23 @@ class FlexGrid;
 }
 
 namespace submission {
+
+// The columns of the request lists (the processed and results lists; the
+// pending list has the request number in a last, 13th column).
+enum RequestColumn : int
+{
+    RequestDescription = 1,
+    RequestQty = 2,
+    RequestDept = 3,
+    RequestDateTime = 4,
+    RequestCode = 5,
+    RequestedBy = 6,
+    RequestProcessDateTime = 7,
+    RequestProcessedBy = 8,
+    RequestResultDateTime = 9,
+    RequestResultBy = 10,
+    RequestRemarks = 11,
+};
 
 // Get_CanPenProc: rebuilds the three request lists of the workspace for its
 // txtId, and its clinical-assessment list mshflexList (with the box

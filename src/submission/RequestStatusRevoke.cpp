@@ -49,8 +49,8 @@ bool validateCancellingUser()
 // when the lists are to be reloaded.
 bool revokePendingRow(ui::FlexGrid& pending, int row)
 {
-    const QString description = pending.TextMatrix(row, 1);
-    const QString department = vb::Trim(pending.TextMatrix(row, 3));
+    const QString description = pending.TextMatrix(row, RequestDescription);
+    const QString department = vb::Trim(pending.TextMatrix(row, RequestDept));
     const QString requestNumber = pending.TextMatrix(row, pending.Cols() - 1);
 
     if (Settings().DisableLBCancellation() && department == QLatin1String("LB")) {

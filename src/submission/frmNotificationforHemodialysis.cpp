@@ -385,8 +385,8 @@ void frmNotificationforHemodialysis::mshflexDialyzer_Click()
     const int row = mshflexDialyzer->Row();
     if (row < mshflexDialyzer->FixedRows() || row >= mshflexDialyzer->Rows())
         return;
-    txtDialyzer[0]->setText(mshflexDialyzer->TextMatrix(row, 2));
-    txtDialyzer[1]->setText(mshflexDialyzer->TextMatrix(row, 1));
+    txtDialyzer[0]->setText(mshflexDialyzer->TextMatrix(row, ColDialyzerDescription));
+    txtDialyzer[1]->setText(mshflexDialyzer->TextMatrix(row, ColDialyzerCode));
     Picture6->hide();
 }
 
@@ -504,7 +504,7 @@ void frmNotificationforHemodialysis::LoadHemoRequests()
         grid.setColWidth(col, widths[col]);
     grid.setFromRecordset(modGlobals::db().call(
         QStringLiteral("HEMODIALYSIS..sp_Get_Hemodialysis_Request"), { g().StationCode }));
-    const bool empty = grid.Rows() <= grid.FixedRows();
+    const bool empty = grid.IsBlank();
     if (empty)
         grid.setRows(2);
     grid.setEnabled(!empty);

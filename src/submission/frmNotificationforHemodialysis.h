@@ -83,6 +83,11 @@ public:
     QToolButton* cmdDialyzer = nullptr;
     QFrame* Picture6 = nullptr; // the dialyzer drop-down panel
     ui::FlexGrid* mshflexDialyzer = nullptr;
+    enum DialyzerColumn : int
+    {
+        ColDialyzerCode = 1,
+        ColDialyzerDescription = 2,
+    };
     std::array<QLineEdit*, 2> txtConsultant {}; // 0 name, 1 doctor code (hidden)
     QToolButton* cmdConsultant = nullptr;
     std::array<QLineEdit*, 2> txtResident {};

@@ -87,11 +87,11 @@ void frmScheduleRequestStatus::Form_Load()
         grid.setFromRecordset(rs);
         fraPendingRequest->show();
     }
-    const bool empty = grid.TextMatrix(1, 1).isEmpty() && grid.Rows() <= 2;
+    const bool empty = grid.IsBlank();
     if (empty)
         grid.setRows(2);
     grid.setEnabled(!empty);
-    if (!grid.TextMatrix(1, 1).isEmpty() && grid.Rows() >= 2)
+    if (!empty)
         mshflexPending_EnterCell();
     cmdPending[1]->setEnabled(false);
 }
@@ -125,7 +125,7 @@ void frmScheduleRequestStatus::revokeCurrentRequest()
 {
     ui::FlexGrid& grid = *mshflexPending;
     const int row = grid.Row();
-    const QString status = vb::Trim(grid.TextMatrix(row, 8));
+    const QString status = vb::Trim(grid.TextMatrix(row, ColStatus));
     if (status == QLatin1String("Revoked")) {
         ui::MsgBox(QStringLiteral("Can't Revoke this Request! It is already been REVOKED.."),
             ui::vbExclamation, Message);
@@ -141,7 +141,8 @@ void frmScheduleRequestStatus::revokeCurrentRequest()
         != ui::vbYes)
         return;
     modGlobals::db().call(QStringLiteral("SCHEDULE..sp_Revoke_ORSchedule_Request"),
-        { grid.TextMatrix(row, 6), grid.TextMatrix(row, 7), modRights::loggedInEmployeeCode() });
+        { grid.TextMatrix(row, ColIDNum), grid.TextMatrix(row, ColRequestID),
+            modRights::loggedInEmployeeCode() });
     ui::MsgBox(QStringLiteral("Data Successfully Revoked!"), ui::vbExclamation, Message);
     Form_Load();
 }

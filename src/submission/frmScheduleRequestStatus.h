@@ -31,6 +31,14 @@ public:
     frmScheduleRequestStatus();
     ~frmScheduleRequestStatus() override;
 
+    // The columns of the pending list that the window reads.
+    enum PendingColumn : int
+    {
+        ColIDNum = 6, // "Adm. #"
+        ColRequestID = 7, // "Request #"
+        ColStatus = 8, // "Pending", "Revoked", "Confirmed"
+    };
+
     // ---- window events and handlers ----
     void Form_Load() override; // also after each revoke
     void cmdPending_Click(int index); // 1 "Revoke", 2 "Exit"

@@ -4,6 +4,7 @@
 #include "workspace/WorkspaceHooks.h"
 
 #include "ordering/ExamCatalogue.h"
+#include "ordering/OrdersCart.h"
 #include "ordering/WorkspaceOrdering.h"
 #include "ordering/frmPickList.h"
 #include "submission/OrdersSend.h"
@@ -11,6 +12,7 @@
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
+#include "workspace/frmFinal.h"
 #include "workspace/frmSearch.h"
 
 #include <QLabel>
@@ -39,6 +41,10 @@ void unloadWindows(const QStringList& names)
 {
     for (const QString& name : names)
         ordering::UnloadPickListWindow(name);
+}
+bool cartHoldsOrders(const frmFinal& workspace)
+{
+    return !ordering::OrdersCart(*workspace.mshflexOrders).IsEmpty();
 }
 
 // ---- order submission and request status ----
@@ -108,6 +114,7 @@ WorkspaceHooks defaults()
     h.EmptyPickListCatalogues = emptyPickListCatalogues;
     h.FillExamCatalogues = fillExamCatalogues;
     h.UnloadWindows = unloadWindows;
+    h.CartHoldsOrders = cartHoldsOrders;
     h.SendOrders = sendOrders;
     h.LoadRequestStatus = loadRequestStatus;
     h.ShowHemodialysisNotification = showHemodialysisNotification;

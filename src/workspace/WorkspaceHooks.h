@@ -81,6 +81,8 @@ struct WorkspaceHooks
     // frmPTFile, frmCTfile, ..., the discharge menu frmDischargeMenu), in the
     // order given; a window that is not loaded is left alone.
     std::function<void(const QStringList& windows)> UnloadWindows;
+    // Whether the workspace's orders cart holds an order not yet sent.
+    std::function<bool(const frmFinal&)> CartHoldsOrders;
 
     // ---- order submission and request status ----
     // cmdSave_Click: sends the orders cart with its own checks and messages.

@@ -102,8 +102,7 @@ bool frmFinal::HasPatient() const
 
 bool frmFinal::HasUnsentOrders() const
 {
-    const int rows = mshflexOrders->Rows();
-    return rows > 2 || (rows == 2 && !mshflexOrders->TextMatrix(1, 1).isEmpty());
+    return workspace::hooks().CartHoldsOrders(*this);
 }
 
 bool frmFinal::IsVisit(bool foldCase) const

@@ -185,12 +185,7 @@ void frmFinal::LoadReportsList()
             grid.setCol(2);
             grid.setRowHeight(row - grid.FixedRows(), rowHeight);
             const QPixmap picture = workspace::pictures::forRow(row);
-            QTableWidgetItem* cell = grid.item(row - grid.FixedRows(), 2);
-            if (cell == nullptr) {
-                cell = new QTableWidgetItem;
-                grid.setItem(row - grid.FixedRows(), 2, cell);
-            }
-            cell->setIcon(picture.isNull() ? QIcon() : QIcon(picture));
+            grid.setCellPicture(row, 2, picture.isNull() ? QIcon() : QIcon(picture));
         }
         grid.setRow(1);
     });

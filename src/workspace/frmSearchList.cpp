@@ -118,8 +118,7 @@ void clearCurrentPatient()
 
 bool frmSearch::HasPatients() const
 {
-    const int rows = mshflexList->Rows();
-    return rows > 2 || (rows == 2 && !mshflexList->TextMatrix(1, ColHospNum).isEmpty());
+    return !mshflexList->IsBlank();
 }
 
 // ---------------------------------------------------------------------------

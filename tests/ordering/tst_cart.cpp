@@ -10,6 +10,7 @@
 #include "platform/ui/CheckList.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
+#include "submission/OrdersSave.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
 #include "workspace/frmFinal.h"
@@ -227,6 +228,31 @@ private Q_SLOTS:
         bare.Code = QStringLiteral("5201");
         cart.Add(bare);
         QCOMPARE(cart.Order(1), bare);
+    }
+
+    // One answer to "is the cart empty": with row 1 blank and an order below
+    // it, the cart, the workspace and the send all see an order.
+    void aBlankFirstRowAboveAnOrderIsNotAnEmptyCart()
+    {
+        OrderBench bench;
+        frmFinal& w = bench.open();
+        OrdersCart cart(*w.mshflexOrders);
+        cart.Add(order("XR", "2001"));
+        cart.Add(order("LB", "2002"));
+        for (int c = 1; c < kCartCols; ++c)
+            w.mshflexOrders->setTextMatrix(1, c, QString());
+
+        QVERIFY(!cart.IsEmpty());
+        QVERIFY(w.HasUnsentOrders());
+        QCOMPARE(cart.Find(QStringLiteral("LB"), QStringLiteral("2002")), 2);
+        const QList<submission::OrderLine> lines = submission::CartLines(*w.mshflexOrders);
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.at(0).Code, QStringLiteral("2002"));
+
+        cart.Clear();
+        QVERIFY(cart.IsEmpty());
+        QVERIFY(!w.HasUnsentOrders());
+        QVERIFY(submission::CartLines(*w.mshflexOrders).isEmpty());
     }
 
     void doubleClickRemovesTheRowAndUnticksItsLine()

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -42,11 +43,31 @@ QString textOf(Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 QPoint cellCentre(ui::FlexGrid* grid, int row, int col)
 {
-    grid->scrollToItem(grid->item(row - (grid->FixedRows() >= 1 ? 1 : 0), col));
+    grid->scrollTo(grid->model()->index(row - (grid->FixedRows() >= 1 ? 1 : 0), col));
     return grid->viewport()->mapFrom(grid, grid->cellRect(row, col).center());
 }
 
 } // namespace
+
+QStringList cutColumns(const ui::FlexGrid& grid)
+{
+    QStringList cut;
+    const QFontMetrics cellFont = grid.fontMetrics();
+    const QFontMetrics headingFont = grid.horizontalHeader()->fontMetrics();
+    for (int c = 0; c < grid.Cols(); ++c) {
+        if (grid.isColumnHidden(c))
+            continue;
+        int needed = grid.FixedRows() >= 1 ? headingFont.horizontalAdvance(grid.TextMatrix(0, c)) : 0;
+        for (int r = grid.FixedRows() >= 1 ? 1 : 0; r < grid.Rows(); ++r)
+            needed = std::max(needed, cellFont.horizontalAdvance(grid.TextMatrix(r, c)));
+        if (grid.columnWidth(c) < needed)
+            cut << QStringLiteral("column %1: needs %2 px, has %3 px")
+                       .arg(c)
+                       .arg(needed)
+                       .arg(grid.columnWidth(c));
+    }
+    return cut;
+}
 
 void click(QAbstractButton* button)
 {

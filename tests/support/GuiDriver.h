@@ -4,6 +4,8 @@
 // click, as for a user.
 #pragma once
 
+#include <QStringList>
+
 #include <QString>
 #include <Qt>
 
@@ -37,6 +39,9 @@ bool showAndActivate(QWidget* window);
 void clickCell(ui::FlexGrid* grid, int row, int col);
 void doubleClickCell(ui::FlexGrid* grid, int row, int col);
 void rightClickCell(ui::FlexGrid* grid, int row, int col);
+// The shown columns of a grid narrower than their heading or their widest
+// text, each as "column c: needs n px, has w px"; empty when all fit.
+QStringList cutColumns(const ui::FlexGrid& grid);
 
 // Check lists: a click on the line's text (makes it the current line), and a
 // click on its check box (toggles the tick).

@@ -41,8 +41,8 @@ QVariantList valuesOf(const reports::Report& report)
 
 QImage cellPicture(const ui::FlexGrid& grid, int row)
 {
-    const QTableWidgetItem* cell = grid.item(row - 1, 2);
-    return cell == nullptr || cell->icon().isNull() ? QImage() : cell->icon().pixmap(QSize(21, 18)).toImage();
+    const QIcon picture = grid.cellPicture(row, 2);
+    return picture.isNull() ? QImage() : picture.pixmap(QSize(21, 18)).toImage();
 }
 
 // Puts one report type in the first row of the list and double-clicks it.

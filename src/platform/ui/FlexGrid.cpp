@@ -1,6 +1,7 @@
 #include "platform/ui/FlexGrid.h"
 
 #include "platform/data/Recordset.h"
+#include "platform/ui/FlexGridModel.h"
 #include "platform/ui/Keys.h"
 #include "platform/vb/Conversion.h"
 
@@ -15,12 +16,13 @@ namespace ui {
 
 namespace {
 
-// Marks the items of fixed cells (other than the heading row, which is the
-// header view): drawn in the header's colours, never selected.
-constexpr int kFixedRole = Qt::UserRole + 0x4647;
 // Horizontal room around a title when a format string sizes its column.
 constexpr int kTitlePadding = 6;
+// How many of a column's longest texts are measured when it is fitted.
+constexpr int kFitSamples = 64;
 
+// Fixed cells are drawn in the header's colours; they and the blank row show
+// no selection.
 class FlexDelegate : public QStyledItemDelegate
 {
 public:
@@ -30,31 +32,18 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (!index.data(kFixedRole).toBool())
+        if (!index.data(FlexGridModel::PlainRole).toBool())
             return;
         option->state &= ~QStyle::State_Selected;
         option->state &= ~QStyle::State_HasFocus;
+        if (!index.data(FlexGridModel::FixedRole).toBool())
+            return;
         if (!index.data(Qt::BackgroundRole).isValid())
             option->backgroundBrush = option->palette.button();
         if (!index.data(Qt::ForegroundRole).isValid())
             option->palette.setBrush(QPalette::Text, option->palette.buttonText());
     }
 };
-
-Qt::Alignment qtAlignment(int flex)
-{
-    Qt::Alignment horizontal = flex <= flexAlignLeftBottom ? Qt::AlignLeft
-        : flex <= flexAlignCenterBottom                    ? Qt::AlignHCenter
-                                                           : Qt::AlignRight;
-    const int vertical = flex % 3;
-    return horizontal | (vertical == 0 ? Qt::AlignTop : vertical == 1 ? Qt::AlignVCenter : Qt::AlignBottom);
-}
-
-void resetColours(QTableWidgetItem* item)
-{
-    item->setData(Qt::BackgroundRole, QVariant());
-    item->setData(Qt::ForegroundRole, QVariant());
-}
 
 } // namespace
 
@@ -87,8 +76,10 @@ QColor oleColor(quint32 value)
 }
 
 FlexGrid::FlexGrid(QWidget* parent)
-    : QTableWidget(parent)
+    : QTableView(parent)
+    , m_model(new FlexGridModel(this))
 {
+    setModel(m_model);
     setItemDelegate(new FlexDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
@@ -96,7 +87,8 @@ FlexGrid::FlexGrid(QWidget* parent)
     setTabKeyNavigation(false);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    QTableWidget::setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QTableView::setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
 
     verticalHeader()->hide();
@@ -114,13 +106,13 @@ FlexGrid::FlexGrid(QWidget* parent)
 
     viewport()->setMouseTracking(true);
 
-    connect(this, &QTableWidget::currentCellChanged, this,
-        [this](int row, int col, int, int) { onCurrentCellChanged(row, col); });
-    connect(this, &QTableWidget::cellClicked, this, [this] { emit Click(); });
-    connect(this, &QTableWidget::cellDoubleClicked, this, [this] { emit DblClick(); });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+        [this](const QModelIndex& current) { onCurrentCellChanged(current); });
+    connect(this, &QAbstractItemView::clicked, this, [this] { emit Click(); });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this] { emit DblClick(); });
 
     ++m_quiet;
-    setRowCount(1);
+    m_model->setRows(2);
     setCols(2);
     --m_quiet;
     syncCurrentCell();
@@ -134,7 +126,7 @@ FlexGrid::~FlexGrid() = default;
 
 int FlexGrid::Rows() const
 {
-    return rowCount() + (hasHeaderRow() ? 1 : 0);
+    return m_model->rows();
 }
 
 void FlexGrid::setRows(int rows)
@@ -145,18 +137,18 @@ void FlexGrid::setRows(int rows)
         rows = least;
     }
     ++m_quiet;
-    const int before = Rows();
-    setRowCount(rows - (hasHeaderRow() ? 1 : 0));
-    if (Rows() > before)
-        styleFixedCells(before, 0);
+    const bool fewer = rows < Rows();
+    m_model->setRows(rows);
     --m_quiet;
+    if (fewer)
+        columnsChanged();
     clampCurrentCell();
     syncCurrentCell();
 }
 
 int FlexGrid::Cols() const
 {
-    return columnCount();
+    return m_model->cols();
 }
 
 void FlexGrid::setCols(int cols)
@@ -166,18 +158,13 @@ void FlexGrid::setCols(int cols)
         cols = m_fixedCols;
     }
     ++m_quiet;
-    const int before = columnCount();
-    setColumnCount(cols);
+    const int before = Cols();
+    m_model->setCols(cols);
     m_colWidth.resize(cols, -1);
-    m_colAlignment.resize(cols, flexAlignGeneral);
-    for (int c = before; c < cols; ++c) {
+    m_fitWidth.resize(cols, 0);
+    m_fitStale.resize(cols, 0);
+    for (int c = before; c < cols; ++c)
         applyColumnWidth(c);
-        // Without an item of its own a header section shows its number.
-        if (!horizontalHeaderItem(c))
-            setHorizontalHeaderItem(c, new QTableWidgetItem);
-    }
-    if (cols > before)
-        styleFixedCells(0, before);
     --m_quiet;
     clampCurrentCell();
     syncCurrentCell();
@@ -186,36 +173,18 @@ void FlexGrid::setCols(int cols)
 void FlexGrid::setFixedRows(int rows)
 {
     rows = std::max(rows, 0);
-    if ((rows >= 1) != hasHeaderRow()) {
-        // Row 0 moves between the header and the table: carry the texts over.
-        const int total = Rows();
-        const int cols = Cols();
-        std::vector<QStringList> texts(total);
-        for (int r = 0; r < total; ++r) {
-            for (int c = 0; c < cols; ++c)
-                texts[r].append(TextMatrix(r, c));
-        }
-        ++m_quiet;
-        clearContents();
-        for (int c = 0; c < cols; ++c) {
-            if (QTableWidgetItem* item = horizontalHeaderItem(c))
-                item->setText(QString());
-        }
-        m_fixedRows = rows;
-        setRowCount(total - (hasHeaderRow() ? 1 : 0));
-        horizontalHeader()->setVisible(hasHeaderRow());
-        for (int r = 0; r < total; ++r) {
-            for (int c = 0; c < cols; ++c) {
-                if (!texts[r][c].isEmpty())
-                    setTextMatrix(r, c, texts[r][c]);
-            }
-        }
-        --m_quiet;
-    }
     m_fixedRows = rows;
     if (Rows() < rows)
-        setRows(rows);
-    styleFixedCells();
+        m_model->setRows(rows);
+    ++m_quiet;
+    // Row 0 is the view's header exactly when there is a fixed row.
+    if (m_model->headerRows() != (hasHeaderRow() ? 1 : 0)) {
+        m_model->setHeaderRows(hasHeaderRow() ? 1 : 0);
+        horizontalHeader()->setVisible(hasHeaderRow());
+        applyColumnWidths();
+    }
+    m_model->setFixed(m_fixedRows, m_fixedCols);
+    --m_quiet;
     clampCurrentCell();
     syncCurrentCell();
 }
@@ -223,7 +192,7 @@ void FlexGrid::setFixedRows(int rows)
 void FlexGrid::setFixedCols(int cols)
 {
     m_fixedCols = std::clamp(cols, 0, Cols());
-    styleFixedCells();
+    m_model->setFixed(m_fixedRows, m_fixedCols);
     clampCurrentCell();
     syncCurrentCell();
 }
@@ -262,16 +231,17 @@ void FlexGrid::syncCurrentCell()
 {
     ++m_quiet;
     const int row = tableRow(m_row);
-    if (row >= 0 && row < rowCount() && m_col < columnCount())
-        setCurrentCell(row, m_col);
+    if (row >= 0 && row < m_model->rowCount() && m_col < Cols())
+        setCurrentIndex(m_model->index(row, m_col));
     --m_quiet;
 }
 
-void FlexGrid::onCurrentCellChanged(int row, int col)
+void FlexGrid::onCurrentCellChanged(const QModelIndex& current)
 {
-    if (m_quiet > 0 || row < 0 || col < 0)
+    if (m_quiet > 0 || !current.isValid())
         return;
-    row += hasHeaderRow() ? 1 : 0;
+    const int row = current.row() + (hasHeaderRow() ? 1 : 0);
+    const int col = current.column();
     if (row == m_row && col == m_col)
         return;
     emit LeaveCell();
@@ -293,67 +263,6 @@ bool FlexGrid::validCell(int row, int col) const
     return row >= 0 && row < Rows() && col >= 0 && col < Cols();
 }
 
-QTableWidgetItem* FlexGrid::cellItem(int row, int col) const
-{
-    if (row == 0 && hasHeaderRow())
-        return horizontalHeaderItem(col);
-    return item(tableRow(row), col);
-}
-
-QTableWidgetItem* FlexGrid::ensureCellItem(int row, int col)
-{
-    if (QTableWidgetItem* existing = cellItem(row, col))
-        return existing;
-    auto* created = new QTableWidgetItem;
-    styleItem(created, row, col);
-    if (row == 0 && hasHeaderRow()) {
-        created->setTextAlignment(alignmentFor(col, QString(), true));
-        setHorizontalHeaderItem(col, created);
-    } else {
-        setItem(tableRow(row), col, created);
-    }
-    return created;
-}
-
-void FlexGrid::styleItem(QTableWidgetItem* item, int row, int col) const
-{
-    if (row == 0 && hasHeaderRow())
-        return;
-    if (isFixed(row, col)) {
-        item->setFlags(Qt::ItemIsEnabled);
-        item->setData(kFixedRole, true);
-    } else {
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        item->setData(kFixedRole, QVariant());
-    }
-}
-
-// Every fixed cell gets an item (an empty cell would otherwise be selectable
-// and white); cells that are no longer fixed lose the marks.
-void FlexGrid::styleFixedCells(int fromRow, int fromCol)
-{
-    const int first = std::max(fromRow, hasHeaderRow() ? 1 : 0);
-    for (int r = first; r < Rows(); ++r) {
-        for (int c = fromCol; c < Cols(); ++c) {
-            if (isFixed(r, c))
-                styleItem(ensureCellItem(r, c), r, c);
-            else if (QTableWidgetItem* existing = cellItem(r, c))
-                styleItem(existing, r, c);
-        }
-    }
-}
-
-Qt::Alignment FlexGrid::alignmentFor(int col, const QString& text, bool heading) const
-{
-    const int flex
-        = col >= 0 && col < static_cast<int>(m_colAlignment.size()) ? m_colAlignment[col] : flexAlignGeneral;
-    if (flex == flexAlignGeneral) {
-        const bool number = !heading && vb::IsNumeric(QVariant(text));
-        return (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-    }
-    return qtAlignment(flex);
-}
-
 QString FlexGrid::TextMatrix(int row, int col) const
 {
     if (!validCell(row, col)) {
@@ -361,8 +270,7 @@ QString FlexGrid::TextMatrix(int row, int col) const
             "FlexGrid::TextMatrix(%d, %d): no such cell (Rows = %d, Cols = %d)", row, col, Rows(), Cols());
         return QString();
     }
-    const QTableWidgetItem* item = cellItem(row, col);
-    return item ? item->text() : QString();
+    return m_model->text(row, col);
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text)
@@ -372,9 +280,13 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
             "FlexGrid::setTextMatrix(%d, %d): no such cell (Rows = %d, Cols = %d)", row, col, Rows(), Cols());
         return;
     }
-    QTableWidgetItem* item = ensureCellItem(row, col);
-    item->setText(text);
-    item->setTextAlignment(alignmentFor(col, text, isFixed(row, col)));
+    m_model->setText(row, col, text);
+    columnsChanged(col);
+}
+
+int FlexGrid::DataRows() const
+{
+    return m_model->dataRows();
 }
 
 // ---------------------------------------------------------------------------
@@ -400,6 +312,8 @@ void FlexGrid::setColWidth(int col, int twips)
     applyColumnWidth(col);
 }
 
+// The width set (or the default), widened to what the column's texts need;
+// under one pixel set hides the column whatever it holds.
 void FlexGrid::applyColumnWidth(int col)
 {
     const int twips = m_colWidth[col];
@@ -409,14 +323,83 @@ void FlexGrid::applyColumnWidth(int col)
         return;
     }
     setColumnHidden(col, false);
-    setColumnWidth(col, pixels);
+    setColumnWidth(col, std::max(pixels, m_fitWidth[col]));
+}
+
+void FlexGrid::applyColumnWidths()
+{
+    for (int c = 0; c < Cols(); ++c)
+        applyColumnWidth(c);
+}
+
+// Marks the texts of a column (or all) as changed: the widths follow at once
+// after a fill or when Redraw comes back on, else at the next event loop turn.
+void FlexGrid::columnsChanged(int col)
+{
+    if (col < 0)
+        std::fill(m_fitStale.begin(), m_fitStale.end(), 1);
+    else
+        m_fitStale[col] = 1;
+    if (m_fitQueued || !m_redraw)
+        return;
+    m_fitQueued = true;
+    QMetaObject::invokeMethod(
+        this, [this] { fitColumns(); }, Qt::QueuedConnection);
+}
+
+void FlexGrid::fitColumns()
+{
+    m_fitQueued = false;
+    for (int c = 0; c < Cols(); ++c) {
+        if (!m_fitStale[c])
+            continue;
+        m_fitStale[c] = 0;
+        m_fitWidth[c] = contentWidth(c);
+        applyColumnWidth(c);
+    }
+}
+
+// What column `col` needs to show its heading and its widest text: the
+// heading's own size, and the widest of the longest texts (by characters)
+// measured in the grid's font, with the cell's margins.
+int FlexGrid::contentWidth(int col) const
+{
+    int width = 0;
+    const int firstCell = hasHeaderRow() ? 1 : 0;
+    if (hasHeaderRow() && !m_model->text(0, col).isEmpty())
+        width = horizontalHeader()->sectionSizeHint(col);
+
+    qsizetype longest = 0;
+    bool pictures = false;
+    for (int r = firstCell; r < Rows(); ++r) {
+        longest = std::max(longest, m_model->text(r, col).size());
+        pictures = pictures || (m_model->hasPictures() && !m_model->picture(r, col).isNull());
+    }
+    if (longest == 0 && !pictures)
+        return width;
+    const qsizetype shortest = std::max<qsizetype>(1, longest - std::max<qsizetype>(2, longest / 4));
+    const QFontMetrics metrics = fontMetrics();
+    int widest = 0;
+    int measured = 0;
+    for (int r = firstCell; r < Rows() && measured < kFitSamples; ++r) {
+        const QString& text = m_model->text(r, col);
+        if (text.size() < shortest)
+            continue;
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+        ++measured;
+    }
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    widest += 2 * margin + 2;
+    if (pictures)
+        widest += iconSize().isValid() ? iconSize().width() + 2 * margin : 16 + 2 * margin;
+    return std::max(width, widest);
 }
 
 int FlexGrid::ColAlignment(int col) const
 {
     if (col < 0 || col >= Cols())
         return flexAlignGeneral;
-    return m_colAlignment[col];
+    return m_model->alignment(col);
 }
 
 void FlexGrid::setColAlignment(int col, int alignment)
@@ -425,11 +408,7 @@ void FlexGrid::setColAlignment(int col, int alignment)
         qWarning("FlexGrid::setColAlignment(%d, %d): no such column or alignment", col, alignment);
         return;
     }
-    m_colAlignment[col] = alignment;
-    for (int r = 0; r < Rows(); ++r) {
-        if (QTableWidgetItem* item = cellItem(r, col))
-            item->setTextAlignment(alignmentFor(col, item->text(), isFixed(r, col)));
-    }
+    m_model->setAlignment(col, alignment);
 }
 
 void FlexGrid::setFormatString(const QString& format)
@@ -455,18 +434,16 @@ void FlexGrid::setFormatString(const QString& format)
 }
 
 // ---------------------------------------------------------------------------
-// colours
+// colours and pictures
 // ---------------------------------------------------------------------------
 
 QColor FlexGrid::cellBackColor(int row, int col) const
 {
     if (!validCell(row, col))
         return QColor();
-    if (const QTableWidgetItem* item = cellItem(row, col)) {
-        const QVariant brush = item->data(Qt::BackgroundRole);
-        if (brush.isValid())
-            return brush.value<QBrush>().color();
-    }
+    const QColor own = m_model->backColor(row, col);
+    if (own.isValid())
+        return own;
     return isFixed(row, col) ? palette().color(QPalette::Button) : BackColor();
 }
 
@@ -476,19 +453,16 @@ void FlexGrid::setCellBackColor(int row, int col, const QColor& color)
         qWarning("FlexGrid::setCellBackColor(%d, %d): no such cell", row, col);
         return;
     }
-    ensureCellItem(row, col)->setData(
-        Qt::BackgroundRole, color.isValid() ? QVariant(QBrush(color)) : QVariant());
+    m_model->setBackColor(row, col, color);
 }
 
 QColor FlexGrid::cellForeColor(int row, int col) const
 {
     if (!validCell(row, col))
         return QColor();
-    if (const QTableWidgetItem* item = cellItem(row, col)) {
-        const QVariant brush = item->data(Qt::ForegroundRole);
-        if (brush.isValid())
-            return brush.value<QBrush>().color();
-    }
+    const QColor own = m_model->foreColor(row, col);
+    if (own.isValid())
+        return own;
     return palette().color(isFixed(row, col) ? QPalette::ButtonText : QPalette::Text);
 }
 
@@ -498,8 +472,22 @@ void FlexGrid::setCellForeColor(int row, int col, const QColor& color)
         qWarning("FlexGrid::setCellForeColor(%d, %d): no such cell", row, col);
         return;
     }
-    ensureCellItem(row, col)->setData(
-        Qt::ForegroundRole, color.isValid() ? QVariant(QBrush(color)) : QVariant());
+    m_model->setForeColor(row, col, color);
+}
+
+QIcon FlexGrid::cellPicture(int row, int col) const
+{
+    return validCell(row, col) ? m_model->picture(row, col) : QIcon();
+}
+
+void FlexGrid::setCellPicture(int row, int col, const QIcon& picture)
+{
+    if (!validCell(row, col)) {
+        qWarning("FlexGrid::setCellPicture(%d, %d): no such cell", row, col);
+        return;
+    }
+    m_model->setPicture(row, col, picture);
+    columnsChanged(col);
 }
 
 QColor FlexGrid::BackColor() const
@@ -555,11 +543,7 @@ void FlexGrid::AddItem(const QString& text, int index)
         return;
     }
     ++m_quiet;
-    insertRow(tableRow(index));
-    for (int c = 0; c < Cols(); ++c) {
-        if (isFixed(index, c))
-            styleItem(ensureCellItem(index, c), index, c);
-    }
+    m_model->insertRow(index);
     const QStringList cells = text.split(QLatin1Char('\t'));
     const int count = std::min(static_cast<int>(cells.size()), Cols());
     for (int c = 0; c < count; ++c)
@@ -575,17 +559,13 @@ void FlexGrid::RemoveItem(int index)
             m_fixedRows);
         return;
     }
+    columnsChanged();
     if (Rows() - m_fixedRows <= 1) {
-        for (int c = m_fixedCols; c < Cols(); ++c) {
-            if (QTableWidgetItem* item = cellItem(index, c)) {
-                item->setText(QString());
-                resetColours(item);
-            }
-        }
+        m_model->clearCells(index, m_fixedCols);
         return;
     }
     ++m_quiet;
-    removeRow(tableRow(index));
+    m_model->removeRow(index);
     --m_quiet;
     clampCurrentCell();
     syncCurrentCell();
@@ -594,49 +574,40 @@ void FlexGrid::RemoveItem(int index)
 void FlexGrid::Clear()
 {
     ++m_quiet;
-    clearContents();
-    for (int c = 0; c < Cols(); ++c) {
-        if (QTableWidgetItem* item = horizontalHeaderItem(c)) {
-            item->setText(QString());
-            resetColours(item);
-        }
-    }
-    styleFixedCells();
+    m_model->clearAll();
+    columnsChanged();
     --m_quiet;
     syncCurrentCell();
 }
 
 void FlexGrid::setFromRecordset(const data::Recordset& recordset)
 {
-    const bool redraw = m_redraw;
-    setRedraw(false);
-    ++m_quiet;
-    clearContents();
-    setCols(m_fixedCols + recordset.fieldCount());
-    setRows(m_fixedRows + recordset.RecordCount());
-    for (int c = 0; c < Cols(); ++c) {
-        if (QTableWidgetItem* item = horizontalHeaderItem(c)) {
-            item->setText(QString());
-            resetColours(item);
-        }
-    }
-    styleFixedCells();
+    const int fields = recordset.fieldCount();
+    const int cols = m_fixedCols + fields;
+    const int rows = m_fixedRows + recordset.RecordCount();
+    std::vector<QString> texts(std::size_t(std::max(rows, 1)) * cols);
     if (hasHeaderRow()) {
-        for (int f = 0; f < recordset.fieldCount(); ++f)
-            setTextMatrix(0, m_fixedCols + f, recordset.fieldName(f));
+        for (int f = 0; f < fields; ++f)
+            texts[m_fixedCols + f] = recordset.fieldName(f);
     }
-    int row = m_fixedRows;
+    std::size_t at = std::size_t(m_fixedRows) * cols;
     for (const QVariantList& values : recordset.rows()) {
-        for (int f = 0; f < recordset.fieldCount(); ++f)
-            setTextMatrix(row, m_fixedCols + f, vb::CStr(values.value(f)));
-        ++row;
+        at += m_fixedCols;
+        for (int f = 0; f < fields; ++f)
+            texts[at++] = vb::CStr(values.value(f));
     }
+    ++m_quiet;
+    m_model->fill(rows, cols, std::move(texts));
+    m_colWidth.resize(cols, -1);
+    m_fitWidth.resize(cols, 0);
+    m_fitStale.assign(cols, 1);
     --m_quiet;
+    fitColumns();
+    applyColumnWidths();
     m_row = m_fixedRows;
     m_col = m_fixedCols;
     clampCurrentCell();
     syncCurrentCell();
-    setRedraw(redraw);
 }
 
 // ---------------------------------------------------------------------------
@@ -662,10 +633,15 @@ void FlexGrid::setTopRow(int row)
 
 void FlexGrid::setRedraw(bool on)
 {
+    if (on != m_redraw)
+        m_model->holdUpdates(!on);
     m_redraw = on;
     setUpdatesEnabled(on);
-    if (on)
-        viewport()->update();
+    if (!on)
+        return;
+    if (std::find(m_fitStale.begin(), m_fitStale.end(), 1) != m_fitStale.end())
+        fitColumns();
+    viewport()->update();
 }
 
 void FlexGrid::setSelectionMode(FlexSelectionMode mode)
@@ -686,7 +662,7 @@ QRect FlexGrid::cellRect(int row, int col) const
         return QRect(header->x() + header->sectionViewportPosition(col), header->y(), columnWidth(col),
             header->height());
     }
-    return visualRect(model()->index(tableRow(row), col)).translated(viewport()->pos());
+    return visualRect(m_model->index(tableRow(row), col)).translated(viewport()->pos());
 }
 
 void FlexGrid::trackMouse(const QPoint& viewportPos)
@@ -731,7 +707,7 @@ bool FlexGrid::viewportEvent(QEvent* event)
     default:
         break;
     }
-    return QTableWidget::viewportEvent(event);
+    return QTableView::viewportEvent(event);
 }
 
 } // namespace ui

@@ -10,6 +10,11 @@
 // - ColWidth is in twips (1/1440 inch; 15 twips make a pixel at 96 dpi). A
 //   width under one pixel (0, or the customary 1 twip) hides the column;
 //   ColWidth still returns the width set.
+// - One rule sizes every shown column: the width set (or the default), widened
+//   to fit its heading and its widest value (judged among the longest texts of
+//   the column). Widths follow the texts after each fill, when Redraw comes
+//   back on, and otherwise at the next turn of the event loop; a horizontal
+//   scroll bar appears when the columns exceed the grid.
 // - Row/Col is the current cell. Setting it in code moves the highlight but
 //   raises no event; the events come from the user: a click or a key that
 //   moves to another cell raises LeaveCell (Row/Col still the old cell), then
@@ -19,14 +24,18 @@
 // - The grid is read-only for the user: entry grids put an editor over the
 //   current cell (cellRect) and write the cell with setTextMatrix.
 // - RemoveItem on the only non-fixed row keeps the row and empties its
-//   non-fixed cells (texts and colours), so a grid always keeps one data row;
-//   the windows treat that blank row as "empty".
+//   non-fixed cells (texts and colours), so a grid always keeps one data row.
+//   That lone row with no text in its non-fixed cells is the blank row: the
+//   grid is then IsBlank() (DataRows() 0) and the row shows no selection.
+// - The cells live in a model of the grid's own (FlexGridModel): texts and
+//   colours in flat vectors, no object per cell.
 #pragma once
 
 #include "platform/ui/Twips.h"
 
 #include <QColor>
-#include <QTableWidget>
+#include <QIcon>
+#include <QTableView>
 #include <vector>
 
 namespace data {
@@ -34,6 +43,8 @@ class Recordset;
 }
 
 namespace ui {
+
+class FlexGridModel;
 
 enum FlexAlignment : int
 {
@@ -69,7 +80,7 @@ enum MouseButtons : int
 // background &H80000005, button face &H8000000F, ...) read from the palette.
 QColor oleColor(quint32 value);
 
-class FlexGrid : public QTableWidget
+class FlexGrid : public QTableView
 {
     Q_OBJECT
 public:
@@ -127,7 +138,14 @@ public:
     QColor ForeColorSel() const;
     void setForeColorSel(const QColor& color);
 
+    // ---- pictures ----
+    QIcon cellPicture(int row, int col) const;
+    void setCellPicture(int row, int col, const QIcon& picture); // null: none
+
     // ---- rows ----
+    // The non-fixed rows that hold data: 0 for the blank row alone.
+    int DataRows() const;
+    bool IsBlank() const { return DataRows() == 0; }
     // A new row from a tab-separated text (cell 0 first); appended at the end
     // or inserted at row `index`.
     void AddItem(const QString& text);
@@ -147,7 +165,7 @@ public:
     bool Redraw() const { return m_redraw; }
     void setRedraw(bool on);
     FlexSelectionMode SelectionMode() const { return m_selectionMode; }
-    using QTableWidget::setSelectionMode;
+    using QTableView::setSelectionMode;
     void setSelectionMode(FlexSelectionMode mode);
     // The cell under the mouse at the last mouse event (-1 outside the cells).
     int MouseRow() const { return m_mouseRow; }
@@ -174,23 +192,25 @@ private:
     int tableRow(int row) const { return hasHeaderRow() ? row - 1 : row; }
     bool validCell(int row, int col) const;
     bool isFixed(int row, int col) const { return row < m_fixedRows || col < m_fixedCols; }
-    QTableWidgetItem* cellItem(int row, int col) const;
-    QTableWidgetItem* ensureCellItem(int row, int col);
-    void styleItem(QTableWidgetItem* item, int row, int col) const;
-    void styleFixedCells(int fromRow = 0, int fromCol = 0);
-    Qt::Alignment alignmentFor(int col, const QString& text, bool heading) const;
     void applyColumnWidth(int col);
+    void applyColumnWidths();
+    void columnsChanged(int col = -1); // -1: every column
+    void fitColumns();
+    int contentWidth(int col) const;
     void syncCurrentCell();
     void clampCurrentCell();
-    void onCurrentCellChanged(int row, int col);
+    void onCurrentCellChanged(const QModelIndex& current);
     void trackMouse(const QPoint& viewportPos);
 
+    FlexGridModel* m_model;
     int m_fixedRows = 1;
     int m_fixedCols = 1;
     int m_row = 1;
     int m_col = 1;
     std::vector<int> m_colWidth; // twips; -1 = the default width
-    std::vector<int> m_colAlignment; // FlexAlignment
+    std::vector<int> m_fitWidth; // pixels the column's texts need
+    std::vector<char> m_fitStale; // texts changed since the column was fitted
+    bool m_fitQueued = false;
     QString m_formatString;
     bool m_redraw = true;
     FlexSelectionMode m_selectionMode = flexSelectionFree;

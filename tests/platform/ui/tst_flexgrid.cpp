@@ -6,6 +6,7 @@
 #include "support/TestRegistry.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -36,7 +37,7 @@ private Q_SLOTS:
         QCOMPARE(grid.FixedCols(), 1);
         QCOMPARE(grid.Row(), 1);
         QCOMPARE(grid.Col(), 1);
-        QCOMPARE(grid.rowCount(), 1); // row 0 is the header
+        QCOMPARE(grid.model()->rowCount(), 1); // row 0 is the header
     }
 
     void headingRowIsTheHeader()
@@ -44,10 +45,10 @@ private Q_SLOTS:
         ui::FlexGrid grid;
         grid.setCols(3);
         grid.setTextMatrix(0, 1, QStringLiteral("Name"));
-        QCOMPARE(grid.horizontalHeaderItem(1)->text(), QStringLiteral("Name"));
+        QCOMPARE(grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name"));
         QCOMPARE(grid.TextMatrix(0, 1), QStringLiteral("Name"));
         grid.setTextMatrix(1, 1, QStringLiteral("DELA CRUZ"));
-        QCOMPARE(grid.item(0, 1)->text(), QStringLiteral("DELA CRUZ"));
+        QCOMPARE(grid.model()->index(0, 1).data().toString(), QStringLiteral("DELA CRUZ"));
 
         // Without fixed rows row 0 is an ordinary row; texts stay where they were.
         grid.setFixedRows(0);
@@ -119,6 +120,151 @@ private Q_SLOTS:
         QCOMPARE(grid.TextMatrix(1, 2), QStringLiteral("hidden"));
     }
 
+    // One rule for widths: the width set, widened to the heading and the
+    // widest text; a hidden column stays hidden; a wide column keeps its width.
+    void widthFitsHeadingAndValues_data()
+    {
+        QTest::addColumn<QString>("fill"); // "cells", "recordset" or "rows"
+        QTest::newRow("cell by cell") << "cells";
+        QTest::newRow("from a recordset") << "recordset";
+        QTest::newRow("added rows") << "rows";
+    }
+    void widthFitsHeadingAndValues()
+    {
+        QFETCH(QString, fill);
+        const QStringList titles { "", "REQUEST DATE/TIME", "QTY", "ITEM DESCRIPTION", "HIDDEN", "REMARKS" };
+        const QList<QStringList> records { { "", "12/11/2026 3:55:58 PM", "1", "CBC", "x", "" },
+            { "", "1/5/2026 11:04:05 AM", "12", "CHEST PA AND LATERAL VIEWS, BOTH SIDES", "hidden text",
+                "" } };
+        ui::FlexGrid grid;
+        grid.resize(300, 150);
+        if (fill == QLatin1String("recordset")) {
+            std::vector<QVariantList> rows;
+            for (const QStringList& record : records) {
+                QVariantList values;
+                for (int c = 1; c < record.size(); ++c)
+                    values << record.at(c);
+                rows.push_back(values);
+            }
+            grid.setFromRecordset(data::Recordset(titles.mid(1), rows));
+        } else {
+            grid.setCols(int(titles.size()));
+            for (int c = 0; c < titles.size(); ++c)
+                grid.setTextMatrix(0, c, titles.at(c));
+            if (fill == QLatin1String("rows")) {
+                for (const QStringList& record : records)
+                    grid.AddItem(record.join(QLatin1Char('\t')));
+            } else {
+                grid.setRows(1 + int(records.size()));
+                for (int r = 0; r < records.size(); ++r) {
+                    for (int c = 0; c < titles.size(); ++c)
+                        grid.setTextMatrix(r + 1, c, records.at(r).at(c));
+                }
+            }
+        }
+        // The widths a window sets: 1-4 px, hidden, wide.
+        grid.setColWidth(0, 1);
+        for (int c : { 1, 2, 3 })
+            grid.setColWidth(c, 30);
+        grid.setColWidth(4, 0);
+        grid.setColWidth(5, 4000);
+        QVERIFY(gui::showAndActivate(&grid));
+        QCoreApplication::processEvents();
+
+        QCOMPARE(gui::cutColumns(grid), QStringList());
+        QVERIFY(grid.columnWidth(1) > ui::twipsToPixels(30, &grid));
+        QVERIFY(grid.isColumnHidden(0));
+        QVERIFY(grid.isColumnHidden(4));
+        QCOMPARE(grid.columnWidth(5), ui::twipsToPixels(4000, &grid));
+        QCOMPARE(grid.ColWidth(1), 30); // the width set, as set
+        // The columns exceed the grid: it scrolls sideways.
+        QVERIFY(grid.horizontalScrollBar()->isVisible());
+
+        // A later, longer text widens the column again.
+        const QString longer = QStringLiteral("CHEST PA AND LATERAL VIEWS, BOTH SIDES, PORTABLE, STAT");
+        grid.setTextMatrix(1, 3, longer);
+        QCoreApplication::processEvents();
+        QVERIFY(grid.columnWidth(3) >= grid.fontMetrics().horizontalAdvance(longer));
+    }
+
+    // The lone row with nothing in its non-fixed cells is the blank row: the
+    // grid holds no rows.
+    void blankRowAndDataRows_data()
+    {
+        QTest::addColumn<QStringList>("rows"); // rows 1.., tab-separated from column 0
+        QTest::addColumn<int>("dataRows");
+        QTest::newRow("fresh grid") << QStringList { "" } << 0;
+        QTest::newRow("fixed column only") << QStringList { "1" } << 0;
+        QTest::newRow("one row") << QStringList { "\tLB" } << 1;
+        QTest::newRow("text in a later column") << QStringList { "\t\t\tCBC" } << 1;
+        QTest::newRow("blank row 1 of two") << QStringList { "", "\tXR" } << 2;
+        QTest::newRow("two rows") << QStringList { "\tLB", "\tXR" } << 2;
+    }
+    void blankRowAndDataRows()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(int, dataRows);
+        ui::FlexGrid grid;
+        grid.setCols(4);
+        grid.setRows(1 + int(rows.size()));
+        for (int r = 0; r < rows.size(); ++r) {
+            const QStringList cells = rows.at(r).split(QLatin1Char('\t'));
+            for (int c = 0; c < cells.size(); ++c)
+                grid.setTextMatrix(r + 1, c, cells.at(c));
+        }
+        QCOMPARE(grid.DataRows(), dataRows);
+        QCOMPARE(grid.IsBlank(), dataRows == 0);
+
+        // Taking the rows out one by one ends at the blank row.
+        while (grid.Rows() > 2)
+            grid.RemoveItem(1);
+        grid.RemoveItem(1);
+        QVERIFY(grid.IsBlank());
+        QCOMPARE(grid.Rows(), 2);
+    }
+
+    // The blank row is drawn without the selection colour; a row with data
+    // shows it on its current cell.
+    void blankRowShowsNoSelection()
+    {
+        ui::FlexGrid grid;
+        grid.resize(300, 120);
+        grid.setCols(3);
+        grid.setTextMatrix(0, 1, QStringLiteral("DEPT"));
+        grid.setBackColorSel(QColor(255, 0, 0));
+        QVERIFY(gui::showAndActivate(&grid));
+        const auto colourAt = [&grid](int row, int col) {
+            const QImage shot = grid.grab().toImage();
+            return QColor(shot.pixel(grid.cellRect(row, col).topLeft() + QPoint(2, 2)));
+        };
+        QCOMPARE(grid.Row(), 1);
+        QCOMPARE(grid.Col(), 1);
+        QVERIFY(colourAt(1, 1) != QColor(255, 0, 0));
+        QCOMPARE(colourAt(1, 1), grid.BackColor());
+
+        grid.setTextMatrix(1, 2, QStringLiteral("LB"));
+        QCOMPARE(colourAt(1, 1), QColor(255, 0, 0));
+        grid.RemoveItem(1);
+        QCOMPARE(colourAt(1, 1), grid.BackColor());
+    }
+
+    void pictures()
+    {
+        ui::FlexGrid grid;
+        grid.setCols(3);
+        grid.AddItem(QStringLiteral("\tA\tB"));
+        QPixmap red(16, 16);
+        red.fill(Qt::red);
+        grid.setCellPicture(2, 1, QIcon(red));
+        QVERIFY(!grid.cellPicture(2, 1).isNull());
+        QVERIFY(grid.cellPicture(1, 1).isNull());
+        grid.AddItem(QStringLiteral("\tX"), 1); // the pictures move with their rows
+        QVERIFY(!grid.cellPicture(3, 1).isNull());
+        QVERIFY(grid.cellPicture(2, 1).isNull());
+        grid.Clear();
+        QVERIFY(grid.cellPicture(3, 1).isNull());
+    }
+
     void formatString()
     {
         ui::FlexGrid grid;
@@ -158,7 +304,9 @@ private Q_SLOTS:
         ui::FlexGrid grid;
         grid.setTextMatrix(1, 1, text);
         grid.setColAlignment(1, alignment); // applies to cells already filled
-        QCOMPARE(int(grid.item(0, 1)->textAlignment() & Qt::AlignHorizontal_Mask), horizontal);
+        QCOMPARE(
+            int(grid.model()->index(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask),
+            horizontal);
     }
 
     void fillFromRecordset()
@@ -230,10 +378,11 @@ private Q_SLOTS:
         grid.setCols(3);
         grid.setRows(3);
         grid.setFixedCols(2);
-        QCOMPARE(grid.item(1, 1)->flags() & Qt::ItemIsSelectable, Qt::ItemFlags());
-        QVERIFY(grid.item(1, 2) == nullptr || (grid.item(1, 2)->flags() & Qt::ItemIsSelectable));
+        const auto flags = [&grid](int row, int col) { return grid.model()->index(row - 1, col).flags(); };
+        QCOMPARE(flags(2, 1) & Qt::ItemIsSelectable, Qt::ItemFlags());
+        QVERIFY(flags(2, 2) & Qt::ItemIsSelectable);
         grid.setFixedCols(1);
-        QVERIFY(grid.item(1, 1)->flags() & Qt::ItemIsSelectable);
+        QVERIFY(flags(2, 1) & Qt::ItemIsSelectable);
     }
 
     void userEventsAndCodeMoves()

@@ -469,8 +469,8 @@ private Q_SLOTS:
         QCOMPARE(dlg->grid->TextMatrix(2, NUM), QStringLiteral(" 2"));
         verifyEditorAt(1, CODE);
         // The grid's own current cell followed the click, new row or not.
-        QCOMPARE(dlg->grid->currentRow(), 0);
-        QCOMPARE(dlg->grid->currentColumn(), int(CODE));
+        QCOMPARE(dlg->grid->currentIndex().row(), 0);
+        QCOMPARE(dlg->grid->currentIndex().column(), int(CODE));
         // Leaving an incomplete row appends nothing.
         gui::clickCell(dlg->grid, 2, CODE);
         gui::clickCell(dlg->grid, 1, CODE);

@@ -1,0 +1,58 @@
+// The workspace's grids at 1366x768 on their first opening: every shown
+// column is as wide as its heading and its widest text.
+#include "StatusBench.h"
+
+#include "ordering/OrdersCart.h"
+#include "platform/ui/FlexGrid.h"
+#include "support/GuiDriver.h"
+#include "support/TestRegistry.h"
+#include "workspace/frmFinal.h"
+
+#include <QTabWidget>
+#include <QTest>
+
+namespace gui = testing::gui;
+
+class TestGridWidths : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void workspaceGridsFitTheirTexts_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("Nurses Activity Request") << int(frmFinal::TabNursesActivity);
+        QTest::newRow("Send Requests") << int(frmFinal::TabSendRequests);
+    }
+    void workspaceGridsFitTheirTexts()
+    {
+        QFETCH(int, tab);
+        StatusBench bench;
+        frmFinal& w = bench.open();
+        ordering::CartOrder order;
+        order.Dept = QStringLiteral("XR");
+        order.Code = QStringLiteral("2001");
+        order.Description = QStringLiteral("CHEST PA AND LATERAL VIEWS, BOTH SIDES, PORTABLE");
+        order.Qty = QStringLiteral("1");
+        order.Stat = QStringLiteral("N");
+        order.Remarks = QStringLiteral("PATIENT ON OXYGEN, TRANSPORT WITH NURSE");
+        ordering::OrdersCart(*w.mshflexOrders).Add(order);
+
+        QWidget* window = w.window();
+        window->resize(1366, 768);
+        w.tabSSTab1->setCurrentIndex(tab);
+        QVERIFY(gui::showAndActivate(window));
+        QCoreApplication::processEvents();
+
+        const QList<ui::FlexGrid*> grids { w.mshflexProcessed[0], w.mshflexProcessed[1],
+            w.mshflexProcessed[2], w.mshflexOrders };
+        for (const ui::FlexGrid* grid : grids) {
+            QVERIFY(!grid->IsBlank());
+            const QStringList cut = gui::cutColumns(*grid);
+            QVERIFY2(cut.isEmpty(), qPrintable(grid->objectName() + QLatin1String(": ") + cut.join(u';')));
+        }
+    }
+};
+RR_REGISTER_TEST(TestGridWidths);
+
+#include "tst_grid_widths.moc"
