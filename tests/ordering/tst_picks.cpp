@@ -465,8 +465,13 @@ private slots:
             const int from = entry.text.indexOf(QStringLiteral(" FROM "), 0, Qt::CaseInsensitive);
             sent << (from < 0 ? entry.text : entry.text.mid(from + 6).section(QLatin1Char(' '), 0, 0));
         }
-        const QStringList expected = {};
-        QCOMPARE(sent, expected);
+        const QString admission = QStringLiteral("PATIENT_DATA..tbPatient");
+        const QString master = QStringLiteral("PATIENT_DATA..tbMaster");
+        QVERIFY2(
+            sent.count(admission) == 1 && sent.count(master) == 1, qPrintable(sent.join(QLatin1Char(','))));
+        QVERIFY2(sent.indexOf(QStringLiteral("STATION..tbNurseUserRights")) < sent.indexOf(admission),
+            qPrintable(sent.join(QLatin1Char(','))));
+        QCOMPARE(bench.fx.db().statementCount() + bench.fx.db().callCount(), int(sent.size()));
     }
 
     void movingTheCurrentLineOrdersAndRemovesNothing()

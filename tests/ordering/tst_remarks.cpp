@@ -380,7 +380,7 @@ private Q_SLOTS:
         QCOMPARE(seen.remarks, stat ? QStringLiteral("STAT") : QString());
         QCOMPARE(g().RemarksStat, stat ? QStringLiteral("Y") : QStringLiteral("N"));
         const bool ruleRead = dept == QLatin1String("LB") && !bypass;
-        QCOMPARE(bench.fx.statements().filter(QStringLiteral("tbcoLabExam"), Qt::CaseInsensitive).size(),
+        QCOMPARE(int(bench.fx.statements().filter(QStringLiteral("tbcoLabExam"), Qt::CaseInsensitive).size()),
             ruleRead ? 1 : 0);
     }
 };

@@ -247,7 +247,8 @@ private Q_SLOTS:
         QFETCH(QString, name);
         UserAccessBench bench;
         g().AttendingDoctorCode = attending;
-        bench.componentUi.answerPick(pick.isEmpty() ? std::nullopt : std::optional<QString>(pick));
+        if (listed >= 0)
+            bench.componentUi.answerPick(pick.isEmpty() ? std::nullopt : std::optional<QString>(pick));
         testing::UiResponder responder;
         if (pick.isEmpty())
             responder.expect(DoesNotExist);

@@ -157,7 +157,7 @@ private Q_SLOTS:
         for (const auto& [key, text] : { std::pair { Qt::Key_A, QStringLiteral("A") },
                  std::pair { Qt::Key_CapsLock, QString() }, std::pair { Qt::Key_A, QStringLiteral("a") } }) {
             QTest::sendKeyEvent(QTest::Click, &box, key, text, Qt::NoModifier);
-            QCOMPARE(main->StbEr->capsLock(), Lock::Unknown);
+            QVERIFY(main->StbEr->capsLock() == Lock::Unknown);
             QVERIFY(!caps->isEnabled());
             QCOMPARE(caps->text(), QStringLiteral("CAPS ?"));
             QVERIFY(!caps->toolTip().isEmpty());
