@@ -15,17 +15,22 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -54,13 +59,31 @@ QLabel* caption(const QString& text, QWidget* parent)
     return label;
 }
 
+// The height a list or grid needs to show `rows` rows of `rowHeight`, with its
+// heading (`headingHeight`), its frame and a horizontal scroll bar.
+int heightForRows(const QAbstractScrollArea* view, int rows, int rowHeight, int headingHeight = 0)
+{
+    return rows * rowHeight + headingHeight + view->horizontalScrollBar()->sizeHint().height()
+        + 2 * view->frameWidth();
+}
+
+// A catalogue shows at least six lines.
+constexpr int kCatalogueLines = 6;
+// The orders cart shows at least five rows.
+constexpr int kCartRows = 5;
+
 ui::CheckList* catalogueList(const QString& name, QWidget* parent)
 {
     auto* list = new ui::CheckList(parent);
     list->setObjectName(name);
     list->setSorted(true);
     list->setFixedWidthFont(true);
-    list->setMinimumWidth(200);
+    list->setMinimumWidth(160);
+    // A line is as tall as its text or its check box, with the item's margins.
+    const int line = std::max(list->fontMetrics().height(),
+                         list->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, list))
+        + 4;
+    list->setMinimumHeight(heightForRows(list, kCatalogueLines, line));
     return list;
 }
 
@@ -298,36 +321,35 @@ QWidget* frmFinal::buildSendRequestsPage()
     cmdXrayMore = new QPushButton(QStringLiteral("Search Xray Exams"), page);
     cmdUltraMore = new QPushButton(QStringLiteral("Search Ultrasound Exams"), page);
 
-    // A catalogue under its heading bar, its search button at the bar's end:
-    // every line of height below the bar goes to the list.
-    const int barHeight = cmdLabMore->sizeHint().height();
-    auto catalogue = [page, barHeight](const QString& title, ui::CheckList* list, QPushButton* more) {
-        auto* heading = new QHBoxLayout;
-        heading->setSpacing(4);
-        QLabel* bar = headingPicture(title, page);
-        bar->setFixedHeight(barHeight);
-        heading->addWidget(bar, 1);
+    // The four catalogues side by side, each under its heading bar with its
+    // search button below it: the height of the page goes to the lists.
+    auto* catalogues = new QGridLayout;
+    catalogues->setHorizontalSpacing(8);
+    catalogues->setVerticalSpacing(2);
+    const QList<std::tuple<QString, ui::CheckList*, QPushButton*>> columns = {
+        { QStringLiteral("Laboratory"), lstListLaboratory, cmdLabMore },
+        { QStringLiteral("X-Ray"), lstListXray, cmdXrayMore },
+        { QStringLiteral("Ultrasound"), lstListUltra, cmdUltraMore },
+        { QStringLiteral("Other Departments"), lstListOthers, nullptr },
+    };
+    for (int c = 0; c < int(columns.size()); ++c) {
+        const auto& [title, list, more] = columns.at(c);
+        catalogues->addWidget(headingPicture(title, page), 0, c);
+        catalogues->addWidget(list, 1, c);
         if (more != nullptr) {
             more->setAutoDefault(false);
-            heading->addWidget(more);
+            catalogues->addWidget(more, 2, c, Qt::AlignRight);
         }
-        auto* column = new QVBoxLayout;
-        column->setSpacing(2);
-        column->addLayout(heading);
-        column->addWidget(list, 1);
-        return column;
-    };
-    auto* catalogues = new QGridLayout;
-    catalogues->setSpacing(6);
-    catalogues->addLayout(catalogue(QStringLiteral("Laboratory"), lstListLaboratory, cmdLabMore), 0, 0);
-    catalogues->addLayout(catalogue(QStringLiteral("X-Ray"), lstListXray, cmdXrayMore), 0, 1);
-    catalogues->addLayout(catalogue(QStringLiteral("Ultrasound"), lstListUltra, cmdUltraMore), 1, 0);
-    catalogues->addLayout(catalogue(QStringLiteral("Other Departments"), lstListOthers, nullptr), 1, 1);
-    catalogues->setRowStretch(0, 1);
+        catalogues->setColumnStretch(c, 1);
+    }
     catalogues->setRowStretch(1, 1);
 
     mshflexOrders = grid(QStringLiteral("mshflexOrders"), page);
     mshflexOrders->setMinimumWidth(ui::twipsToPixels(4155, this));
+    mshflexOrders->setMinimumHeight(
+        heightForRows(mshflexOrders, kCartRows, mshflexOrders->verticalHeader()->defaultSectionSize(),
+            std::max(mshflexOrders->horizontalHeader()->sizeHint().height(),
+                mshflexOrders->fontMetrics().height() + 8)));
     cmdDelete = new QPushButton(QStringLiteral("&Delete"), page);
     cmdSave = new QPushButton(QStringLiteral("&Save"), page);
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
@@ -348,13 +370,12 @@ QWidget* frmFinal::buildSendRequestsPage()
     cartRow->addWidget(mshflexOrders, 1);
     cartRow->addLayout(buttons);
     QLabel* cartBar = headingPicture(QStringLiteral("Requests to Send"), page);
-    cartBar->setFixedHeight(barHeight);
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(2);
     layout->addLayout(catalogues, 3);
-    layout->addSpacing(6);
+    layout->addSpacing(8);
     layout->addWidget(cartBar);
     layout->addLayout(cartRow, 2);
     return page;
