@@ -8,13 +8,18 @@
 //   (b) filling the list again ("&Refresh"), beside the list procedure
 //       alone (the fill's time as a multiple of the procedure's),
 //   (c) from the double-click on a row to a workspace with its patient loaded
-//       (the pick, the opening and the workspace's patient load).
+//       (the pick, the opening and the workspace's patient load),
+//   (d) one pick of an exam in the loaded workspace: the tick of an x-ray
+//       catalogue line to its row in the orders cart (the account gate, the
+//       repeat checks, the remarks dialog accepted at once, the price).
 // Run: bench_patient_list [repetitions]
 #include "components/ComponentRegistry.h"
 #include "components/ComponentUi.h"
+#include "ordering/frmRemarks.h"
 #include "platform/data/Connection.h"
 #include "platform/data/SqliteBackend.h"
 #include "platform/data/SuiteDatabase.h"
+#include "platform/ui/CheckList.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/CreateComponent.h"
@@ -28,6 +33,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -217,6 +223,29 @@ int main(int argc, char** argv)
         (i == 0 ? firstOpen : nextOpens).push_back(s);
     }
 
+    // (d) One pick in the workspace last opened: an x-ray line ticked, its
+    // remarks dialog accepted as soon as it shows; the line is unticked again
+    // (its cart row leaves without a statement) before the next pick.
+    std::vector<Sample> picks;
+    int picked = 0;
+    if (frmFinal* workspace = ui::forms().find<frmFinal>()) {
+        ui::CheckList& xray = *workspace->lstListXray;
+        for (int i = 0; i < repetitions; ++i) {
+            const int line = i % xray.ListCount();
+            QTimer::singleShot(0, [] {
+                if (frmRemarks* remarks = ui::forms().find<frmRemarks>())
+                    remarks->Command1_Click();
+            });
+            picks.push_back(measure(db, [&] {
+                xray.setListIndex(line);
+                xray.setSelected(line, true);
+            }));
+            picked += workspace->HasUnsentOrders() ? 1 : 0;
+            xray.setListIndex(line);
+            xray.setSelected(line, false);
+        }
+    }
+
     std::printf(
         "patient list and workspace, in-memory suite, %d station patients (%d listed), %d repetitions\n",
         kPatients, listed, repetitions);
@@ -227,6 +256,9 @@ int main(int argc, char** argv)
         medianMs(fills) / medianMs(queries));
     report("(c) double-click to loaded workspace, first", firstOpen);
     report("(c) double-click to loaded workspace, next", nextOpens);
+    if (!picks.empty())
+        report("(d) one pick: x-ray line ticked to cart row", picks);
+    std::printf("  picks that reached the cart: %d of %zu\n", picked, picks.size());
     std::printf("  workspaces loaded with their patient: %d of %d; message boxes: %d%s%s\n", loaded,
         repetitions + 1, boxes.shown, boxes.shown ? " (last: " : "",
         boxes.shown ? qPrintable(boxes.last + QLatin1Char(')')) : "");
@@ -234,5 +266,5 @@ int main(int argc, char** argv)
     ui::setBoxHandler(nullptr);
     ui::forms().destroyAll();
     shell::ReleaseSingleInstance();
-    return listed >= kPatients && loaded == repetitions + 1 ? 0 : 1;
+    return listed >= kPatients && loaded == repetitions + 1 && picked == repetitions ? 0 : 1;
 }

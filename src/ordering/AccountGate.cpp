@@ -100,6 +100,36 @@ const Department* department(const QString& tag)
     return nullptr;
 }
 
+// The patient-search component holds the workspace's admission or visit (the
+// patient list may have validated another patient since the workspace
+// opened).
+bool holdsWorkspacePatient(const frmFinal& workspace)
+{
+    components::IPatientSearch* search = g().PatientSearch.get();
+    if (search == nullptr)
+        return false;
+    const QString held = search->Admission().IDNumber().trimmed();
+    return !held.isEmpty() && held.compare(workspace.txtId->text().trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// Makes the component hold the workspace's patient, reading it only when it
+// holds another one.
+void holdWorkspacePatient(frmFinal& workspace)
+{
+    if (!holdsWorkspacePatient(workspace))
+        workspace.ReloadCurrentPatient();
+}
+
+// The refresh of the workspace's admission or visit: one read, a refresh of
+// the one the component holds or a load of it when it holds another patient.
+void refreshWorkspacePatient(frmFinal& workspace)
+{
+    if (holdsWorkspacePatient(workspace))
+        admission().Refresh();
+    else
+        workspace.ReloadCurrentPatient();
+}
+
 // ---- the checks ----
 
 bool rightRefused(const QString& text, const QString& title)
@@ -162,6 +192,8 @@ bool moreButtonGate(frmFinal& workspace, const Department& d)
                 + QStringLiteral(" Exams!"),
             kNotification))
         return false;
+    // The closed-account check refreshes the admission or visit it judges.
+    holdWorkspacePatient(workspace);
     if (modGlobals::IsAccountClosed())
         return false;
     if (clearanceRefused(workspace, d.tag, clearedText(d.clearedName, kImmediately), kNotification))
@@ -182,7 +214,7 @@ bool laboratoryListGate(frmFinal& workspace, const Department& d)
     if (rightRefused(
             QStringLiteral("Sorry, you don't have access right to Request Laboratory Exams!"), kNotification))
         return false;
-    admission().Refresh();
+    refreshWorkspacePatient(workspace);
     if (clearanceRefused(workspace, d.tag, clearedText(d.clearedName, kImmediately), kNotification))
         return false;
     if (directClosedRefused(
@@ -199,7 +231,7 @@ bool examListGate(frmFinal& workspace, const Department& d)
                            : QStringLiteral("Sorry, you don't have access right to Request Xray Exams!"),
             ultra ? kMessage : kNotification))
         return false;
-    admission().Refresh();
+    refreshWorkspacePatient(workspace);
     if (clearanceRefused(workspace, d.tag, clearedText(d.clearedName, kImmediately), kMessage))
         return false;
     if (directClosedRefused(
@@ -213,7 +245,7 @@ bool otherDepartmentsGate(frmFinal& workspace, const QString& tag, const QString
 {
     if (rightRefused(QStringLiteral("Sorry you don't have access right to Request Exams!"), kMessage))
         return false;
-    admission().Refresh();
+    refreshWorkspacePatient(workspace);
     const QString name = OtherDepartmentName(tag, line);
     if (clearanceRefused(workspace, tag,
             clearedText(name, QStringLiteral(" immediately for further instructions.....")), kMessage))
@@ -225,35 +257,37 @@ bool otherDepartmentsGate(frmFinal& workspace, const QString& tag, const QString
 
 bool PassesGate(frmFinal& workspace, GateEntry entry, const QString& tag, const QString& otherLine)
 {
-    // The patient list may have validated another patient since the
-    // workspace opened: the checks read the workspace's own admission or
-    // visit, and judge it by its own kind. The rate letter that prices the
-    // order is the workspace patient's again, as its header load set it.
+    // The checks read the workspace's own admission or visit (each entry's
+    // refresh step reads it) and judge it by its own kind, whatever patient
+    // the patient list validated since.
     GlobalState& v = g();
-    if (workspace.ReloadCurrentPatient()) {
-        v.RoomClassID
-            = workspace.IsVisit(true) ? QStringLiteral("A") : v.PatientSearch->Admission().Room().RoomClassID;
-    }
     const QString listType = v.PatientType;
     const auto restore = qScopeGuard([&v, listType] { v.PatientType = listType; });
     v.PatientType = workspace.IsVisit(true) ? QStringLiteral("O") : QStringLiteral("I");
 
-    if (entry == GateEntry::OtherDepartments)
-        return otherDepartmentsGate(workspace, tag, otherLine);
     const Department* d = department(tag);
-    if (d == nullptr)
+    if (entry != GateEntry::OtherDepartments && d == nullptr)
         throw data::Error(QStringLiteral("No account gate for the department ") + tag + QStringLiteral("."));
+    bool passed = false;
     switch (entry) {
     case GateEntry::MoreButton:
-        return moreButtonGate(workspace, *d);
+        passed = moreButtonGate(workspace, *d);
+        break;
     case GateEntry::LaboratoryList:
-        return laboratoryListGate(workspace, *d);
+        passed = laboratoryListGate(workspace, *d);
+        break;
     case GateEntry::ExamList:
-        return examListGate(workspace, *d);
+        passed = examListGate(workspace, *d);
+        break;
     case GateEntry::OtherDepartments:
+        passed = otherDepartmentsGate(workspace, tag, otherLine);
         break;
     }
-    return false;
+    // The rate letter that prices the order is the workspace patient's, as
+    // the admission just read gives it.
+    if (holdsWorkspacePatient(workspace))
+        v.RoomClassID = workspace.IsVisit(true) ? QStringLiteral("A") : admission().Room().RoomClassID;
+    return passed;
 }
 
 bool PassesOtherDepartmentCheck(frmFinal& /*workspace*/, const QString& tag)

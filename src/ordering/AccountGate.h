@@ -14,13 +14,14 @@
 //   other departments right "1"; refresh; clearance of the line's tag; closed
 //                     account (direct); then PassesOtherDepartmentCheck
 //
-// Every gate first loads the workspace's admission or visit into the
-// patient-search component again (frmFinal::ReloadCurrentPatient) and judges
-// the patient by the workspace's kind (PatientType "I" or "O" while it runs),
-// whatever patient the patient list validated since; the rate letter
-// g().RoomClassID that prices the order becomes the workspace patient's again.
-// "Refresh" re-reads the admission held by the component
-// (PatientSearch.Admission.Refresh); the direct closed-account form and the
+// Every gate judges the workspace's own admission or visit, by the
+// workspace's kind (PatientType "I" or "O" while it runs), whatever patient
+// the patient list validated since; the rate letter g().RoomClassID that
+// prices the order becomes the workspace patient's again. The admission is
+// read once: "Refresh" (PatientSearch.Admission.Refresh) of the lists, and
+// the shared closed-account check of the More buttons, re-read the workspace
+// patient (loading it into the patient-search component first only when the
+// component holds another one); the direct closed-account form and the
 // cash-basis flags read that admission afterwards. The patient's number is
 // the workspace's txtId text, his name its txtPatient text.
 #pragma once

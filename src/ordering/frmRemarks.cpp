@@ -333,7 +333,8 @@ void frmRemarks::Form_Load()
         QString code;
         lblSpecimen[1]->setText(modGlobals::GetLabSpecimen(vb::Trim(ExamID()), code));
         SpecimenList();
-        modGlobals::SetDefaultPriority(vb::Trim(ExamID()), *this);
+        // The exam's default priority is applied once the activation step
+        // has set the options (see Form_Activate_Step), so that it shows.
     }
     fraPT->hide();
     fraPT->setEnabled(false);
@@ -370,6 +371,10 @@ void frmRemarks::Form_Activate_Step()
         Option1[0]->setChecked(true);
         Option1[0]->setEnabled(true);
         Option1[1]->setEnabled(true);
+        // A laboratory exam opens on its own priority: its catalogue's STAT
+        // flag "Y" forces Stat, "N" forbids it, else the server's clock decides.
+        if (dept == QLatin1String("LB"))
+            modGlobals::SetDefaultPriority(vb::Trim(ExamID()), *this);
     }
 
     const bool reader = v.ClientCode == QLatin1String("DUV") && v.RemarksReaderDept == QLatin1String("HS");

@@ -125,7 +125,8 @@ bool frmRequestingDoctor::searchDoctor(const QString& code)
     components::ICodeSearch& search = codeSearch();
     if (!search.SearchListing(code, components::DoctorSearch))
         return false;
-    codeBox()->setText(search.DoctorRecord().ResultCode);
+    m_shownCode = search.DoctorRecord().ResultCode;
+    codeBox()->setText(m_shownCode);
     nameBox()->setText(nameForm(search.DoctorRecord()));
     return true;
 }
@@ -191,8 +192,15 @@ void frmRequestingDoctor::cmdReqDoc_Click()
         m_refusedTarget = nullptr;
         return;
     }
+    // The button opens the doctors' pick list. The code of the doctor shown
+    // would be taken at once without a list, so the whole list is offered
+    // for it; any other text (part of a code or name, a code not looked up
+    // yet) is searched as typed.
+    QString text = vb::Trim(codeBox()->text());
+    if (!m_shownCode.isEmpty() && text.compare(vb::Trim(m_shownCode), Qt::CaseInsensitive) == 0)
+        text.clear();
     try {
-        if (!searchDoctor(vb::Trim(codeBox()->text())))
+        if (!searchDoctor(text))
             inform(QStringLiteral("Doctor code does not exist!"));
     } catch (const std::exception& error) {
         modGlobals::ReportError(error);

@@ -48,6 +48,8 @@ private:
     void keepFocusIn(QLineEdit* box);
 
     bool m_checking = false;
+    // The code of the doctor the boxes show, as the last search found it.
+    QString m_shownCode;
     // The control a refused move of the focus was heading for: its click is
     // dropped, as the move never happened.
     QPointer<QWidget> m_refusedTarget;

@@ -7,6 +7,13 @@
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QLabel>
+#include <optional>
+
+#if QT_CONFIG(xcb) && __has_include(<dlfcn.h>)
+#include <QtGui/qguiapplication_platform.h>
+#include <dlfcn.h>
+#define RR_READS_X11_LOCKS 1
+#endif
 
 namespace shell {
 
@@ -63,6 +70,53 @@ bool isKeypadMovement(int key)
     }
 }
 
+#ifdef RR_READS_X11_LOCKS
+// The two X library functions the Caps Lock reading needs, looked up in the
+// library the display connection has already loaded (the program does not
+// link it): none when the program does not run on the X library.
+struct XLockApi
+{
+    using InternAtom = unsigned long (*)(Display*, const char*, int);
+    using GetNamedIndicator = int (*)(Display*, unsigned long, int*, int*, void*, int*);
+    InternAtom internAtom = nullptr;
+    GetNamedIndicator getNamedIndicator = nullptr;
+};
+
+const XLockApi& xLockApi()
+{
+    static const XLockApi api = [] {
+        XLockApi found;
+        if (void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD)) {
+            found.internAtom = reinterpret_cast<XLockApi::InternAtom>(dlsym(library, "XInternAtom"));
+            found.getNamedIndicator
+                = reinterpret_cast<XLockApi::GetNamedIndicator>(dlsym(library, "XkbGetNamedIndicator"));
+        }
+        return found;
+    }();
+    return api;
+}
+#endif
+
+// The keyboard's Caps Lock indicator as the X server keeps it; nothing where
+// it cannot be read (offscreen, another windowing system).
+std::optional<bool> readCapsLock()
+{
+#ifdef RR_READS_X11_LOCKS
+    const auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* display = x11 ? x11->display() : nullptr;
+    const XLockApi& api = xLockApi();
+    if (display == nullptr || api.internAtom == nullptr || api.getNamedIndicator == nullptr)
+        return std::nullopt;
+    const unsigned long capsIndicator = api.internAtom(display, "Caps Lock", /*onlyIfExists*/ 1);
+    int on = 0;
+    if (capsIndicator == 0 || !api.getNamedIndicator(display, capsIndicator, nullptr, &on, nullptr, nullptr))
+        return std::nullopt;
+    return on != 0;
+#else
+    return std::nullopt;
+#endif
+}
+
 } // namespace
 
 StatusBar::StatusBar(QWidget* parent)
@@ -91,12 +145,15 @@ StatusBar::StatusBar(QWidget* parent)
     }
     Panels(1)->setToolTip(QString::fromLatin1(kPanels[0].text));
     Panels(8)->setToolTip(serverNameCaption());
-    Panels(kCapsPanel)->setEnabled(false);
     Panels(kNumPanel)->setEnabled(false);
 
     refreshClock();
+    refreshCapsLock();
     m_clock.setInterval(1000);
-    connect(&m_clock, &QTimer::timeout, this, &StatusBar::refreshClock);
+    connect(&m_clock, &QTimer::timeout, this, [this] {
+        refreshClock();
+        refreshCapsLock();
+    });
     m_clock.start();
     qApp->installEventFilter(this);
 }
@@ -127,18 +184,33 @@ void StatusBar::refreshClock()
     Panels(kDatePanel)->setText(vb::Format(now, QStringLiteral("Short Date")));
 }
 
-void StatusBar::setLock(bool& lock, bool on, int panel)
+void StatusBar::refreshCapsLock()
 {
-    lock = on;
-    Panels(panel)->setEnabled(on);
+    const std::optional<bool> on = readCapsLock();
+    m_caps = !on ? Lock::Unknown : *on ? Lock::On : Lock::Off;
+    QLabel* panel = Panels(kCapsPanel);
+    panel->setEnabled(m_caps == Lock::On);
+    panel->setText(m_caps == Lock::Unknown ? QStringLiteral("CAPS ?") : QStringLiteral("CAPS"));
+    panel->setToolTip(
+        m_caps == Lock::Unknown ? QStringLiteral("The state of Caps Lock cannot be read here.") : QString());
 }
 
-// The desktop does not tell a program the state of its lock keys, so the bar
-// reads it from what the keys produce: a letter typed in capitals without
-// Shift (or in small letters with it) means Caps Lock is on; a digit from the
-// keypad means Num Lock is on, a movement key from it that it is off.
+void StatusBar::setNumLock(bool on)
+{
+    m_num = on;
+    Panels(kNumPanel)->setEnabled(on);
+}
+
+// Caps Lock is read again whenever its key goes down or up. Num Lock is
+// judged from what the keys produce: a digit from the keypad means it is on,
+// a movement key from the keypad that it is off.
 bool StatusBar::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_CapsLock) {
+        refreshCapsLock();
+        return QStatusBar::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // A key the focused control leaves passes on to its parents: take it once.
@@ -147,21 +219,12 @@ bool StatusBar::eventFilter(QObject* watched, QEvent* event)
             return QStatusBar::eventFilter(watched, event);
         m_lastKey = seen;
         const bool keypad = key->modifiers().testFlag(Qt::KeypadModifier);
-        if (key->key() == Qt::Key_CapsLock) {
-            setLock(m_caps, !m_caps, kCapsPanel);
-        } else if (key->key() == Qt::Key_NumLock) {
-            setLock(m_num, !m_num, kNumPanel);
-        } else if (keypad && isKeypadDigit(key->key())) {
-            setLock(m_num, true, kNumPanel);
-        } else if (keypad && isKeypadMovement(key->key())) {
-            setLock(m_num, false, kNumPanel);
-        } else if (key->text().size() == 1 && key->text().at(0).isLetter()) {
-            const QChar c = key->text().at(0);
-            if (c.isUpper() != c.isLower()) {
-                const bool shift = key->modifiers().testFlag(Qt::ShiftModifier);
-                setLock(m_caps, c.isUpper() != shift, kCapsPanel);
-            }
-        }
+        if (key->key() == Qt::Key_NumLock)
+            setNumLock(!m_num);
+        else if (keypad && isKeypadDigit(key->key()))
+            setNumLock(true);
+        else if (keypad && isKeypadMovement(key->key()))
+            setNumLock(false);
     }
     return QStatusBar::eventFilter(watched, event);
 }

@@ -10,8 +10,10 @@
 //   8 "servername"  "Server Name" (also its tool tip), then " : " and the server
 //
 // The bar keeps panels 4 to 7 itself: the clock panels every second, the lock
-// indicators from the keys typed in the program (an indicator reads dark while
-// its lock is on).
+// indicators dark while their lock is on. CAPS shows the keyboard's real Caps
+// Lock state, read from the X server (on the key and every second); where it
+// cannot be read (offscreen, another windowing system) the panel reads
+// "CAPS ?" rather than guess. NUM follows the keys typed in the program.
 #pragma once
 
 #include <QStatusBar>
@@ -38,8 +40,18 @@ public:
     // The design text of panel 8.
     static QString serverNameCaption() { return QStringLiteral("Server Name"); }
 
-    bool capsLock() const { return m_caps; }
+    enum class Lock
+    {
+        Unknown,
+        Off,
+        On
+    };
+    Lock capsLock() const { return m_caps; }
     bool numLock() const { return m_num; }
+
+    // Reads the Caps Lock state again and shows it (the bar does it on the
+    // key and every second).
+    void refreshCapsLock();
 
     // Shows the desktop's time and date now (the bar does it every second).
     void refreshClock();
@@ -48,7 +60,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void setLock(bool& lock, bool on, int panel);
+    void setNumLock(bool on);
 
     struct KeySeen
     {
@@ -61,7 +73,7 @@ private:
     std::array<QLabel*, PanelCount> m_panels {};
     KeySeen m_lastKey;
     QTimer m_clock;
-    bool m_caps = false;
+    Lock m_caps = Lock::Unknown;
     bool m_num = false;
 };
 

@@ -247,8 +247,10 @@ void mdiOrMenu::buildToolbar()
                 connect(item, &QAction::triggered, this,
                     [this, itemKey] { command([this, itemKey] { Toolbar1_ButtonMenuClick(itemKey); }); });
             }
+            // A click anywhere on the button opens its menu: the button
+            // itself has no command of its own.
             button->setMenu(menu);
-            button->setPopupMode(QToolButton::MenuButtonPopup);
+            button->setPopupMode(QToolButton::InstantPopup);
         }
         Toolbar1->addWidget(button);
         m_buttons[i] = button;

@@ -13,17 +13,22 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -52,13 +57,31 @@ QLabel* caption(const QString& text, QWidget* parent)
     return label;
 }
 
+// The height a list or grid needs to show `rows` rows of `rowHeight`, with its
+// heading (`headingHeight`), its frame and a horizontal scroll bar.
+int heightForRows(const QAbstractScrollArea* view, int rows, int rowHeight, int headingHeight = 0)
+{
+    return rows * rowHeight + headingHeight + view->horizontalScrollBar()->sizeHint().height()
+        + 2 * view->frameWidth();
+}
+
+// A catalogue shows at least six lines.
+constexpr int kCatalogueLines = 6;
+// The orders cart shows at least five rows.
+constexpr int kCartRows = 5;
+
 ui::CheckList* catalogueList(const QString& name, QWidget* parent)
 {
     auto* list = new ui::CheckList(parent);
     list->setObjectName(name);
     list->setSorted(true);
     list->setFixedWidthFont(true);
-    list->setMinimumWidth(200);
+    list->setMinimumWidth(160);
+    // A line is as tall as its text or its check box, with the item's margins.
+    const int line = std::max(list->fontMetrics().height(),
+                         list->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, list))
+        + 4;
+    list->setMinimumHeight(heightForRows(list, kCatalogueLines, line));
     return list;
 }
 
@@ -158,8 +181,8 @@ QSize frmFinal::sizeHint() const
     return { 1280, 760 };
 }
 
-// The first showing in the main window fits the workspace into its client
-// area, at the top left corner.
+// The first showing in the main window fills its client area with the
+// workspace: the room the screen gives goes to its lists and grids.
 void frmFinal::showEvent(QShowEvent* event)
 {
     ui::Form::showEvent(event);
@@ -167,10 +190,8 @@ void frmFinal::showEvent(QShowEvent* event)
     if (m_placed || sub == nullptr || sub->mdiArea() == nullptr)
         return;
     m_placed = true;
-    const QSize area = sub->mdiArea()->viewport()->size();
-    const QSize frame = sub->size() - size();
     sub->move(0, 0);
-    sub->resize(sizeHint().boundedTo(area - frame) + frame);
+    sub->resize(sub->mdiArea()->viewport()->size());
 }
 
 // ---------------------------------------------------------------------------
@@ -230,18 +251,17 @@ void frmFinal::buildHeader()
         return cell;
     };
 
-    // Each box under its caption, three rows of boxes.
+    // Three rows of boxes, each box after its caption.
     auto* grid = new QGridLayout(frame3);
-    grid->setContentsMargins(10, 4, 10, 8);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(0);
-    auto put = [&](int row, int col, const QString& label, QWidget* box, int span = 1) {
+    grid->setContentsMargins(8, 4, 8, 4);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    auto put = [&](int row, int col, const QString& label, QWidget* box) {
         auto* title = new QLabel(label, frame3);
         title->setStyleSheet(QStringLiteral("color: #505050;"));
-        grid->addWidget(title, row * 2, col, 1, span);
-        grid->addWidget(box, row * 2 + 1, col, 1, span, Qt::AlignLeft);
-        if (row < 2)
-            grid->setRowMinimumHeight(row * 2 + 1, box->sizeHint().height() + 6);
+        title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(title, row, col * 2);
+        grid->addWidget(box, row, col * 2 + 1, Qt::AlignLeft);
     };
     put(0, 0, QStringLiteral("Patient Name"), txtPatient);
     put(0, 1, QStringLiteral("Admission#"), txtId);
@@ -259,17 +279,17 @@ void frmFinal::buildHeader()
     put(2, 1, QStringLiteral("Room #"), txtRoom);
     put(2, 2, QStringLiteral("Diet"), txtAdiet);
     put(2, 3, QStringLiteral("Wt"), withUnit(txtWt, QStringLiteral("kg.")));
-    grid->addWidget(lblPhilhealth[0], 4, 4, 1, 2);
-    grid->addWidget(lblPhilhealth[1], 5, 4, 1, 2);
-    lblPhilhealth[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblPhilhealth[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblPhilhealth[0]->setStyleSheet(QStringLiteral("color: #505050;"));
+    grid->addWidget(lblPhilhealth[0], 2, 8, 1, 2);
+    grid->addWidget(lblPhilhealth[1], 2, 10, 1, 2);
     // Long texts take the room that is left.
     for (QLineEdit* wide :
         { txtPatient, txtDoctor2, txtDateAdmitted, txtStatus, txtAdiet, txtPxAccount, txtDiagnosis })
         grid->setAlignment(wide, Qt::Alignment());
     const int stretch[] = { 4, 0, 2, 0, 0, 4 };
     for (int c = 0; c < 6; ++c)
-        grid->setColumnStretch(c, stretch[c]);
+        grid->setColumnStretch(c * 2 + 1, stretch[c]);
 }
 
 // Header boxes show the start of a long text, and the whole of it in their
@@ -298,42 +318,63 @@ QWidget* frmFinal::buildSendRequestsPage()
     cmdXrayMore = new QPushButton(QStringLiteral("Search Xray Exams"), page);
     cmdUltraMore = new QPushButton(QStringLiteral("Search Ultrasound Exams"), page);
 
-    auto catalogue = [page](const QString& title, ui::CheckList* list, QPushButton* more) {
-        auto* box = new QGroupBox(title, page);
-        auto* layout = new QVBoxLayout(box);
-        layout->addWidget(list, 1);
-        if (more != nullptr)
-            layout->addWidget(more, 0, Qt::AlignRight);
-        return box;
-    };
+    // The four catalogues side by side, each under its heading bar with its
+    // search button below it: the height of the page goes to the lists.
     auto* catalogues = new QGridLayout;
-    catalogues->addWidget(catalogue(QStringLiteral("Laboratory"), lstListLaboratory, cmdLabMore), 0, 0);
-    catalogues->addWidget(catalogue(QStringLiteral("X-Ray"), lstListXray, cmdXrayMore), 0, 1);
-    catalogues->addWidget(catalogue(QStringLiteral("Ultrasound"), lstListUltra, cmdUltraMore), 1, 0);
-    catalogues->addWidget(catalogue(QStringLiteral("Other Departments"), lstListOthers, nullptr), 1, 1);
+    catalogues->setHorizontalSpacing(8);
+    catalogues->setVerticalSpacing(2);
+    const QList<std::tuple<QString, ui::CheckList*, QPushButton*>> columns = {
+        { QStringLiteral("Laboratory"), lstListLaboratory, cmdLabMore },
+        { QStringLiteral("X-Ray"), lstListXray, cmdXrayMore },
+        { QStringLiteral("Ultrasound"), lstListUltra, cmdUltraMore },
+        { QStringLiteral("Other Departments"), lstListOthers, nullptr },
+    };
+    for (int c = 0; c < int(columns.size()); ++c) {
+        const auto& [title, list, more] = columns.at(c);
+        catalogues->addWidget(headingPicture(title, page), 0, c);
+        catalogues->addWidget(list, 1, c);
+        if (more != nullptr) {
+            more->setAutoDefault(false);
+            catalogues->addWidget(more, 2, c, Qt::AlignRight);
+        }
+        catalogues->setColumnStretch(c, 1);
+    }
+    catalogues->setRowStretch(1, 1);
 
     mshflexOrders = grid(QStringLiteral("mshflexOrders"), page);
-    mshflexOrders->setMinimumSize(ui::twipsToPixels(4155, this), ui::twipsToPixels(2175, this));
+    mshflexOrders->setMinimumWidth(ui::twipsToPixels(4155, this));
+    mshflexOrders->setMinimumHeight(
+        heightForRows(mshflexOrders, kCartRows, mshflexOrders->verticalHeader()->defaultSectionSize(),
+            std::max(mshflexOrders->horizontalHeader()->sizeHint().height(),
+                mshflexOrders->fontMetrics().height() + 8)));
     cmdDelete = new QPushButton(QStringLiteral("&Delete"), page);
     cmdSave = new QPushButton(QStringLiteral("&Save"), page);
+    cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
     ui::connectGuarded(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
 
     // The exam profile rows: a working table the user never sees.
     mshflexProfileList = grid(QStringLiteral("mshflexProfileList"), page);
     mshflexProfileList->hide();
 
-    auto* buttons = new QHBoxLayout;
+    // The cart under its heading bar, Delete and Save at its right.
+    auto* buttons = new QVBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cmdDelete);
     buttons->addWidget(cmdSave);
-    auto* cart = new QGroupBox(QStringLiteral("Requests to Send"), page);
-    auto* cartLayout = new QVBoxLayout(cart);
-    cartLayout->addWidget(mshflexOrders, 1);
-    cartLayout->addLayout(buttons);
+    auto* cartRow = new QHBoxLayout;
+    cartRow->setSpacing(6);
+    cartRow->addWidget(mshflexOrders, 1);
+    cartRow->addLayout(buttons);
+    QLabel* cartBar = headingPicture(QStringLiteral("Requests to Send"), page);
 
     auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(2);
     layout->addLayout(catalogues, 3);
-    layout->addWidget(cart, 2);
+    layout->addSpacing(8);
+    layout->addWidget(cartBar);
+    layout->addLayout(cartRow, 2);
     return page;
 }
 

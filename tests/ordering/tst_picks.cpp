@@ -11,6 +11,7 @@
 #include "ordering/frmPickList.h"
 #include "ordering/frmRemarks.h"
 #include "ordering/frmRequest.h"
+#include "platform/data/Connection.h"
 #include "platform/ui/CheckList.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Keys.h"
@@ -436,6 +437,53 @@ private Q_SLOTS:
         OrderBench::tick(xray, index, false);
         QCOMPARE(cart.OrderCount(), 1);
         QCOMPARE(cart.Order(1).Dept, QStringLiteral("LB"));
+    }
+
+    // One pick sends what its steps read and no more: the admission and the
+    // patient master are read once, at the refresh step after the rights,
+    // whether the patient-search component still holds the workspace's
+    // patient or the patient list has validated another one since.
+    void onePickReadsTheAdmissionOnce_data()
+    {
+        QTest::addColumn<QString>("listPatient"); // the admission the list validated last; "" none
+        QTest::newRow("workspace patient held") << "";
+        QTest::newRow("another patient validated in the list") << "24000102";
+    }
+    void onePickReadsTheAdmissionOnce()
+    {
+        QFETCH(QString, listPatient);
+        OrderBench bench;
+        frmFinal& w = bench.open();
+        if (!listPatient.isEmpty())
+            QVERIFY(g().PatientSearch->ValidateAdmission(listPatient));
+        ui::CheckList& xray = *w.lstListXray;
+        const int index = OrderBench::lineOf(xray, QStringLiteral("2002"));
+        bench.fx.clearLog();
+        {
+            testing::UiResponder r;
+            accept(r);
+            OrderBench::tick(xray, index);
+        }
+        QCOMPARE(OrdersCart(*w.mshflexOrders).OrderCount(), 1);
+        QCOMPARE(OrdersCart(*w.mshflexOrders).Order(1).Amount, QStringLiteral(" 750"));
+
+        // Each statement by the first table it reads, each call by its name.
+        QStringList sent;
+        for (const data::LogEntry& entry : bench.fx.log()) {
+            if (entry.kind == data::LogEntry::Call) {
+                sent << entry.text;
+                continue;
+            }
+            const int from = entry.text.indexOf(QStringLiteral(" FROM "), 0, Qt::CaseInsensitive);
+            sent << (from < 0 ? entry.text : entry.text.mid(from + 6).section(QLatin1Char(' '), 0, 0));
+        }
+        const QString admission = QStringLiteral("PATIENT_DATA..tbPatient");
+        const QString master = QStringLiteral("PATIENT_DATA..tbMaster");
+        QVERIFY2(
+            sent.count(admission) == 1 && sent.count(master) == 1, qPrintable(sent.join(QLatin1Char(','))));
+        QVERIFY2(sent.indexOf(QStringLiteral("STATION..tbNurseUserRights")) < sent.indexOf(admission),
+            qPrintable(sent.join(QLatin1Char(','))));
+        QCOMPARE(bench.fx.db().statementCount() + bench.fx.db().callCount(), int(sent.size()));
     }
 
     void movingTheCurrentLineOrdersAndRemovesNothing()

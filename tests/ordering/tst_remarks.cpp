@@ -14,6 +14,7 @@
 #include "support/UiResponder.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -286,9 +287,12 @@ private Q_SLOTS:
 
         v.StatCashBasisBypass = false;
         r.onModal<frmRemarks>([&](frmRemarks& d) {
-            QVERIFY(!d.Option1[1]->isChecked());
+            // FBS opens on Stat, its own priority.
+            QVERIFY(d.Option1[1]->isChecked());
             gui::click(d.chkAMPickUp);
-            QCOMPARE(d.txtRemarks->toPlainText(), QStringLiteral("In AM PICK UP"));
+            // Ticked over Stat: Routine is selected, which empties the remarks.
+            QVERIFY(d.Option1[0]->isChecked());
+            QCOMPARE(d.txtRemarks->toPlainText(), QString());
             QVERIFY(!d.Option1[1]->isEnabled());
             QVERIFY(v.RemarksAMPickUp);
             gui::click(d.chkAMPickUp);
@@ -302,7 +306,6 @@ private Q_SLOTS:
         QVERIFY(frmRemarks::AskFor(QStringLiteral("LB"), QStringLiteral("1003")));
         QVERIFY(v.RemarksAMPickUp);
         QCOMPARE(v.RemarksStat, QStringLiteral("N"));
-        // Ticked over Stat: Routine is selected, which empties the remarks.
         QVERIFY(v.RemarksText.isEmpty());
     }
 
@@ -333,6 +336,81 @@ private Q_SLOTS:
         QVERIFY(frmRemarks::AskFor(QStringLiteral("HS")));
         QVERIFY(r.verify());
         QVERIFY(!v.RemarksCancelled);
+    }
+
+    // The dialog opens on the exam's default priority: a laboratory exam's
+    // STAT flag "Y" forces Stat, "N" forbids it, any other flag lets the
+    // server's clock decide (Stat after 17:00:00 and on Saturdays); the STAT
+    // cash-basis bypass forces Stat over every flag, and other departments
+    // open on Routine. The rule is read once per showing.
+    void priorityAtOpening_data()
+    {
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<bool>("bypass");
+        QTest::addColumn<bool>("stat"); // Stat selected
+        QTest::addColumn<bool>("routineEnabled");
+        QTest::addColumn<bool>("statEnabled");
+        const QDateTime tuesdayMorning(QDate(2024, 5, 14), QTime(9, 30));
+        const QDateTime tuesdayAtFive(QDate(2024, 5, 14), QTime(17, 0));
+        const QDateTime tuesdayEvening(QDate(2024, 5, 14), QTime(17, 0, 1));
+        const QDateTime saturdayMorning(QDate(2024, 5, 18), QTime(9, 30));
+        QTest::newRow("Y forces Stat") << "LB"
+                                       << "Y" << tuesdayMorning << false << true << false << true;
+        QTest::newRow("N forbids Stat") << "LB"
+                                        << "N" << tuesdayEvening << false << false << true << false;
+        QTest::newRow("blank, a weekday morning") << "LB"
+                                                  << "" << tuesdayMorning << false << false << true << true;
+        QTest::newRow("blank, 17:00:00 is not after five")
+            << "LB"
+            << "" << tuesdayAtFive << false << false << true << true;
+        QTest::newRow("blank, after five") << "LB"
+                                           << "" << tuesdayEvening << false << true << true << true;
+        QTest::newRow("other flag, Saturday") << "LB"
+                                              << "X" << saturdayMorning << false << true << true << true;
+        QTest::newRow("bypass over Y") << "LB"
+                                       << "Y" << tuesdayMorning << true << true << false << false;
+        QTest::newRow("bypass over N") << "LB"
+                                       << "N" << tuesdayMorning << true << true << false << false;
+        QTest::newRow("bypass over blank") << "LB"
+                                           << "" << tuesdayMorning << true << true << false << false;
+        QTest::newRow("x-ray after five") << "XR"
+                                          << "" << tuesdayEvening << false << false << true << true;
+    }
+    void priorityAtOpening()
+    {
+        QFETCH(QString, dept);
+        QFETCH(QString, flag);
+        QFETCH(QDateTime, now);
+        QFETCH(bool, bypass);
+        QFETCH(bool, stat);
+        QFETCH(bool, routineEnabled);
+        QFETCH(bool, statEnabled);
+        OrderBench bench;
+        bench.open();
+        bench.fx.insert(QStringLiteral("BUILD_FILE..tbCoLabExam"),
+            { { "LabexamID", "9001" }, { "LabExam", "TEST EXAM" }, { "LabSectionID", "CHE" },
+                { "RateA", 100 }, { "stat", flag } });
+        bench.fx.setNow(now);
+        g().StatCashBasisBypass = bypass;
+        bench.fx.clearLog();
+        Seen seen;
+        testing::UiResponder r;
+        r.onModal<frmRemarks>([&](frmRemarks& d) {
+            seen = look(d);
+            gui::click(d.Command1);
+        });
+        QVERIFY(frmRemarks::AskFor(dept, QStringLiteral("9001")));
+
+        QCOMPARE(seen.statSelected, stat);
+        QCOMPARE(seen.routineEnabled, routineEnabled);
+        QCOMPARE(seen.statEnabled, statEnabled);
+        QCOMPARE(seen.remarks, stat ? QStringLiteral("STAT") : QString());
+        QCOMPARE(g().RemarksStat, stat ? QStringLiteral("Y") : QStringLiteral("N"));
+        const bool ruleRead = dept == QLatin1String("LB") && !bypass;
+        QCOMPARE(int(bench.fx.statements().filter(QStringLiteral("tbcoLabExam"), Qt::CaseInsensitive).size()),
+            ruleRead ? 1 : 0);
     }
 };
 

@@ -207,42 +207,69 @@ private Q_SLOTS:
         QCOMPARE(g().RequestingDoctorName, QStringLiteral("MENDOZA, CLARISSA"));
     }
 
-    // The search button lists the doctors whose code or name matches.
+    // The search button opens the doctors' pick list: with the doctor the
+    // boxes show, the whole list; with part of a code or name, the doctors
+    // that match it. A full code not looked up yet is taken without a list.
     void searchButton_data()
     {
-        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("attending"); // the doctor shown when the dialog opens
+        QTest::addColumn<QString>("typed"); // null: the code box is left as it is
         QTest::addColumn<QString>("pick"); // "" = the user closes the list
-        QTest::addColumn<int>("listed");
-        QTest::newRow("part of a name") << "VILL"
-                                        << "D003" << 1;
+        QTest::addColumn<int>("listed"); // -1: no list
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("part of a name") << ""
+                                        << "VILL"
+                                        << "D003" << 1 << "VILL"
+                                        << "VILLANUEVA, ERNESTO";
         QTest::newRow("empty box lists all") << ""
-                                             << "D005" << 5;
+                                             << ""
+                                             << "D005" << 5 << "" << QString();
         QTest::newRow("list closed") << ""
-                                     << "" << 5;
+                                     << ""
+                                     << "" << 5 << "" << QString();
+        QTest::newRow("doctor shown: all doctors offered") << "D003" << QString() << "D002" << 5 << ""
+                                                           << "MENDOZA, CLARISSA";
+        QTest::newRow("doctor shown, list closed") << "D003" << QString() << "" << 5 << ""
+                                                   << "VILLANUEVA, ERNESTO";
+        QTest::newRow("typed code taken at once") << "D003"
+                                                  << "d001"
+                                                  << "D001" << -1 << ""
+                                                  << "ALVARO, BENEDICT";
     }
     void searchButton()
     {
+        QFETCH(QString, attending);
         QFETCH(QString, typed);
         QFETCH(QString, pick);
         QFETCH(int, listed);
+        QFETCH(QString, filter);
+        QFETCH(QString, name);
         UserAccessBench bench;
-        bench.componentUi.answerPick(pick.isEmpty() ? std::nullopt : std::optional<QString>(pick));
+        g().AttendingDoctorCode = attending;
+        if (listed >= 0)
+            bench.componentUi.answerPick(pick.isEmpty() ? std::nullopt : std::optional<QString>(pick));
         testing::UiResponder responder;
         if (pick.isEmpty())
             responder.expect(DoesNotExist);
         responder.onModal<frmRequestingDoctor>([&](frmRequestingDoctor& d) {
-            codeBox(d)->setText(typed);
+            if (!typed.isNull())
+                codeBox(d)->setText(typed);
             gui::click(d.cmdReqDoc);
             if (!pick.isEmpty())
                 QCOMPARE(codeBox(d)->text(), pick);
+            if (!name.isNull())
+                QCOMPARE(nameBox(d)->text(), name);
             gui::closeBox(&d);
         });
         ui::forms().showModal<frmRequestingDoctor>();
 
         QVERIFY(responder.verify());
-        QCOMPARE(bench.componentUi.picks.size(), size_t(1));
-        QCOMPARE(bench.componentUi.picks[0].rows.size(), listed);
-        QCOMPARE(bench.componentUi.picks[0].filter, typed);
+        QCOMPARE(bench.componentUi.picks.size(), size_t(listed < 0 ? 0 : 1));
+        if (listed >= 0) {
+            QCOMPARE(bench.componentUi.picks[0].rows.size(), listed);
+            QCOMPARE(bench.componentUi.picks[0].filter, filter);
+        }
     }
 
     // ---- nurse user picker ----

@@ -11,10 +11,12 @@
 #include "workspace/frmSearch.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -159,15 +161,49 @@ private Q_SLOTS:
         QCOMPARE(searches, 1);
         main->mnuOpen->trigger();
         QCOMPARE(searches, 2);
-        // The buttons themselves do nothing.
-        for (const char* key : { "Report", "Exit", "Build" })
-            main->toolbarButton(QString::fromLatin1(key))->click();
+        // "Build" does nothing; the buttons with a menu open it (see below).
+        main->toolbarButton(QStringLiteral("Build"))->click();
         QVERIFY(ui::forms().isLoaded<mdiOrMenu>());
         main->Toolbar1_ButtonMenuClick(QStringLiteral("Unknown"));
         QVERIFY(ui::forms().isLoaded<mdiOrMenu>());
         // The drop-down item closes the program.
         main->toolbarButton(QStringLiteral("Exit"))->menu()->actions().first()->trigger();
         QVERIFY(!ui::forms().isLoaded<mdiOrMenu>());
+    }
+
+    // A click anywhere on a toolbar button that carries a menu opens the
+    // menu, on its main part as on its arrow; choosing nothing runs nothing.
+    void toolbarButtonsWithAMenuOpenItOnAnyClick_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("where"); // across the button, 0 to 1
+        QTest::newRow("reports, main part") << "Report" << 0.25;
+        QTest::newRow("reports, arrow") << "Report" << 0.95;
+        QTest::newRow("exit, main part") << "Exit" << 0.25;
+        QTest::newRow("exit, arrow") << "Exit" << 0.95;
+    }
+    void toolbarButtonsWithAMenuOpenItOnAnyClick()
+    {
+        QFETCH(QString, key);
+        QFETCH(double, where);
+        ShellBench bench;
+        testing::UiResponder ui;
+        mdiOrMenu* main = startQuiet(bench);
+        QVERIFY(main);
+        QToolButton* button = main->toolbarButton(key);
+        QVERIFY(button && button->menu());
+        QCOMPARE(button->popupMode(), QToolButton::InstantPopup);
+
+        QWidget* opened = nullptr;
+        QTimer::singleShot(0, button, [&opened] {
+            opened = QApplication::activePopupWidget();
+            if (opened)
+                opened->close();
+        });
+        const QPoint at(int(button->width() * where), button->height() / 2);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(opened, static_cast<QWidget*>(button->menu()));
+        QVERIFY(ui::forms().isLoaded<mdiOrMenu>());
     }
 
     void chargeSlipSettingNeedsTheValidatedUsersRight_data()

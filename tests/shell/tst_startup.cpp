@@ -129,7 +129,8 @@ private Q_SLOTS:
         QCOMPARE(bar->Panels(1)->toolTip(), QStringLiteral("USER'S INITIAL "));
         QCOMPARE(bar->Panels(2)->text(), QStringLiteral("HRD"));
         QCOMPARE(bar->Panels(3)->text(), QStringLiteral("DELA PAZ, HELEN RAMOS"));
-        QCOMPARE(bar->Panels(4)->text(), QStringLiteral("CAPS"));
+        // Offscreen the Caps Lock state cannot be read: the panel says so.
+        QCOMPARE(bar->Panels(4)->text(), QStringLiteral("CAPS ?"));
         QCOMPARE(bar->Panels(5)->text(), QStringLiteral("NUM"));
         QCOMPARE(bar->Panels(8)->text(), QStringLiteral("Server Name : LOCAL"));
         QCOMPARE(bar->Panels(8)->toolTip(), QStringLiteral("Server Name"));
@@ -148,11 +149,19 @@ private Q_SLOTS:
         main->Timer1.stop();
         QLineEdit box;
         box.show();
-        QTest::keyClick(&box, Qt::Key_A, Qt::NoModifier); // "a"
-        QVERIFY(!main->StbEr->capsLock());
-        QTest::keyClick(&box, Qt::Key_CapsLock);
-        QVERIFY(main->StbEr->capsLock());
-        QVERIFY(main->StbEr->Panels(4)->isEnabled());
+        // Offscreen nothing tells the Caps Lock state: neither a capital
+        // typed without Shift (an upper-case box makes those) nor the key
+        // itself makes the panel claim it is on.
+        using Lock = shell::StatusBar::Lock;
+        QLabel* caps = main->StbEr->Panels(4);
+        for (const auto& [key, text] : { std::pair { Qt::Key_A, QStringLiteral("A") },
+                 std::pair { Qt::Key_CapsLock, QString() }, std::pair { Qt::Key_A, QStringLiteral("a") } }) {
+            QTest::sendKeyEvent(QTest::Click, &box, key, text, Qt::NoModifier);
+            QVERIFY(main->StbEr->capsLock() == Lock::Unknown);
+            QVERIFY(!caps->isEnabled());
+            QCOMPARE(caps->text(), QStringLiteral("CAPS ?"));
+            QVERIFY(!caps->toolTip().isEmpty());
+        }
         QTest::keyClick(&box, Qt::Key_5, Qt::KeypadModifier);
         QVERIFY(main->StbEr->numLock());
         QTest::keyClick(&box, Qt::Key_Home, Qt::KeypadModifier);

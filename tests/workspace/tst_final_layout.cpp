@@ -1,0 +1,184 @@
+// The workspace on the screens the stations use: with the main window
+// maximised on a 1366x768 or a 1280x1024 screen, the "Send Requests" page
+// shows six lines of each exam catalogue and five rows of the orders cart,
+// and on every page nothing overlaps and nothing is cut off. With the
+// environment variable RR_SCREENSHOTS naming a folder, each page is saved
+// there as a PNG to look at.
+#include "platform/ui/CheckList.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Form.h"
+#include "shell/mdiOrMenu.h"
+#include "support/ProgramBench.h"
+#include "support/TestRegistry.h"
+#include "support/UiResponder.h"
+#include "workspace/frmFinal.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+// What a desktop keeps of the screen from a maximised window: its title bar
+// and a panel.
+constexpr int kDesktopHeight = 64;
+
+// Rows of a list or grid shown whole.
+int visibleRows(const QAbstractItemView* view)
+{
+    int rowHeight = 0;
+    if (const auto* table = qobject_cast<const QTableView*>(view))
+        rowHeight = table->verticalHeader()->defaultSectionSize();
+    else
+        rowHeight = view->sizeHintForRow(0);
+    return rowHeight > 0 ? view->viewport()->height() / rowHeight : 0;
+}
+
+// A control's rectangle in the coordinates of `top`.
+QRect rectIn(const QWidget* control, const QWidget* top)
+{
+    return QRect(control->mapTo(top, QPoint(0, 0)), control->size());
+}
+
+QString nameOf(const QWidget* w)
+{
+    QString name = w->objectName();
+    if (name.isEmpty()) {
+        if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+            name = button->text();
+    }
+    return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + name;
+}
+
+bool related(const QWidget* a, const QWidget* b)
+{
+    return a->isAncestorOf(b) || b->isAncestorOf(a);
+}
+
+// The controls a user works with on `page`, as shown: lists and grids,
+// buttons and text boxes.
+QList<QWidget*> shownControls(QWidget* page)
+{
+    QList<QWidget*> controls;
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(page) || w->size().isEmpty())
+            continue;
+        if (qobject_cast<QAbstractItemView*>(w) || qobject_cast<QAbstractButton*>(w)
+            || qobject_cast<QLineEdit*>(w)) {
+            // Parts of a list or grid (its scroll bars, its corner button) are
+            // the list's own.
+            bool part = false;
+            for (QWidget* p = w->parentWidget(); p != nullptr && p != page; p = p->parentWidget())
+                part = part || qobject_cast<QAbstractItemView*>(p) != nullptr;
+            if (!part)
+                controls << w;
+        }
+    }
+    return controls;
+}
+
+// Every control shown in `window` lies inside it and overlaps no other; a box
+// laid over an empty list on purpose (`overlays`) is let be.
+void verifyNothingOverlaps(QWidget* window, const QList<QWidget*>& overlays)
+{
+    const QList<QWidget*> controls = shownControls(window);
+    const QRect inside = window->rect();
+    for (int i = 0; i < controls.size(); ++i) {
+        const QRect a = rectIn(controls[i], window);
+        QVERIFY2(inside.contains(a),
+            qPrintable(nameOf(controls[i]) + QStringLiteral(" is cut off by the window's edge")));
+        for (int j = i + 1; j < controls.size(); ++j) {
+            if (related(controls[i], controls[j]) || overlays.contains(controls[i])
+                || overlays.contains(controls[j]))
+                continue;
+            QVERIFY2(!a.intersects(rectIn(controls[j], window)),
+                qPrintable(nameOf(controls[i]) + QStringLiteral(" overlaps ") + nameOf(controls[j])));
+        }
+    }
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class FinalLayoutTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pagesFitTheScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("1280x1024") << QSize(1280, 1024);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void pagesFitTheScreen()
+    {
+        QFETCH(QSize, screen);
+        testing::StartUpBench bench;
+        testing::UiResponder ui;
+        bench.loginUi.enterLogin(QStringLiteral("HN01"), QStringLiteral("1234"));
+        mdiOrMenu& main = ui::forms().get<mdiOrMenu>();
+        main.Timer1.stop();
+        main.resize(screen - QSize(0, kDesktopHeight));
+        main.show();
+        settle();
+
+        frmFinal& w = frmFinal::OpenPatient(QStringLiteral("100001"), QStringLiteral("24000101"));
+        w.Timer1_Timer();
+        settle();
+
+        // The workspace fills the main window's client area and is not cut.
+        QMdiSubWindow* sub = w.mdiSubWindow();
+        QVERIFY(sub);
+        QMdiArea* area = sub->mdiArea();
+        QVERIFY(area->viewport()->rect().contains(sub->geometry()));
+        QVERIFY(sub->width() >= area->viewport()->width() - 2);
+        QVERIFY(sub->height() >= area->viewport()->height() - 2);
+
+        // "Send Requests": six lines of each catalogue, five rows of the cart.
+        QCOMPARE(w.tabSSTab1->currentIndex(), int(frmFinal::TabSendRequests));
+        for (ui::CheckList* list : { w.lstListLaboratory, w.lstListXray, w.lstListUltra, w.lstListOthers }) {
+            QVERIFY2(list->count() > 0, qPrintable(list->objectName()));
+            QVERIFY2(visibleRows(list) >= 6,
+                qPrintable(list->objectName() + QStringLiteral(" shows %1 lines").arg(visibleRows(list))));
+        }
+        QVERIFY2(visibleRows(w.mshflexOrders) >= 5,
+            qPrintable(QStringLiteral("the cart shows %1 rows").arg(visibleRows(w.mshflexOrders))));
+
+        const QString shots = qEnvironmentVariable("RR_SCREENSHOTS");
+        for (int tab = 0; tab < w.tabSSTab1->count(); ++tab) {
+            if (!w.tabSSTab1->isTabVisible(tab))
+                continue;
+            w.tabSSTab1->setCurrentIndex(tab);
+            settle();
+            QCOMPARE(w.tabSSTab1->currentIndex(), tab);
+            verifyNothingOverlaps(&w, { w.txtMessage });
+            if (QTest::currentTestFailed())
+                return;
+            if (!shots.isEmpty()) {
+                QDir().mkpath(shots);
+                const QString file = QStringLiteral("%1/workspace-%2x%3-%4.png")
+                                         .arg(shots)
+                                         .arg(screen.width())
+                                         .arg(screen.height())
+                                         .arg(tab);
+                QVERIFY(main.grab().save(file));
+            }
+        }
+    }
+};
+
+RR_REGISTER_TEST(FinalLayoutTest);
+#include "tst_final_layout.moc"
