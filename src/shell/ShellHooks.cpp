@@ -8,6 +8,7 @@
 #include "services/modGlobals.h"
 #include "services/modRights.h"
 #include "shell/ShellVariables.h"
+#include "workspace/frmFinal.h"
 #include "workspace/frmSearch.h"
 
 #include <QRadioButton>
@@ -75,6 +76,20 @@ DischargeNoticeChoice showDischargeNoticeList() // frmDischargeNotice
 void showClearPatient(const QString&) { } // frmClearPatient
 void showDischargeComm() { } // frmDischargeComm
 
+// ---- leaving the program ----
+
+bool confirmProgramExit()
+{
+    frmFinal* workspace = ui::forms().find<frmFinal>();
+    if (!workspace || !workspace->HasUnsentOrders())
+        return true;
+    if (!workspace->ConfirmLeave())
+        return false;
+    // A send that was refused or failed has said why; its orders keep the
+    // program open.
+    return !(g().SendRequestsAnswerYes && workspace->HasUnsentOrders());
+}
+
 ShellHooks defaults()
 {
     ShellHooks h;
@@ -96,6 +111,7 @@ ShellHooks defaults()
     h.ShowDischargeNoticeList = showDischargeNoticeList;
     h.ShowClearPatient = showClearPatient;
     h.ShowDischargeComm = showDischargeComm;
+    h.ConfirmProgramExit = confirmProgramExit;
     return h;
 }
 

@@ -78,6 +78,14 @@ struct ShellHooks
     std::function<void(const QString& idNum)> ShowClearPatient;
     // frmDischargeComm, modal.
     std::function<void()> ShowDischargeComm;
+
+    // ---- leaving the program ----
+    // Before the program ends (Exit Application, the main window's close
+    // box): when the patient workspace is open with orders in its cart, asks
+    // what the workspace's own exit asks. False when the user stays (or a send
+    // chosen there left orders in the cart): the program, the workspace and
+    // its cart stay as they are.
+    std::function<bool()> ConfirmProgramExit;
 };
 
 // The hooks in use.

@@ -1,8 +1,10 @@
 #include "shell/SingleInstance.h"
 
+#include "platform/data/SuiteDatabase.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <memory>
 
 namespace shell {
@@ -24,13 +26,7 @@ std::unique_ptr<QLockFile>& heldLock()
 
 QString defaultLockPath()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    QString name = QStringLiteral("halcyra-recovery-room.lock");
-    if (folder.isEmpty()) {
-        folder = QDir::tempPath();
-        name = QStringLiteral("halcyra-recovery-room-%1.lock").arg(qEnvironmentVariable("USER"));
-    }
-    return QDir(folder).filePath(name);
+    return QFileInfo(suite::defaultSuiteFolder()).dir().filePath(QStringLiteral("instance.lock"));
 }
 
 } // namespace
@@ -49,7 +45,9 @@ bool AcquireSingleInstance()
 {
     if (heldLock())
         return true;
-    auto lock = std::make_unique<QLockFile>(singleInstanceLockFile());
+    const QString path = singleInstanceLockFile();
+    QDir().mkpath(QFileInfo(path).path());
+    auto lock = std::make_unique<QLockFile>(path);
     lock->setStaleLockTime(0); // only a lock whose process is gone is stale
     if (!lock->tryLock(0))
         return false;

@@ -3,6 +3,7 @@
 // menu: mdiOrMenuReports.cpp; discharge alerts: mdiOrMenuDischarge.cpp.
 #include "shell/mdiOrMenu.h"
 
+#include "components/ComponentRegistry.h"
 #include "components/ProgIds.h"
 #include "platform/agent/CharacterHost.h"
 #include "platform/data/Connection.h"
@@ -136,10 +137,16 @@ void mdiOrMenu::startUp()
 {
     ShellVariables& v = g();
 
-    // 1. One copy only.
+    // 1. One copy only. A copy asked to start the suite afresh says that it
+    // did not: the suite stays as the running copy has it.
     if (!shell::AcquireSingleInstance()) {
-        ui::MsgBox(QStringLiteral("Program is already loaded."), ui::vbInformation | ui::vbOKOnly,
-            QStringLiteral("Notification"));
+        if (components::defaultRegistry().context().freshDatabase)
+            ui::MsgBox(QStringLiteral("The suite database is open in another running copy of the program; "
+                                      "it was not started afresh."),
+                ui::vbExclamation | ui::vbOKOnly, QStringLiteral("Notification"));
+        else
+            ui::MsgBox(QStringLiteral("Program is already loaded."), ui::vbInformation | ui::vbOKOnly,
+                QStringLiteral("Notification"));
         Unload();
         return;
     }
@@ -346,6 +353,16 @@ void mdiOrMenu::SysInfo1_DisplayChanged()
 // ---------------------------------------------------------------------------
 // Shutdown
 // ---------------------------------------------------------------------------
+
+void mdiOrMenu::Form_QueryUnload(int& Cancel, int /*UnloadMode*/)
+{
+    // An error while asking keeps the program (its box was shown).
+    Cancel = 1;
+    command([&Cancel] {
+        if (shell::hooks().ConfirmProgramExit())
+            Cancel = 0;
+    });
+}
 
 void mdiOrMenu::Form_Unload(int& /*Cancel*/)
 {

@@ -100,6 +100,8 @@ public:
     // ---- window events ----
     void Form_Load() override; // the start-up
     void Form_Activate() override; // the next charge slip number
+    // Asks before the program ends (shell::hooks().ConfirmProgramExit).
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override; // the shutdown
     // The desktop's work area changed: fits the active window into it.
     void SysInfo1_DisplayChanged();

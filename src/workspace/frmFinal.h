@@ -168,6 +168,11 @@ public:
 
     // "&Back to Patient list" and the exit buttons of the pages.
     void cmdExit_Click();
+    // The questions of leaving (the exit buttons, the end of the program):
+    // when the cart holds orders the unsent-orders prompt (YES sends the
+    // cart), then "Do you want to close the current window?". True when the
+    // user chose to leave; the window is not unloaded here.
+    bool ConfirmLeave();
     // Close-all routines (no caller in the program).
     void CloseWorkspaceAll();
     void CloseWorkspaceStopTimer();

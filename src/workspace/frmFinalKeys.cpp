@@ -143,22 +143,27 @@ void frmFinal::showStatementOfAccount()
 // Leaving
 // ---------------------------------------------------------------------------
 
+bool frmFinal::ConfirmLeave()
+{
+    if (HasUnsentOrders()) {
+        // Only this answer decides: a prompt closed without an answer
+        // must not send the cart on an earlier YES.
+        g().SendRequestsAnswerYes = false;
+        ui::forms().showModal<frmMessage>();
+        if (g().SendRequestsAnswerYes) {
+            tabSSTab1->setCurrentIndex(TabSendRequests);
+            cmdSave_Click();
+        }
+    }
+    return ui::MsgBox(QStringLiteral("Do you want to close the current window?"),
+               ui::vbQuestion | ui::vbYesNo, QStringLiteral("Confirmation"))
+        == ui::vbYes;
+}
+
 void frmFinal::cmdExit_Click()
 {
     try {
-        if (HasUnsentOrders()) {
-            // Only this answer decides: a prompt closed without an answer
-            // must not send the cart on an earlier YES.
-            g().SendRequestsAnswerYes = false;
-            ui::forms().showModal<frmMessage>();
-            if (g().SendRequestsAnswerYes) {
-                tabSSTab1->setCurrentIndex(TabSendRequests);
-                cmdSave_Click();
-            }
-        }
-        if (ui::MsgBox(QStringLiteral("Do you want to close the current window?"),
-                ui::vbQuestion | ui::vbYesNo, QStringLiteral("Confirmation"))
-            != ui::vbYes)
+        if (!ConfirmLeave())
             return;
         workspace::hooks().UnloadWindows(kPickLists);
         ui::forms().unload(*this);

@@ -326,11 +326,11 @@ private Q_SLOTS:
         QTest::newRow("another station, even revoked")
             << "OR"
             << "R" << QStringLiteral("You can't revoked item(s)/exam(s) requested from station: OR");
+        // The revoking user by code, though the nurse user of that code has a name.
         QTest::newRow("revoked") << "RR"
                                  << "R"
-                                 << QStringLiteral(
-                                        "Item(s)/exam(s) requested has been revoked By: DELA CRUZ, JUAN "
-                                        "at 05/13/2024 03:05:09 PM");
+                                 << QStringLiteral("Item(s)/exam(s) requested has been revoked By: HN01 "
+                                                   "at 05/13/2024 03:05:09 PM");
         QTest::newRow("processed") << "RR "
                                    << "X"
                                    << QStringLiteral(

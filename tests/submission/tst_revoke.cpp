@@ -5,6 +5,7 @@
 
 #include "platform/data/Error.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/vb/Format.h"
 #include "services/frmTransaction_UserValidation.h"
 #include "services/modGlobals.h"
 #include "submission/RequestStatus.h"
@@ -123,14 +124,15 @@ private Q_SLOTS:
         QCOMPARE(StatusBench::column(pending, 12).contains(request), false);
         QCOMPARE(StatusBench::column(*w.mshflexProcessed[0], 11).contains("REVOKED: WRONG PATIENT"), true);
 
-        // A second attempt from a list not reloaded is refused.
+        // A second attempt from a list not reloaded is refused, naming the
+        // revoking user by the code the suite stores.
         pending.setRow(1);
         pending.setTextMatrix(1, 3, QStringLiteral("XR"));
         pending.setTextMatrix(1, 12, request);
         UiResponder again;
         again
-            .expectContaining(
-                QStringLiteral("Item(s)/exam(s) requested has been revoked By: AQUINO, SARAH at "))
+            .expect(QStringLiteral("Item(s)/exam(s) requested has been revoked By: SN01 at ")
+                + vb::Format(bench.fx.now(), QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")))
             .title("Message");
         submission::mshflexProcessed_DblClick(w, 1);
     }

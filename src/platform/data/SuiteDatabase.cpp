@@ -8,8 +8,13 @@
 #include <QFile>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <mutex>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace suite {
 
@@ -122,6 +127,65 @@ void copyDatabases(data::SqliteBackend& from, data::SqliteBackend& to)
     }
 }
 
+// Every copy that has the suite in a folder open holds a shared lock on the
+// folder's "suite.inuse" for as long as its connection lives; starting the
+// suite afresh needs that lock alone. The operating system drops the lock of
+// a process that ends, however it ends.
+class InUseLock
+{
+public:
+    explicit InUseLock(const QString& folder)
+        : m_path(QDir(folder).filePath(QStringLiteral("suite.inuse")))
+        , m_fd(::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644))
+    {
+        if (m_fd < 0)
+            throw data::Error(
+                QStringLiteral("Cannot open %1: %2").arg(m_path, QString::fromLocal8Bit(strerror(errno))));
+    }
+    ~InUseLock() { ::close(m_fd); }
+    InUseLock(const InUseLock&) = delete;
+    InUseLock& operator=(const InUseLock&) = delete;
+
+    // False when another connection (of this or another process) holds the suite open.
+    bool tryAlone() { return lockAs(LOCK_EX | LOCK_NB); }
+    void share()
+    {
+        if (!lockAs(LOCK_SH))
+            throw data::Error(
+                QStringLiteral("Cannot lock %1: %2").arg(m_path, QString::fromLocal8Bit(strerror(errno))));
+    }
+
+private:
+    bool lockAs(int operation)
+    {
+        int rc;
+        do
+            rc = ::flock(m_fd, operation);
+        while (rc != 0 && errno == EINTR);
+        return rc == 0;
+    }
+
+    QString m_path;
+    int m_fd;
+};
+
+// The base that holds the in-use lock is destroyed after the database is
+// closed.
+struct InUseHolder
+{
+    std::shared_ptr<InUseLock> inUse;
+};
+
+class EmbeddedSuiteBackend : private InUseHolder, public data::SqliteBackend
+{
+public:
+    EmbeddedSuiteBackend(const QString& folder, std::shared_ptr<InUseLock> lock)
+        : InUseHolder { std::move(lock) }
+        , SqliteBackend(folder)
+    {
+    }
+};
+
 } // namespace
 
 QString defaultSuiteFolder()
@@ -178,12 +242,21 @@ std::unique_ptr<data::Connection> openEmbeddedSuite(const QString& folder, bool 
         throw data::Error(
             QStringLiteral("The suite database in %1 is being created by another program; try again")
                 .arg(folder));
-    if (startAfresh)
+    auto inUse = std::make_shared<InUseLock>(folder);
+    if (startAfresh) {
+        if (!inUse->tryAlone())
+            throw data::Error(
+                QStringLiteral("The suite database in %1 is open in another running copy of the "
+                               "program; it cannot be started afresh while that copy runs.")
+                    .arg(folder));
         removeSuiteFiles(folder);
+    }
+    inUse->share();
+    const auto openBackend = [&] { return std::make_unique<EmbeddedSuiteBackend>(folder, inUse); };
 
     const QDir dir(folder);
     if (QFile::exists(dir.filePath(data::SqliteBackend::mainFileName()))) {
-        auto backend = std::make_unique<data::SqliteBackend>(folder);
+        auto backend = openBackend();
         if (isCompleteOnceCreated(*backend))
             return std::make_unique<data::Connection>(std::move(backend));
         // Its creation never completed (the creating transaction was rolled back): start again.
@@ -195,7 +268,7 @@ std::unique_ptr<data::Connection> openEmbeddedSuite(const QString& folder, bool 
                 .arg(folder, data::SqliteBackend::mainFileName()));
     }
 
-    auto backend = std::make_unique<data::SqliteBackend>(folder);
+    auto backend = openBackend();
     try {
         build(*backend, Content::WithDemo);
     } catch (...) {

@@ -31,7 +31,9 @@ QString defaultSuiteFolder();
 
 // Opens the suite database in `folder`, creating it (schema and demo rows)
 // when it does not exist yet; `startAfresh` deletes it first and creates it
-// anew. data::Error when it cannot be opened or created.
+// anew. While the connection lives it marks the suite as open; starting
+// afresh is refused (data::Error, nothing touched) while any other connection
+// has the suite open. data::Error when it cannot be opened or created.
 std::unique_ptr<data::Connection> openEmbeddedSuite(const QString& folder, bool startAfresh = false);
 
 // A private suite in memory: schema only (tests) or schema and demo rows.

@@ -1,13 +1,13 @@
 -- The state of one request: its station, record status ("R" revoked, "X"
--- processed, else pending) and who revoked or processed it and when (the
--- user's name when the user is a nurse user, else the code as stored).
+-- processed, else pending), the code of the user who revoked it and when, and
+-- who processed it and when (the user's name when the user is a nurse user,
+-- else the code as stored).
 -- params: requestnum
 SELECT c.StationID, c.RecordStatus,
-       COALESCE(TRIM(rv.Lastname || ', ' || rv.FirstName), c.RevokeBy) AS RevokeBy,
+       c.RevokeBy,
        c.RevokeDate,
        COALESCE(TRIM(pr.Lastname || ', ' || pr.FirstName), c.ProcessBy) AS ProcessBy,
        c.ProcessDate
 FROM STATION..tbNurseCommunicationFile c
-LEFT JOIN STATION..tbNurseUsers rv ON rv.EmployeeID = c.RevokeBy
 LEFT JOIN STATION..tbNurseUsers pr ON pr.EmployeeID = c.ProcessBy
 WHERE c.RequestNum = :requestnum;

@@ -118,6 +118,33 @@ private Q_SLOTS:
         QCOMPARE(suiteTables(*suite::sqliteBackend(*fresh)), tables);
     }
 
+    // Starting afresh deletes the suite: never under a connection that has it
+    // open. Plain openings share the suite.
+    void afreshIsRefusedWhileTheSuiteIsOpen()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("suite");
+        {
+            auto first = suite::openEmbeddedSuite(folder);
+            suite::sqliteBackend(*first)->executeScript("CREATE TABLE STATION.tstKept (Id INTEGER);", "test");
+            first->execute("INSERT INTO STATION..tstKept (Id) VALUES (?)", { 7 });
+            try {
+                suite::openEmbeddedSuite(folder, true);
+                QFAIL("no error");
+            } catch (const data::Error& e) {
+                QVERIFY2(e.description().contains("open in another running copy of the program"),
+                    qPrintable(e.description()));
+            }
+            auto second = suite::openEmbeddedSuite(folder);
+            QCOMPARE(second->open("SELECT Id FROM STATION..tstKept").integer("Id"), qint64(7));
+            QCOMPARE(first->execute("INSERT INTO STATION..tstKept (Id) VALUES (?)", { 8 }), 1);
+            second.reset();
+            QVERIFY_THROWS_EXCEPTION(data::Error, suite::openEmbeddedSuite(folder, true));
+        }
+        auto fresh = suite::openEmbeddedSuite(folder, true);
+        QVERIFY_THROWS_EXCEPTION(data::Error, fresh->open("SELECT Id FROM STATION..tstKept"));
+    }
+
     void incompleteFoldersAreHandled()
     {
         QTemporaryDir dir;

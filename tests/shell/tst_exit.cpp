@@ -1,0 +1,136 @@
+// Every way out of the program (Exit Application in the menu and on the
+// toolbar, the main window's close box) asks what the workspace's own exit
+// asks while its orders cart holds orders: staying keeps the program and the
+// cart.
+#include "platform/ui/FlexGrid.h"
+#include "services/frmMessage.h"
+#include "services/modGlobals.h"
+#include "shell/ShellBench.h"
+#include "shell/mdiOrMenu.h"
+#include "support/TestRegistry.h"
+#include "support/UiResponder.h"
+#include "workspace/WorkspaceHooks.h"
+#include "workspace/frmFinal.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QString kConfirm = QStringLiteral("Do you want to close the current window?");
+
+enum class Way
+{
+    Menu,
+    Toolbar,
+    CloseBox
+};
+
+void leaveBy(mdiOrMenu& main, Way way)
+{
+    switch (way) {
+    case Way::Menu:
+        main.mnuExitApps->trigger();
+        break;
+    case Way::Toolbar:
+        main.toolbarButton(QStringLiteral("Exit"))->menu()->actions().first()->trigger();
+        break;
+    case Way::CloseBox:
+        main.close();
+        break;
+    }
+}
+
+// The program started, the workspace open for a demo patient with one order
+// in its cart.
+frmFinal& openWithOrder(ShellBench& bench)
+{
+    mdiOrMenu* main = bench.start();
+    main->Timer1.stop();
+    frmFinal& w = frmFinal::OpenPatient(QStringLiteral("100001"), QStringLiteral("24000101"));
+    w.Timer1_Timer();
+    w.mshflexOrders->setTextMatrix(1, 1, QStringLiteral("XR"));
+    w.mshflexOrders->setTextMatrix(1, 2, QStringLiteral("0001"));
+    return w;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+class ExitTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyWayOutAsksAboutTheCart_data()
+    {
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<bool>("send"); // YES in the unsent-orders prompt
+        QTest::addColumn<bool>("sendSucceeds");
+        QTest::addColumn<int>("confirm");
+        QTest::addColumn<bool>("ends");
+        const std::pair<const char*, Way> ways[]
+            = { { "menu", Way::Menu }, { "toolbar", Way::Toolbar }, { "close box", Way::CloseBox } };
+        for (const auto& [name, way] : ways) {
+            QTest::addRow("%s: NO, stay", name) << way << false << false << int(ui::vbNo) << false;
+            QTest::addRow("%s: NO, leave", name) << way << false << false << int(ui::vbYes) << true;
+        }
+        QTest::newRow("menu: YES sent, leave") << Way::Menu << true << true << int(ui::vbYes) << true;
+        QTest::newRow("close box: YES refused, leave")
+            << Way::CloseBox << true << false << int(ui::vbYes) << false;
+    }
+    void everyWayOutAsksAboutTheCart()
+    {
+        QFETCH(Way, way);
+        QFETCH(bool, send);
+        QFETCH(bool, sendSucceeds);
+        QFETCH(int, confirm);
+        QFETCH(bool, ends);
+        ShellBench bench;
+        testing::UiResponder ui;
+        frmFinal& w = openWithOrder(bench);
+        QVERIFY(ui.verify());
+        int sends = 0;
+        workspace::hooks().SendOrders = [&sends, sendSucceeds](frmFinal& f) {
+            ++sends;
+            if (sendSucceeds)
+                f.mshflexOrders->setTextMatrix(1, 1, QString());
+        };
+
+        ui.onModal<frmMessage>([send](frmMessage& prompt) { prompt.cmdOption[send ? 0 : 1]->click(); });
+        ui.expect(kConfirm, confirm)
+            .title(QStringLiteral("Confirmation"))
+            .buttons(ui::vbQuestion | ui::vbYesNo);
+        leaveBy(*bench.window(), way);
+        QVERIFY(ui.verify());
+
+        QCOMPARE(sends, send ? 1 : 0);
+        QCOMPARE(ui::forms().isLoaded<mdiOrMenu>(), !ends);
+        QCOMPARE(ui::forms().isLoaded<frmFinal>(), !ends);
+        if (!ends) {
+            // The workspace keeps its patient and the order.
+            QVERIFY(w.HasUnsentOrders());
+            QCOMPARE(w.mshflexOrders->TextMatrix(1, 2), QStringLiteral("0001"));
+            QCOMPARE(w.txtId->text().trimmed(), QStringLiteral("24000101"));
+            QVERIFY(g().CurrentUser);
+        }
+    }
+
+    void emptyCartEndsWithoutAQuestion()
+    {
+        ShellBench bench;
+        testing::UiResponder ui;
+        frmFinal& w = openWithOrder(bench);
+        w.mshflexOrders->setTextMatrix(1, 1, QString());
+        bench.window()->close();
+        QVERIFY(ui.verify());
+        QVERIFY(!ui::forms().isLoaded<mdiOrMenu>());
+    }
+};
+RR_REGISTER_TEST(ExitTest);
+
+#include "tst_exit.moc"
