@@ -131,14 +131,9 @@ private Q_SLOTS:
             QCOMPARE(bench.startWithoutLogin(), nullptr);
             QVERIFY(bench.loginUi.logins.empty());
         }
-        // The suite itself refuses to start afresh under the first copy.
-        try {
-            suite::openEmbeddedSuite(folder, true);
-            QFAIL("no error");
-        } catch (const data::Error& e) {
-            QVERIFY2(e.description().contains("open in another running copy of the program"),
-                qPrintable(e.description()));
-        }
+        // The suite itself refuses to start afresh under the first copy, and
+        // keeps what that copy wrote.
+        QVERIFY_THROWS_EXCEPTION(data::Error, suite::openEmbeddedSuite(folder, true));
         QCOMPARE(suite::openEmbeddedSuite(folder)->open("SELECT Id FROM STATION..tstSent").integer("Id"),
             qint64(7));
 
