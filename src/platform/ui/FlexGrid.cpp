@@ -280,8 +280,13 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
             "FlexGrid::setTextMatrix(%d, %d): no such cell (Rows = %d, Cols = %d)", row, col, Rows(), Cols());
         return;
     }
+    const bool wasBlank = IsBlank();
     m_model->setText(row, col, text);
     columnsChanged(col);
+    // The blank row becomes selectable with its first text: select the
+    // current cell again.
+    if (wasBlank && !IsBlank())
+        syncCurrentCell();
 }
 
 int FlexGrid::DataRows() const

@@ -397,7 +397,9 @@ Qt::ItemFlags FlexGridModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    if (isFixed(index.row() + m_headerRows, index.column()))
+    // The blank row is not selectable: it shows no selection until it gets
+    // a text.
+    if (isFixed(index.row() + m_headerRows, index.column()) || dataRows() == 0)
         return Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }

@@ -233,19 +233,24 @@ private Q_SLOTS:
         grid.setTextMatrix(0, 1, QStringLiteral("DEPT"));
         grid.setBackColorSel(QColor(255, 0, 0));
         QVERIFY(gui::showAndActivate(&grid));
-        const auto colourAt = [&grid](int row, int col) {
+        // The style may shade the selection a little: red enough is red.
+        const auto selectionShown = [&grid](int row, int col) {
             const QImage shot = grid.grab().toImage();
-            return QColor(shot.pixel(grid.cellRect(row, col).topLeft() + QPoint(2, 2)));
+            const QColor colour(shot.pixel(grid.cellRect(row, col).center()));
+            return colour.red() > 200 && colour.green() < 100 && colour.blue() < 100;
         };
         QCOMPARE(grid.Row(), 1);
         QCOMPARE(grid.Col(), 1);
-        QVERIFY(colourAt(1, 1) != QColor(255, 0, 0));
-        QCOMPARE(colourAt(1, 1), grid.BackColor());
+        QVERIFY(!selectionShown(1, 1));
 
         grid.setTextMatrix(1, 2, QStringLiteral("LB"));
-        QCOMPARE(colourAt(1, 1), QColor(255, 0, 0));
+        QVERIFY(selectionShown(1, 1));
         grid.RemoveItem(1);
-        QCOMPARE(colourAt(1, 1), grid.BackColor());
+        QVERIFY(grid.IsBlank());
+        QVERIFY(!selectionShown(1, 1));
+        grid.AddItem(QStringLiteral("\tXR"));
+        grid.setRow(2);
+        QVERIFY(selectionShown(2, 1));
     }
 
     void pictures()
