@@ -6,6 +6,7 @@
 #include "platform/data/Connection.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportError.h"
+#include "platform/reports/ReportHost.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
@@ -27,6 +28,16 @@ GlobalState& state()
     static GlobalState* s = new GlobalState;
     return *s;
 }
+
+// The report engine keeps its current report in ReportObject, logs its tables
+// on to the program's connection, heads reports with the hospital's texts and
+// enables the viewer's print button as ViewerPrintEnabled says.
+[[maybe_unused]] const bool reportHostInstalled = [] {
+    reports::installHost({ []() -> std::shared_ptr<reports::Report>& { return state().ReportObject; },
+        []() -> data::Connection& { return db(); }, [] { return state().HospitalName; },
+        [] { return state().HospitalAddress; }, [] { return state().ViewerPrintEnabled; } });
+    return true;
+}();
 
 bool fitsInteger(int value)
 {

@@ -140,11 +140,13 @@ private Q_SLOTS:
             << "List of Request and Orders" << true;
         QTest::newRow("4 medicines") << " 4 "
                                      << "-"
-                                     << "Posted Medicines.RPT" << QVariantList { "24000101", false } << ""
+                                     << "Posted Medicines.RPT" << QVariantList { "24000101", false }
+                                     << "POSTED MEDICINES"
                                      << false;
         QTest::newRow("5 supplies") << "5"
                                     << "-"
-                                    << "Posted Supplies.RPT" << QVariantList { "24000101", false } << ""
+                                    << "Posted Supplies.RPT" << QVariantList { "24000101", false }
+                                    << "POSTED SUPPLIES"
                                     << false;
         QTest::newRow("6 processed") << "6"
                                      << "-"

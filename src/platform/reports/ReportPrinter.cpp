@@ -1,12 +1,15 @@
 #include "platform/reports/ReportPrinter.h"
 
 #include "platform/reports/ReportError.h"
+#include "platform/vb/Format.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -15,6 +18,11 @@
 namespace reports {
 
 namespace {
+
+// The footer's place and size, in the document's units (96 per inch).
+constexpr int kFooterPixels = 11;
+constexpr qreal kFooterInset = 48;
+constexpr qreal kFooterFromBottom = 44;
 
 QString& pdfFolderOverride()
 {
@@ -37,6 +45,30 @@ QString newPdfPath(const QString& reportName)
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = dir.filePath(QStringLiteral("%1 (%2).pdf").arg(stem).arg(n));
     return path;
+}
+
+// The footer line, in the bottom margin of the page.
+void drawFooter(QPainter& painter, const QSizeF& page, const QString& left, const QString& right)
+{
+    QFont font = painter.font();
+    font.setPixelSize(kFooterPixels);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QRectF line(kFooterInset, page.height() - kFooterFromBottom, page.width() - 2 * kFooterInset,
+        kFooterPixels * 1.6);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, left);
+    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, right);
+}
+
+// The footer texts: when the report was printed, which page of how many.
+QString printedText(const QDateTime& printedAt)
+{
+    return QStringLiteral("Printed %1").arg(vb::Format(printedAt, QStringLiteral("mm/dd/yyyy hh:nn AM/PM")));
+}
+
+QString pageText(int page, int pages)
+{
+    return QStringLiteral("Page %1 of %2").arg(page).arg(pages);
 }
 
 } // namespace
@@ -63,10 +95,12 @@ void setPdfFolder(const QString& folder)
     pdfFolderOverride() = folder;
 }
 
-void setUpPage(QPrinter& printer)
+void setUpPage(QPrinter& printer, const QTextDocument& document)
 {
+    const QSizeF page = document.pageSize();
+    printer.setFullPage(true);
     printer.setPageSize(QPageSize(QPageSize::Letter));
-    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageOrientation(page.width() > page.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 bool printerAvailable()
@@ -77,7 +111,28 @@ bool printerAvailable()
 void printDocument(const QTextDocument& document, QPrinter& printer)
 {
     printer.setDocName(document.metaInformation(QTextDocument::DocumentTitle));
-    document.print(&printer);
+    QPainter painter(&printer);
+    if (!painter.isActive())
+        return; // the printer reports its own state
+    // The document's page (in its own units) fills the sheet.
+    const QSizeF page = document.pageSize();
+    painter.scale(printer.width() / page.width(), printer.height() / page.height());
+    const int pages = document.pageCount();
+    const QString printed = printedText(QDateTime::currentDateTime());
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0)
+            printer.newPage();
+        painter.save();
+        const QRectF view(0, i * page.height(), page.width(), page.height());
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+        drawFooter(painter, page, printed, pageText(i + 1, pages));
+    }
 }
 
 void exportPdf(const QTextDocument& document, const QString& fileName)
@@ -91,7 +146,7 @@ void exportPdf(const QTextDocument& document, const QString& fileName)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(fileName);
-    setUpPage(printer);
+    setUpPage(printer, document);
     if (!oldFileStays)
         printDocument(document, printer);
     if (oldFileStays || printer.printerState() == QPrinter::Error || !QFileInfo(fileName).isFile())
@@ -107,7 +162,7 @@ PrintOutcome printToDefault(const QTextDocument& document, const QString& report
         return outcome;
     }
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    setUpPage(printer);
+    setUpPage(printer, document);
     printDocument(document, printer);
     outcome.printer = printer.printerName();
     return outcome;

@@ -23,13 +23,16 @@ struct PrintOutcome
 QString pdfFolder();
 void setPdfFolder(const QString& folder);
 
-// Letter, portrait: the page every report is laid out on.
-void setUpPage(QPrinter& printer);
+// A Letter sheet, turned as the document's pages are (landscape when they are
+// wider than tall), the document's page filling the whole sheet.
+void setUpPage(QPrinter& printer, const QTextDocument& document);
 
 // True when the desktop has a printer to print on.
 bool printerAvailable();
 
-// Prints on `printer` as it is set up (a chosen printer or a PDF file).
+// Prints on `printer` as it is set up (a chosen printer or a PDF file), page
+// by page, each page with its footer: the print date and time on the left,
+// "Page n of m" on the right.
 void printDocument(const QTextDocument& document, QPrinter& printer);
 
 // Prints at once on the default printer, without a dialog; without a printer,

@@ -2,11 +2,11 @@
 
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportError.h"
+#include "platform/reports/ReportHost.h"
 #include "platform/reports/ReportPrinter.h"
 #include "platform/reports/ReportRenderer.h"
 #include "platform/reports/frmReportMedicationsheet.h"
 #include "platform/reports/frmReportViewer.h"
-#include "services/modGlobals.h"
 
 #include <QTextDocument>
 
@@ -20,7 +20,7 @@ namespace {
 void logOnTables(Report& report)
 {
     for (const QString& table : report.tables())
-        report.logOnTable(table, modGlobals::db());
+        report.logOnTable(table, host().connection());
 }
 
 void setParameters(Report& report, const QVariantList& values)
@@ -36,9 +36,10 @@ void setParameters(Report& report, const QVariantList& values)
 
 Report& currentReport()
 {
-    if (!g().ReportObject)
+    const std::shared_ptr<Report>& report = host().currentReport();
+    if (!report)
         throw Error(QStringLiteral("No report is open."));
-    return *g().ReportObject;
+    return *report;
 }
 
 template <class Window> void showInNewWindow(bool showGroupTree, const QString& caption, bool modal)
@@ -50,7 +51,8 @@ template <class Window> void showInNewWindow(bool showGroupTree, const QString& 
         window.abandon();
         std::rethrow_exception(error);
     }
-    window.setCaption(caption);
+    // Without a caption of its own the window shows the report's title.
+    window.setCaption(caption.isEmpty() ? window.CRViewer1->reportTitle() : caption);
     window.DirectPrint = false;
     if (modal)
         window.ShowModal();
@@ -63,9 +65,9 @@ template <class Window> void showInNewWindow(bool showGroupTree, const QString& 
 void OpenReport(const QString& path, const QVariantList& values)
 {
     std::shared_ptr<Report> report = Report::open(path);
-    g().ReportObject = report;
-    report->setText(0, g().HospitalName);
-    report->setText(1, g().HospitalAddress);
+    host().currentReport() = report;
+    report->setText(0, host().hospitalName());
+    report->setText(1, host().hospitalAddress());
     logOnTables(*report);
     setParameters(*report, values);
 }
@@ -85,7 +87,7 @@ void ShowReport(bool showGroupTree, const QString& caption, bool directPrint, bo
         const std::unique_ptr<QTextDocument> document = renderReport(report).document();
         const PrintOutcome outcome = printToDefault(*document, report.name());
         qInfo().noquote() << report.name() << ':' << outcome.message();
-        g().ReportObject.reset();
+        host().currentReport().reset();
         return;
     }
     if (medicationSheet)

@@ -2,13 +2,18 @@
 
 #include "platform/data/Recordset.h"
 #include "platform/reports/Report.h"
+#include "platform/reports/ReportColumns.h"
 #include "platform/reports/ReportError.h"
 #include "platform/reports/ReportFormat.h"
 #include "platform/reports/ReportTemplate.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
 
 namespace reports {
 
@@ -16,6 +21,37 @@ namespace {
 
 constexpr int kFontPoints = 9;
 const char* const kRule = "1px solid #000000";
+// Page margins in the document's units (96 per inch); the bottom one leaves
+// room for the footer the printer adds.
+constexpr double kSideMargin = 48;
+constexpr double kBottomMargin = 68;
+// Stands in the HTML for a table column's width until the page is known:
+// kWidthMark, "<table>,<column>", kWidthMark.
+const QChar kWidthMark(0xE000);
+
+QFont reportFont()
+{
+    QFont font = QGuiApplication::font();
+    font.setPointSize(kFontPoints);
+    return font;
+}
+
+QFont boldFont()
+{
+    QFont font = reportFont();
+    font.setBold(true);
+    return font;
+}
+
+// Whether a column's values are shown whole: formatted or right-aligned
+// columns and values that are no text (numbers, dates, times).
+bool keepsWhole(const Column& column, const QVariant& value)
+{
+    if (!column.format.isEmpty() || (column.align & Qt::AlignRight))
+        return true;
+    const int type = value.typeId();
+    return type != QMetaType::QString && type != QMetaType::QByteArray && type != QMetaType::UnknownType;
+}
 
 QString escape(const QString& text)
 {
@@ -116,12 +152,83 @@ public:
         m_html += QStringLiteral("<html><body>");
         renderReport(report, true);
         m_html += QStringLiteral("</body></html>");
-        out.html = m_html;
+        out.landscape = needsLandscape();
+        out.html = withColumnWidths(RenderedReport::contentWidth(out.landscape));
         out.groups = std::move(m_groups);
         return out;
     }
 
 private:
+    // Turned pages when a table's columns do not fit an upright page unbroken.
+    bool needsLandscape() const
+    {
+        for (const QList<ColumnFit>& table : m_tables)
+            if (narrowestWidth(table) > RenderedReport::contentWidth(false))
+                return true;
+        return false;
+    }
+
+    // The HTML with each table's column widths, as percentages of `available`.
+    QString withColumnWidths(double available) const
+    {
+        std::vector<QList<double>> widths;
+        for (const QList<ColumnFit>& table : m_tables)
+            widths.push_back(fitColumns(table, available));
+        static const QRegularExpression mark(QStringLiteral("%1(\\d+),(\\d+)%1").arg(kWidthMark));
+        QString html;
+        qsizetype at = 0;
+        for (auto it = mark.globalMatch(m_html); it.hasNext();) {
+            const auto m = it.next();
+            html += QStringView(m_html).mid(at, m.capturedStart() - at);
+            const double width = widths.at(m.captured(1).toInt()).at(m.captured(2).toInt());
+            html += QString::number(width * 100 / available, 'f', 2);
+            at = m.capturedEnd();
+        }
+        html += QStringView(m_html).mid(at);
+        return html;
+    }
+
+    // Measures what each column of a table shows: heading, values, totals.
+    QList<ColumnFit> measure(const Report& report, const Section& s, const data::Recordset& rs) const
+    {
+        const QFontMetricsF plain(reportFont());
+        const QFontMetricsF bold(boldFont());
+        QList<ColumnFit> fits;
+        for (const Column& c : s.columns) {
+            fits.append(ColumnFit(c.width));
+            fits.back().addWords(c.heading, bold);
+        }
+        Totals grand(&s.totals);
+        for (int r = 0; r < rs.RecordCount(); ++r) {
+            const Row row(&rs, r, report.name(), s.query);
+            for (qsizetype i = 0; i < s.columns.size(); ++i) {
+                const Column& c = s.columns.at(i);
+                const QVariant value = row.value(c.field);
+                const QString text = formatValue(value, c.format);
+                if (keepsWhole(c, value))
+                    fits[i].addWhole(text, plain);
+                else
+                    fits[i].addWords(text, plain);
+            }
+            grand.add(row);
+        }
+        if (!s.totals.isEmpty()) {
+            // Totals show whole and bold (the grand total is the widest as a
+            // rule); the label goes in the first column without one.
+            const QString label = TextTemplate::parse(s.totalLabel).expand(resolver(report, Row()));
+            bool labelled = false;
+            for (qsizetype i = 0; i < s.columns.size(); ++i) {
+                if (const auto total = grand.shown(s.columns.at(i).field)) {
+                    fits[i].addWhole(*total, bold);
+                } else if (!labelled) {
+                    fits[i].addWords(label, bold);
+                    labelled = true;
+                }
+            }
+        }
+        return fits;
+    }
+
     std::function<QString(const Placeholder&)> resolver(const Report& report, const Row& row) const
     {
         return [&report, row](const Placeholder& p) -> QString {
@@ -258,17 +365,18 @@ private:
     {
         const data::Recordset rs = report.fetch(*report.definition().query(s.query));
         const int columns = int(s.columns.size());
-        int widthSum = 0;
-        for (const Column& c : s.columns)
-            widthSum += c.width;
+        const int table = int(m_tables.size());
+        m_tables.push_back(measure(report, s, rs));
 
         m_html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" "
                                  "style=\"margin-top:6px; border-collapse:collapse;\"><thead><tr>");
-        for (const Column& c : s.columns)
+        for (int i = 0; i < columns; ++i) {
+            const Column& c = s.columns.at(i);
             m_html += QStringLiteral(
                 "<th width=\"%1%\" align=\"%2\" style=\"border-bottom:%3; border-top:%3;\">%4</th>")
-                          .arg(c.width * 100 / widthSum)
+                          .arg(kWidthMark + QStringLiteral("%1,%2").arg(table).arg(i) + kWidthMark)
                           .arg(alignName(c.align), QLatin1String(kRule), escape(c.heading));
+        }
         m_html += QStringLiteral("</tr></thead>");
 
         if (rs.isEmpty() && !s.emptyText.isEmpty())
@@ -336,6 +444,7 @@ private:
     }
 
     QString m_html;
+    std::vector<QList<ColumnFit>> m_tables;
     std::vector<GroupNode> m_groups;
     int m_groupCount = 0;
     std::vector<std::unique_ptr<data::Recordset>> m_kept;
@@ -346,20 +455,27 @@ private:
 std::unique_ptr<QTextDocument> RenderedReport::document() const
 {
     auto doc = std::make_unique<QTextDocument>();
-    QFont font = doc->defaultFont();
-    font.setPointSize(kFontPoints);
-    doc->setDefaultFont(font);
-    doc->setDocumentMargin(48);
+    doc->setDefaultFont(reportFont());
     doc->setPageSize(pageSize());
     doc->setHtml(html);
+    QTextFrameFormat frame = doc->rootFrame()->frameFormat();
+    frame.setMargin(kSideMargin);
+    frame.setBottomMargin(kBottomMargin);
+    doc->rootFrame()->setFrameFormat(frame);
     doc->setMetaInformation(QTextDocument::DocumentTitle, title);
     return doc;
 }
 
-QSizeF RenderedReport::pageSize()
+QSizeF RenderedReport::pageSize() const
 {
     // Letter (8.5 x 11 in) in the document's 96-per-inch units.
-    return QSizeF(8.5 * 96, 11 * 96);
+    const QSizeF upright(8.5 * 96, 11 * 96);
+    return landscape ? upright.transposed() : upright;
+}
+
+double RenderedReport::contentWidth(bool landscape)
+{
+    return (landscape ? 11 * 96 : 8.5 * 96) - 2 * kSideMargin;
 }
 
 QString RenderedReport::plainText() const

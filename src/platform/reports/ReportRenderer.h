@@ -25,11 +25,16 @@ struct RenderedReport
     QString title; // the report's title as shown (its file name when it has none)
     QString html;
     std::vector<GroupNode> groups;
+    // Turned when a table does not fit the width of an upright page.
+    bool landscape = false;
 
     // A new document holding the rendered report, in the report font, laid
-    // out on pages of pageSize() (a Letter page; printing scales it to the paper).
+    // out on pages of pageSize() (a Letter page, upright or turned; printing
+    // scales it to the paper and adds each page's footer).
     std::unique_ptr<QTextDocument> document() const;
-    static QSizeF pageSize();
+    QSizeF pageSize() const;
+    // The width a table may take on the page (the page less its side margins).
+    static double contentWidth(bool landscape);
     // The rendered text without markup (what tests read).
     QString plainText() const;
 };

@@ -67,7 +67,6 @@ ReportView::ReportView(QWidget* parent)
     : QWidget(parent)
     , m_printer(std::make_unique<QPrinter>(QPrinter::ScreenResolution))
 {
-    setUpPage(*m_printer);
 
     auto* bar = new QWidget(this);
     auto* barLayout = new QHBoxLayout(bar);
@@ -176,6 +175,8 @@ void ReportView::render()
     RenderedReport rendered = renderReport(*m_report);
     m_document = rendered.document();
     m_rendered = std::move(rendered);
+    // The pages show turned as they will print.
+    setUpPage(*m_printer, *m_document);
 }
 
 void ReportView::viewReport()
@@ -193,7 +194,7 @@ PrintOutcome ReportView::printReport()
     PrintOutcome outcome;
     if (printerAvailable()) {
         QPrinter printer(QPrinter::HighResolution);
-        setUpPage(printer);
+        setUpPage(printer, *m_document);
         QPrintDialog dialog(&printer, this);
         if (dialog.exec() != QDialog::Accepted)
             return outcome;

@@ -69,6 +69,8 @@ public:
     bool hasDocument() const { return m_document != nullptr; }
     const QTextDocument* document() const { return m_document.get(); }
     QString plainText() const;
+    // The title of the shown report (its file name when it has none).
+    QString reportTitle() const { return m_rendered.title; }
     int pageCount() const;
     int currentPage() const;
 

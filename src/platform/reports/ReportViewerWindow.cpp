@@ -1,7 +1,7 @@
 #include "platform/reports/ReportViewerWindow.h"
 
 #include "platform/reports/Report.h"
-#include "services/modGlobals.h"
+#include "platform/reports/ReportHost.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -38,7 +38,7 @@ void ReportViewerWindow::Form_Load()
 
 void ReportViewerWindow::load()
 {
-    CRViewer1->setReportSource(g().ReportObject);
+    CRViewer1->setReportSource(host().currentReport());
     CRViewer1->setDisplayGroupTree(ShowGroupTree);
     CRViewer1->setEnableGroupTree(ShowGroupTree);
     CRViewer1->setEnablePrintButton(printEnabledAtLoad());
@@ -53,7 +53,7 @@ void ReportViewerWindow::load()
 void ReportViewerWindow::Form_Unload(int& /*Cancel*/)
 {
     if (!m_abandoned)
-        g().ReportObject.reset();
+        host().currentReport().reset();
 }
 
 void ReportViewerWindow::abandon()

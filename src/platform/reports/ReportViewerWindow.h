@@ -1,6 +1,6 @@
 // What the two report viewer windows share: one viewer control `CRViewer1`
 // that fills the window, and the public switches ShowGroupTree and
-// DirectPrint. A window shows the report that is current (g().ReportObject)
+// DirectPrint. A window shows the report that is current (the host's current report, ReportObject)
 // when it loads, keeps showing it after ReportObject moves on, and releases
 // ReportObject when it unloads.
 #pragma once

@@ -1,6 +1,6 @@
 #include "platform/reports/frmReportViewer.h"
 
-#include "services/modGlobals.h"
+#include "platform/reports/ReportHost.h"
 
 frmReportViewer::frmReportViewer(bool showGroupTree)
     : ReportViewerWindow(showGroupTree, 125)
@@ -10,5 +10,5 @@ frmReportViewer::frmReportViewer(bool showGroupTree)
 
 bool frmReportViewer::printEnabledAtLoad() const
 {
-    return g().ViewerPrintEnabled;
+    return reports::host().viewerPrintEnabled();
 }
