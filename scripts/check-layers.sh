@@ -31,9 +31,6 @@ ALLOWED=(
     "workspace/WorkspaceHooks.cpp -> submission/"
     # The main window opens and refreshes the patient search.
     "shell/ -> workspace/frmSearch.h"
-    # Temporary: the report layer is being cut loose from the module state;
-    # these go once that lands.
-    "platform/reports/ -> services/modGlobals.h"
 )
 
 # The layer folders below the window folders, lowest first.
