@@ -29,6 +29,9 @@ ALLOWED=(
     # Where the workspace hooks are wired to the code behind them.
     "workspace/WorkspaceHooks.cpp -> ordering/"
     "workspace/WorkspaceHooks.cpp -> submission/"
+    # Where the shell hooks are wired: leaving the program asks the
+    # workspace's question about unsent orders.
+    "shell/ShellHooks.cpp -> workspace/frmFinal.h"
     # The main window opens and refreshes the patient search.
     "shell/ -> workspace/frmSearch.h"
 )
