@@ -102,6 +102,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("datePrompt"); // empty: none
         QTest::addColumn<QString>("file");
         QTest::addColumn<QVariantList>("values");
+        // The caller's caption; without one, the report's title (which names
+        // this station's report, whatever title the caller passes).
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("groupTree");
         const QDate from(2024, 5, 1);
@@ -111,12 +113,12 @@ private Q_SLOTS:
 
         QTest::newRow("audit") << &mdiOrMenu::mnuAudit_Click << "Enter Report Date for Audit Report"
                                << "Audit_report.RPT"
-                               << QVariantList { from, to, h, a, QStringLiteral("ICU AUDIT REPORT") } << ""
-                               << false;
+                               << QVariantList { from, to, h, a, QStringLiteral("ICU AUDIT REPORT") }
+                               << "RECOVERY ROOM AUDIT REPORT" << false;
         QTest::newRow("monthly") << &mdiOrMenu::mnuMonthly_Click << "Enter Report Date for Monthly Report"
                                  << "Monthly_Report.RPT"
                                  << QVariantList { h, a, QStringLiteral("MONTHLY ICU REPORT"), from, to }
-                                 << "" << false;
+                                 << "MONTHLY RECOVERY ROOM REPORT" << false;
         QTest::newRow("diet list") << &mdiOrMenu::mnuDiet_Click << ""
                                    << "Diet_List.Rpt"
                                    << QVariantList { QStringLiteral("RR"), kHospital, kAddress,
@@ -147,7 +149,7 @@ private Q_SLOTS:
                    QStringLiteral("000456"), QStringLiteral("5/13/2024 8:00:00 AM"), QString(),
                    QStringLiteral("RR-01"), QStringLiteral("000456"), QStringLiteral("2024000123"),
                    QStringLiteral("NIC") }
-            << "" << false;
+            << "PATIENT'S LEDGER" << false;
         QTest::newRow("stay logbook")
             << &mdiOrMenu::mnuStayLogbook_Click << "Enter Report Date for RR Stay Logbook"
             << "RRStayLogbook.RPT" << QVariantList { from, to } << "RR Stay Logbook" << false;
@@ -157,7 +159,8 @@ private Q_SLOTS:
             << "Patient Discharge Notice Status" << false;
         QTest::newRow("request status")
             << &mdiOrMenu::mnuRS_Click << ""
-            << "List_of_RequestOrders.Rpt" << QVariantList { QStringLiteral("2024000123") } << "" << true;
+            << "List_of_RequestOrders.Rpt" << QVariantList { QStringLiteral("2024000123") }
+            << "LIST OF REQUESTS AND ORDERS" << true;
     }
     void reportOpensWithItsParameters()
     {

@@ -155,6 +155,40 @@ private Q_SLOTS:
         QVERIFY(!text.contains(QLatin1String("9999")));
     }
 
+    // Each line shows its remarks and reason; the form names the requesting
+    // user (the code when the user is unknown to the station).
+    void theFormShowsRemarksReasonsAndTheRequestersName_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("requester");
+        QTest::newRow("a station user") << "HN01"
+                                        << "Requested by: HELEN DELA PAZ";
+        QTest::newRow("unknown to the station") << "ZZ09"
+                                                << "Requested by: ZZ09";
+    }
+    void theFormShowsRemarksReasonsAndTheRequestersName()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, requester);
+        SendBench bench;
+        frmFinal& w = bench.open();
+        validated(user);
+        OrderLine first = labLine(QStringLiteral("1001"), QStringLiteral("HEM"), QStringLiteral("N"));
+        first.Remarks = QStringLiteral("Fasting since midnight");
+        first.Reason = QStringLiteral("Post-operative bleeding watch");
+        OrderLine second = labLine(QStringLiteral("1003"), QStringLiteral("CHE"), QStringLiteral("Y"));
+        second.Reason = QStringLiteral("Suspected hypoglycaemia");
+        QVERIFY(submission::SaveOrders(submission::HeaderOf(w), { first, second }));
+
+        const QList<frmReportViewer*> open = viewers();
+        QCOMPARE(open.size(), 1);
+        const QString text = open.first()->CRViewer1->plainText();
+        for (const QString& shown : { first.Remarks, first.Reason, second.Reason, requester })
+            QVERIFY2(text.contains(shown), qPrintable(shown + QStringLiteral(" in ") + text));
+        if (user == QLatin1String("HN01"))
+            QVERIFY2(!text.contains(QLatin1String("HN01")), qPrintable(text));
+    }
+
     void noLaboratoryExamNoForm()
     {
         SendBench bench;
