@@ -2,6 +2,8 @@
 // the body of its function here with the real call.
 #include "shell/ShellHooks.h"
 
+#include "charges/frmChargeSlipVerification.h"
+
 #include "platform/data/Connection.h"
 #include "platform/ui/Form.h"
 #include "services/UserAccess.h"
@@ -61,7 +63,10 @@ QString admissionRoom()
 }
 
 // ---- windows of later subsystems: not in this build ----
-void showChargeSlipSetting() { } // frmChargeSlipVerification
+void showChargeSlipSetting() // frmChargeSlipVerification
+{
+    charges::ShowChargeSlipSetting();
+}
 void showChargeEntryFromToolbar(const QList<QPair<QString, QString>>&) { } // frmCharge
 void showStayEntry(const QString&, const QString&) { } // frmRRStay
 void showExamInquiry(const QString&, const QString&) { } // frmXray
