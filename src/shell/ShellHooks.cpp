@@ -2,6 +2,7 @@
 // the body of its function here with the real call.
 #include "shell/ShellHooks.h"
 
+#include "charges/ChargeEntryHooks.h"
 #include "charges/frmChargeSlipVerification.h"
 
 #include "platform/data/Connection.h"
@@ -67,7 +68,10 @@ void showChargeSlipSetting() // frmChargeSlipVerification
 {
     charges::ShowChargeSlipSetting();
 }
-void showChargeEntryFromToolbar(const QList<QPair<QString, QString>>&) { } // frmCharge
+void showChargeEntryFromToolbar(const QList<QPair<QString, QString>>& departments) // frmCharge
+{
+    charges::showChargeEntryFromToolbar(departments);
+}
 void showStayEntry(const QString&, const QString&) { } // frmRRStay
 void showExamInquiry(const QString&, const QString&) { } // frmXray
 void showReceivableUpdate() { } // frmRecievable
