@@ -3,6 +3,8 @@
 // entry is frmChargeEntry.cpp, the packages frmChargePackages.cpp.
 #include "charges/frmCharge.h"
 
+#include "charges/TwipsLayout.h"
+
 #include "charges/ChargePosting.h"
 #include "charges/ChargeRevoke.h"
 #include "charges/ChargeSlipPrint.h"
@@ -40,12 +42,6 @@ const QString kListFormat
     = QStringLiteral("  |<Dept. |<Item. #|< Item   Description    |<QTY|<Amount |<ChargeSlip #|");
 const QString kNotification = QStringLiteral("Notification");
 const QString kConfirmation = QStringLiteral("Confirmation");
-
-void place(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(ui::twipsToPixels(left, w), ui::twipsToPixels(top, w), ui::twipsToPixels(width, w),
-        ui::twipsToPixels(height, w));
-}
 
 QLineEdit* headerBox(QWidget* frame, const QString& label, int left, int top, int labelWidth, int boxWidth)
 {

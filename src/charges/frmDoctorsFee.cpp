@@ -1,5 +1,7 @@
 #include "charges/frmDoctorsFee.h"
 
+#include "charges/TwipsLayout.h"
+
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
 #include "platform/ui/FlexGrid.h"
@@ -11,15 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
-namespace {
-
-void place(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(ui::twipsToPixels(left, w), ui::twipsToPixels(top, w), ui::twipsToPixels(width, w),
-        ui::twipsToPixels(height, w));
-}
-
-} // namespace
+using charges::place;
 
 frmDoctorsFee::frmDoctorsFee()
 {

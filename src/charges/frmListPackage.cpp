@@ -1,5 +1,7 @@
 #include "charges/frmListPackage.h"
 
+#include "charges/TwipsLayout.h"
+
 #include "charges/ChargeGrid.h"
 #include "charges/ChargePricing.h"
 #include "platform/data/Connection.h"
@@ -25,12 +27,6 @@ const QString kNotification = QStringLiteral("Notification");
 const QString kTaken = QStringLiteral("1");
 const QString kLeftOut = QStringLiteral("2");
 const QColor kRed = ui::oleColor(0xFF);
-
-void place(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(ui::twipsToPixels(left, w), ui::twipsToPixels(top, w), ui::twipsToPixels(width, w),
-        ui::twipsToPixels(height, w));
-}
 
 QString trimmedNumber(double value)
 {

@@ -1,5 +1,7 @@
 #include "charges/frmPSIReading.h"
 
+#include "charges/TwipsLayout.h"
+
 #include "charges/ChargeGrid.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
@@ -17,15 +19,11 @@
 #include <QToolButton>
 #include <cmath>
 
+using charges::place;
+
 namespace {
 
 const QString kNotification = QStringLiteral("Notification");
-
-void place(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(ui::twipsToPixels(left, w), ui::twipsToPixels(top, w), ui::twipsToPixels(width, w),
-        ui::twipsToPixels(height, w));
-}
 
 double valueOf(const QLineEdit* box)
 {
