@@ -373,16 +373,16 @@ void frmCharge::configureEditor()
         rule.numeric = col == colQuantity;
         rule.upperCase = col != colQuantity;
     }
-    entry->column(colDept).validate = [this](ui::CellEntry& c) { return enterDepartment(c); };
-    entry->column(colItemCode).validate = [this](ui::CellEntry& c) { return enterItem(c); };
-    entry->column(colQuantity).validate = [this](ui::CellEntry& c) {
-        return cell(c.row, colDept).trimmed() == QLatin1String("OX") ? enterOxygenQuantity(c)
-                                                                     : enterQuantity(c);
+    // A failing step shows the error box; what it wrote stays, the editor stays.
+    auto step = [this](ui::EnterResult (frmCharge::*handler)(ui::CellEntry&)) {
+        return [this, handler](ui::CellEntry& c) {
+            return ui::guard([&] { return (this->*handler)(c); }, ui::EnterResult::Stay);
+        };
     };
-    entry->column(colUnitPrice).validate = [this](ui::CellEntry& c) { return enterUnitPrice(c); };
-    // Left and Right move the caret only.
-    entry->setKeyAction(ui::vbKeyLeft, {});
-    entry->setKeyAction(ui::vbKeyRight, {});
+    entry->column(colDept).validate = step(&frmCharge::enterDepartment);
+    entry->column(colItemCode).validate = step(&frmCharge::enterItem);
+    entry->column(colQuantity).validate = step(&frmCharge::enterQuantityOf);
+    entry->column(colUnitPrice).validate = step(&frmCharge::enterUnitPrice);
 }
 
 // Column 3 and 6 always; the unit price unless the line is a doctor's or the

@@ -141,6 +141,7 @@ private:
     ui::EnterResult enterStockItem(ui::CellEntry& cell);
     ui::EnterResult enterDoctor(ui::CellEntry& cell);
     ui::EnterResult enterService(ui::CellEntry& cell);
+    ui::EnterResult enterQuantityOf(ui::CellEntry& cell); // oxygen or any other line
     ui::EnterResult enterQuantity(ui::CellEntry& cell);
     ui::EnterResult enterOxygenQuantity(ui::CellEntry& cell);
     ui::EnterResult enterUnitPrice(ui::CellEntry& cell);

@@ -282,6 +282,13 @@ EnterResult frmCharge::enterService(CellEntry& c)
 // Quantity
 // ---------------------------------------------------------------------------
 
+EnterResult frmCharge::enterQuantityOf(CellEntry& c)
+{
+    if (cell(c.row, colDept).trimmed() == QLatin1String("OX"))
+        return enterOxygenQuantity(c);
+    return enterQuantity(c);
+}
+
 EnterResult frmCharge::enterQuantity(CellEntry& c)
 {
     const int row = c.row;
