@@ -79,7 +79,12 @@ void frmCharge::viewPackages()
         entry->hideEditor();
         frmListPackage::ShowFor(*mshflexEntry, *mshflexPackageItems);
         MarkPackageRows();
-        PutTextBox(colDept, mshflexEntry->Rows() - 1);
+        // The last line becomes the current cell without leaving the old one
+        // (no line is added on the way).
+        const int last = mshflexEntry->Rows() - 1;
+        mshflexEntry->setRow(last);
+        mshflexEntry->setCol(colDept);
+        PutTextBox(colDept, last);
     }
     entry->hideEditor();
 }
