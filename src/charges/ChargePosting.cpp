@@ -231,6 +231,11 @@ private:
 
 } // namespace
 
+QString stockCardRevenue(const QString& inventoryType)
+{
+    return inventoryType == QLatin1String("C") ? QStringLiteral("CS") : QStringLiteral("PH");
+}
+
 PostingContext currentPostingContext(const ChargeHeader& header)
 {
     PostingContext c;

@@ -66,6 +66,10 @@ struct PostingContext
     std::function<QString(const QString&)> inventoryType; // GetInventoryType
 };
 
+// The stock-card revenue of a stock line from its location's inventory type:
+// "CS" for a central-supply location ("C"), else "PH".
+QString stockCardRevenue(const QString& inventoryType);
+
 // The context of a save from the module state.
 PostingContext currentPostingContext(const ChargeHeader& header);
 

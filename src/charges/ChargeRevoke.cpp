@@ -1,5 +1,7 @@
 #include "charges/ChargeRevoke.h"
 
+#include "charges/ChargePosting.h"
+
 #include "components/Drug.h"
 #include "platform/data/Connection.h"
 #include "platform/ui/FlexGrid.h"
@@ -96,8 +98,7 @@ bool supervisorApproved()
 
 QString stockRevenue(const QString& location)
 {
-    return modGlobals::GetInventoryType(location) == QLatin1String("C") ? QStringLiteral("CS")
-                                                                        : QStringLiteral("PH");
+    return stockCardRevenue(modGlobals::GetInventoryType(location));
 }
 
 void returnStock(const ChargeHeader& header, const PostedLine& line, const QString& patientType)
