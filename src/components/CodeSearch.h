@@ -27,6 +27,7 @@ namespace components {
 enum CodeSearchKind : qint32
 {
     DoctorSearch = 1,
+    DosageSearch = 16, // dosages
     LabExamSearch = 18, // laboratory exams
     OtherRevenueSearch = 21, // other revenue of the section OtherSectionID
     UltrasoundSearch = 27, // ultrasound exams
@@ -39,6 +40,13 @@ struct Doctor
     QString ResultCode;
     QString Lastname;
     QString FirstName;
+};
+
+// Kind 16 (`DosageRecord`): a dosage; Frequency is the number of doses, as text.
+struct Dosage
+{
+    QString ResultCode;
+    QString Frequency;
 };
 
 // The rates A to H of an exam or a service (0 where the master has none);
@@ -101,6 +109,7 @@ public:
 
     virtual bool SearchListing(const QString& searchText, qint32 kind) = 0;
     virtual const Doctor& DoctorRecord() const = 0;
+    virtual const Dosage& DosageRecord() const = 0;
 
     // The department tag kind 21 lists the items of ("" all sections); kept
     // until set again.

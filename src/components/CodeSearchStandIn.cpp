@@ -36,6 +36,10 @@ const Kind* kindOf(qint32 kind)
         { QStringLiteral("Code"), QStringLiteral("Doctor") },
         QStringLiteral("SELECT DoctorID, Lastname, FirstName, MiddleName FROM BUILD_FILE..tbCoDoctor "
                        "WHERE Status = 'A' ORDER BY Lastname, FirstName, DoctorID") };
+    static const Kind dosages { QStringLiteral("Dosages"),
+        { QStringLiteral("Code"), QStringLiteral("Dosage") },
+        QStringLiteral(
+            "SELECT DosageID, Dosage, Frequency FROM BUILD_FILE..tbCoDosage ORDER BY Dosage, DosageID") };
     // The exam kinds list code, name and the class A rate.
     static const QStringList examColumns { QStringLiteral("Code"), QStringLiteral("Description"),
         QStringLiteral("Rate") };
@@ -60,6 +64,8 @@ const Kind* kindOf(qint32 kind)
     switch (kind) {
     case DoctorSearch:
         return &doctors;
+    case DosageSearch:
+        return &dosages;
     case LabExamSearch:
         return &labExams;
     case OtherRevenueSearch:
@@ -163,6 +169,7 @@ public:
     }
 
     const Doctor& DoctorRecord() const override { return m_doctor; }
+    const Dosage& DosageRecord() const override { return m_dosage; }
 
     void setOtherSectionID(const QString& tag) override { m_otherSectionID = tag; }
     QString OtherSectionID() const override { return m_otherSectionID; }
@@ -188,6 +195,10 @@ private:
                 row.code = rs.text(QStringLiteral("DoctorID"));
                 row.name = doctorName(rs);
                 break;
+            case DosageSearch:
+                row.code = rs.text(QStringLiteral("DosageID"));
+                row.name = rs.text(QStringLiteral("Dosage"));
+                break;
             default:
                 if (isExamKind(kind)) {
                     row.code = rs.text(QStringLiteral("Code"));
@@ -210,6 +221,10 @@ private:
             m_doctor.ResultCode = row.code;
             m_doctor.Lastname = rs.text(QStringLiteral("Lastname"));
             m_doctor.FirstName = rs.text(QStringLiteral("FirstName"));
+            break;
+        case DosageSearch:
+            m_dosage.ResultCode = row.code;
+            m_dosage.Frequency = vb::CStr(rs.number(QStringLiteral("Frequency")));
             break;
         case LabExamSearch:
             static_cast<ExamRates&>(m_labExam) = ratesOf(rs);
@@ -240,6 +255,7 @@ private:
     bool m_searchMode = false;
     QString m_companyName;
     Doctor m_doctor;
+    Dosage m_dosage;
     QString m_otherSectionID;
     LabExamItem m_labExam;
     XrayExamItem m_xrayExam;

@@ -15,6 +15,10 @@ public:
     // True lists medicines (the default), False supplies.
     virtual void setDrugsORCSR(bool medicines) = 0;
     virtual bool DrugsORCSR() const = 0;
+    // The pick list of the items stocked at `location` ("" the pharmacy for
+    // medicines, central supply for supplies), seeded with `text`: the code
+    // chosen, "" when none. The flag is always False.
+    virtual QString ShowList(const QString& text, bool flag, const QString& location = QString()) = 0;
 };
 
 } // namespace components

@@ -2,6 +2,9 @@
 // the body of its function here with the real call.
 #include "shell/ShellHooks.h"
 
+#include "charges/ChargeEntryHooks.h"
+#include "charges/frmChargeSlipVerification.h"
+
 #include "platform/data/Connection.h"
 #include "platform/ui/Form.h"
 #include "services/UserAccess.h"
@@ -62,8 +65,14 @@ QString admissionRoom()
 }
 
 // ---- windows of later subsystems: not in this build ----
-void showChargeSlipSetting() { } // frmChargeSlipVerification
-void showChargeEntryFromToolbar(const QList<QPair<QString, QString>>&) { } // frmCharge
+void showChargeSlipSetting() // frmChargeSlipVerification
+{
+    charges::ShowChargeSlipSetting();
+}
+void showChargeEntryFromToolbar(const QList<QPair<QString, QString>>& departments) // frmCharge
+{
+    charges::showChargeEntryFromToolbar(departments);
+}
 void showStayEntry(const QString&, const QString&) { } // frmRRStay
 void showExamInquiry(const QString&, const QString&) { } // frmXray
 void showReceivableUpdate() { } // frmRecievable

@@ -3,6 +3,8 @@
 // one of them replaces the body of its function here with the real call.
 #include "workspace/WorkspaceHooks.h"
 
+#include "charges/ChargeEntryHooks.h"
+
 #include "ordering/ExamCatalogue.h"
 #include "ordering/OrdersCart.h"
 #include "ordering/WorkspaceOrdering.h"
@@ -64,7 +66,10 @@ void showHemodialysisNotification(const QString& idNum, const QString& hospNum)
 }
 
 // ---- charges ----
-void showChargeEntry(const PreparedWindow&) { } // frmCharge
+void showChargeEntry(const PreparedWindow& prepared) // frmCharge
+{
+    charges::showChargeEntry(prepared);
+}
 
 // ---- medicine and supply requests ----
 void showRequestMenu(const QString&) { } // frmPharmacyRequest

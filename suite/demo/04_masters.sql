@@ -214,3 +214,17 @@ INSERT INTO BUILD_FILE.tbCoICD10 (ICDCode, Description) VALUES
 INSERT INTO HEMODIALYSIS.tbHemoDialyzer (DialyzerID, Description) VALUES
     ('DZ01', 'Low-flux 1.3 m2'),
     ('DZ02', 'High-flux 1.8 m2');
+
+-- Items of the Recovery Room packages: a surgical package with a recovery
+-- room fee, medicines and supplies, and a second package for monitoring.
+INSERT INTO BUILD_FILE.tbCoADmPackage (PackageID, Package) VALUES
+    ('AP02', 'Post-op monitoring package');
+INSERT INTO BUILD_FILE.tbCoADmPackageItems
+    (PackageID, ItemID, RevenueID, Description, Quantity, Amount, LocationID, DosageID, Kind, SortOrder)
+VALUES
+    ('AP01', 'R001', 'RR', 'Recovery room fee', 1, 1000, '', '', 13, 1),
+    ('AP01', '10002', 'PH', 'KETOROLAC', 2, 160, '20', 'PRN', 13, 2),
+    ('AP01', '20002', 'CS', 'SYRINGE', 4, 28, '21', '', 13, 3),
+    ('AP01', '20003', 'CS', 'GAUZE PAD', 10, 25, '21', '', 13, 4),
+    ('AP02', 'R002', 'RR', 'Cardiac monitoring', 1, 500, '', '', 13, 1),
+    ('AP02', '20004', 'CS', 'OXYGEN NASAL CANNULA', 1, 40, '21', '', 13, 2);

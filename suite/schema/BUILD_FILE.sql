@@ -212,3 +212,19 @@ CREATE TABLE BUILD_FILE.tbCoICD10 (
     ICDCode TEXT COLLATE SUITE NOT NULL PRIMARY KEY,
     Description TEXT COLLATE SUITE
 );
+
+-- Items of the admission packages (the charge entry's package picker). Kind 13
+-- marks the items the Recovery Room charges.
+CREATE TABLE BUILD_FILE.tbCoADmPackageItems (
+    PackageID TEXT COLLATE SUITE NOT NULL,
+    ItemID TEXT COLLATE SUITE NOT NULL,
+    RevenueID TEXT COLLATE SUITE,
+    Description TEXT COLLATE SUITE,
+    Quantity REAL,
+    Amount REAL,                        -- amount of the item within the package
+    LocationID TEXT COLLATE SUITE,      -- inventory location of a stock item; empty for a service
+    DosageID TEXT COLLATE SUITE,
+    Kind INTEGER DEFAULT 13,
+    SortOrder INTEGER DEFAULT 0,
+    PRIMARY KEY (PackageID, ItemID)
+);

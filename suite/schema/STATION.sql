@@ -566,3 +566,19 @@ CREATE TABLE STATION.tbNurseDischargeList (
     Doctor TEXT COLLATE SUITE
 );
 CREATE INDEX STATION.ix_tbNurseDischargeList_StationID ON tbNurseDischargeList(StationID, ReportDate);
+
+-- Package items left out of a charge slip.
+CREATE TABLE STATION.tbRRPackageItemsUnused (
+    UnusedID INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum TEXT COLLATE SUITE,
+    LocationID TEXT COLLATE SUITE,
+    PackageID TEXT COLLATE SUITE,
+    ItemID TEXT COLLATE SUITE,
+    Description TEXT COLLATE SUITE,
+    Quantity REAL,
+    Amount REAL,
+    UserID TEXT COLLATE SUITE,
+    ChargeSlip TEXT COLLATE SUITE,
+    TransDate DATETIME
+);
+CREATE INDEX STATION.ix_tbRRPackageItemsUnused_IDNum ON tbRRPackageItemsUnused(IDNum, ChargeSlip);

@@ -1,0 +1,208 @@
+#include "charges/ChargeRevoke.h"
+
+#include "charges/ChargePosting.h"
+
+#include "components/Drug.h"
+#include "platform/data/Connection.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/Vb.h"
+#include "services/clsSettings.h"
+#include "services/frmSupervisorAccessCode.h"
+#include "services/frmTransaction_UserValidation.h"
+#include "services/modGlobals.h"
+#include "services/modLookups.h"
+#include "services/modRights.h"
+
+#include <QWidget>
+
+namespace charges {
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+const QString Notification = QStringLiteral("Notification");
+
+bool yes(const QString& text, int icon, const QString& title)
+{
+    return ui::MsgBox(text, icon | ui::vbYesNo, title) == ui::vbYes;
+}
+
+// The posted line on the list's current row, by column.
+struct PostedLine
+{
+    QString dept; // 1
+    QString item; // 2
+    QString description; // 3
+    QString quantity; // 4
+    QString amount; // 5
+    QString chargeSlip; // 6
+    QString location; // 9
+    QString packageId; // 10
+    QString dosageId; // 11, only when the list has more than 11 columns
+
+    static PostedLine at(const ui::FlexGrid& list, int row)
+    {
+        auto cell = [&](int col) { return list.TextMatrix(row, col); };
+        return { cell(1), cell(2), cell(3), cell(4), cell(5), cell(6), cell(9), cell(10),
+            list.Cols() > 11 ? cell(11) : QString() };
+    }
+    bool isStock() const { return !vb::Trim(location).isEmpty(); }
+};
+
+// False when the database says nothing of the line is still charged.
+bool stillCharged(const ChargeHeader& header, const PostedLine& line)
+{
+    const data::Recordset rs = modGlobals::db().call(QStringLiteral("STATION..sp_VerifyRR_Charges"),
+        { header.idNum, line.item, line.chargeSlip, line.dept });
+    if (!rs.EOF() && rs.number(QStringLiteral("Amount")) <= 0) {
+        ui::MsgBox(QStringLiteral("Can't cancel this charge. The Total Amount is already Zero!"),
+            ui::vbCritical, Notification);
+        return false;
+    }
+    return true;
+}
+
+bool userValidated(const PostedLine& line)
+{
+    for (;;) {
+        auto& validation = ui::forms().get<frmTransaction_UserValidation>();
+        validation.PostOrCancel = 1;
+        validation.ShowModal();
+        if (!g().TransactionUserID.isEmpty())
+            return true;
+        if (!yes(QStringLiteral("Selected charge was not revoked! ") + CrLf
+                    + QStringLiteral("Are you sure you want to revoke ") + line.description
+                    + QStringLiteral("?"),
+                ui::vbInformation, QStringLiteral("Confirmation")))
+            return false;
+    }
+}
+
+bool supervisorApproved()
+{
+    if (!g().IsAllowSupervisorCodeForCancellationOfCharges) {
+        g().SupervisorID.clear();
+        return true;
+    }
+    for (;;) {
+        ui::forms().showModal<frmSupervisorAccessCode>();
+        if (!vb::Trim(g().SupervisorID).isEmpty())
+            return true;
+        if (!yes(QStringLiteral("Selected charge(s) will not be revoked! ") + CrLf
+                    + QStringLiteral("Are you sure you want to revoke this charge?"),
+                ui::vbInformation, QStringLiteral("Confirmation")))
+            return false;
+    }
+}
+
+QString stockRevenue(const QString& location)
+{
+    return stockCardRevenue(modGlobals::GetInventoryType(location));
+}
+
+void returnStock(const ChargeHeader& header, const PostedLine& line, const QString& patientType)
+{
+    if (!g().DrugLookup)
+        throw data::Error(QStringLiteral("The drug component is not available."));
+    const QString revenue = stockRevenue(line.location);
+    components::StockCardEntry entry;
+    entry.hospNum = header.hospNum;
+    entry.idNum = header.idNum;
+    entry.itemCode = line.item;
+    entry.transDate = vb::Format(g().ServerDate, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
+    entry.refNum = line.chargeSlip;
+    entry.quantity = vb::Val(line.quantity) * -1;
+    entry.amount = vb::Val(line.amount) * -1;
+    entry.userId = g().TransactionUserID;
+    entry.dosageId = line.dosageId;
+    entry.locationId = line.location;
+    entry.roomId = header.room;
+    entry.revenueId = revenue;
+    entry.transType = QStringLiteral("D");
+    entry.patientType = patientType;
+    g().DrugLookup->AppendStockCard(entry);
+    modGlobals::db().call(QStringLiteral("Station..sp_Nurse_Append_tbBillAdjustInfo"),
+        { vb::Trim(header.idNum), revenue, vb::Trim(line.item), vb::Val(line.amount) * -1,
+            vb::Trim(g().SupervisorID), vb::Val(line.quantity) * -1, line.chargeSlip,
+            vb::Trim(g().CancelReason) });
+}
+
+void cancelService(
+    const ChargeHeader& header, const PostedLine& line, const QString& patientType, const QString& arCode)
+{
+    const QString room = g().PatientSearch ? g().PatientSearch->Admission().Room().RoomID : QString();
+    modGlobals::db().call(QStringLiteral("STATION..Nurse_UpdateCharging"),
+        { header.hospNum, header.idNum, line.item, line.amount, line.quantity,
+            vb::Format(g().ServerDate, QStringLiteral("MM/DD/YYYY hh:mm:ss AM/PM")), line.dept,
+            g().TransactionUserID, patientType, QStringLiteral("C"), room, line.chargeSlip, arCode,
+            vb::Trim(g().SupervisorID), vb::Trim(g().CancelReason) });
+}
+
+bool revoke(RevokeWindow& window)
+{
+    const ui::FlexGrid& list = *window.postedList;
+    const int row = list.Row();
+    if (row < list.FixedRows() || row >= list.Rows())
+        return false;
+    const PostedLine line = PostedLine::at(list, row);
+    const ChargeHeader& header = window.header;
+
+    if (Settings().NoPackageItemExclude() && !vb::Trim(line.packageId).isEmpty()) {
+        ui::MsgBox(QStringLiteral("Sorry, you are not allowed to revoke package items."), ui::vbInformation,
+            Notification);
+        return false;
+    }
+    if (window.reprintButton)
+        window.reprintButton->setEnabled(false);
+    if (window.revokeButton)
+        window.revokeButton->setEnabled(true);
+    const QString patientType = header.idNum.endsWith(u'B') ? QStringLiteral("O") : QStringLiteral("I");
+    if (window.patientType)
+        *window.patientType = patientType;
+
+    if (!stillCharged(header, line))
+        return false;
+    if (!yes(QStringLiteral("Are you sure you want to revoke ") + line.description + QStringLiteral("?"),
+            ui::vbQuestion, QString()))
+        return false;
+    if (!userValidated(line))
+        return false;
+    if (!modGlobals::HasRight(QStringLiteral("22"), g().TransactionUserID)) {
+        ui::MsgBox(QStringLiteral("Sorry, you don't have access right to revoke charges!"), ui::vbInformation,
+            Notification);
+        return false;
+    }
+    if (!supervisorApproved())
+        return false;
+
+    modGlobals::LoadServerDate();
+    const QString arCode = modGlobals::GetARCode(line.dept, QStringLiteral("NIC"), QStringLiteral("2"));
+    data::Transaction transaction(modGlobals::db());
+    if (line.isStock())
+        returnStock(header, line, patientType);
+    else
+        cancelService(header, line, patientType, arCode);
+    transaction.commit();
+    return true;
+}
+
+} // namespace
+
+bool revokePostedCharge(RevokeWindow& window)
+{
+    try {
+        if (!revoke(window))
+            return false;
+        if (window.postedList)
+            window.postedList->update();
+        if (window.reloadPosted)
+            window.reloadPosted();
+        return true;
+    } catch (const std::exception& error) {
+        modGlobals::ReportError(error);
+        return false;
+    }
+}
+
+} // namespace charges
