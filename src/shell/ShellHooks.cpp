@@ -4,6 +4,7 @@
 
 #include "platform/data/Connection.h"
 #include "platform/ui/Form.h"
+#include "results/ResultsHooks.h"
 #include "services/UserAccess.h"
 #include "services/modGlobals.h"
 #include "services/modRights.h"
@@ -96,6 +97,7 @@ ShellHooks defaults()
     h.ShowDischargeNoticeList = showDischargeNoticeList;
     h.ShowClearPatient = showClearPatient;
     h.ShowDischargeComm = showDischargeComm;
+    results::installHooks(h);
     return h;
 }
 

@@ -5,6 +5,7 @@
 
 #include "ordering/ExamCatalogue.h"
 #include "ordering/frmPickList.h"
+#include "results/ResultsHooks.h"
 #include "submission/OrdersSend.h"
 #include "submission/RequestStatus.h"
 
@@ -122,6 +123,7 @@ WorkspaceHooks defaults()
     h.ShowDischargeOrder = showDischargeOrder;
     h.ReturnToPatientList = returnToPatientList;
     h.ValidateICDCode = validateICDCode;
+    results::installHooks(h);
     return h;
 }
 
