@@ -7,6 +7,8 @@
 #include "results/ResultsPages.h"
 #include "workspace/frmFinal.h"
 
+#include <QTabWidget>
+
 ResultsBench::ResultsBench()
 {
     addDoctor(QStringLiteral("D901"), QStringLiteral("REYES"), QStringLiteral("ANA"), QVariant());
@@ -21,6 +23,13 @@ frmFinal& ResultsBench::open(const QString& idNum, const QString& hospNum)
 results::ResultsPages& ResultsBench::pages()
 {
     return results::ResultsPages::of(*m_workspace);
+}
+
+void ResultsBench::showPage(frmFinal& w, int tab)
+{
+    w.tabSSTab1->setCurrentIndex(frmFinal::TabViewResults);
+    w.tabSSTab2->setTabVisible(tab, true);
+    w.tabSSTab2->setCurrentIndex(tab);
 }
 
 void ResultsBench::addRadiology(const QString& table, const QString& requestNum, const QString& exam,

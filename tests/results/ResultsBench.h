@@ -32,6 +32,9 @@ public:
     // and returns it; pages() then gives its result pages.
     frmFinal& open(const QString& idNum = IdNum, const QString& hospNum = HospNum);
     results::ResultsPages& pages();
+    // Shows results page `tab` of the workspace (made visible when hidden),
+    // as a user selects it; its lazy load runs as the workspace says.
+    static void showPage(frmFinal& w, int tab);
 
     // ---- results as the departments release them ----
     // An x-ray ("tbXRResult"), ultrasound ("tbUlResult") or CT ("tbCTResult") result.

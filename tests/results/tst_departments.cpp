@@ -24,17 +24,6 @@
 
 using results::ResultsPages;
 
-namespace {
-
-void showPage(frmFinal& w, int tab)
-{
-    w.tabSSTab1->setCurrentIndex(frmFinal::TabViewResults);
-    w.tabSSTab2->setTabVisible(tab, true);
-    w.tabSSTab2->setCurrentIndex(tab);
-}
-
-} // namespace
-
 class TestDepartmentResults : public QObject
 {
     Q_OBJECT
@@ -94,7 +83,7 @@ private slots:
                 { "Endorsement", "Twice a day" } });
         frmFinal& w = bench.open();
         results::Get_PTResults(w);
-        showPage(w, frmFinal::ResultsRehabilitation);
+        ResultsBench::showPage(w, frmFinal::ResultsRehabilitation);
         ResultsPages& p = bench.pages();
         testing::gui::clickCell(p.mshflexPT, 1, 1);
         QCOMPARE(p.txtPT[0]->toPlainText(), longText);
@@ -120,7 +109,7 @@ private slots:
             { { "DoctorID", "NONE" }, { "Interpretation", "Homogeneous uptake." } });
         frmFinal& w = bench.open();
         results::LoadResults(w, tab);
-        showPage(w, tab);
+        ResultsBench::showPage(w, tab);
         ResultsPages& p = bench.pages();
         testing::gui::clickCell(w.mshflexResults[size_t(tab)], 1, 1);
         const bool nuclear = tab == frmFinal::ResultsNuclear;
@@ -152,7 +141,7 @@ private slots:
             { { "FormType", form }, { "Result", "pH 7.40" } });
         frmFinal& w = bench.open();
         results::LoadPulmonaryResults(w);
-        showPage(w, frmFinal::ResultsPulmonary);
+        ResultsBench::showPage(w, frmFinal::ResultsPulmonary);
         testing::gui::clickCell(w.mshflexPulmo, 1, 1);
         testing::gui::click(w.cmdPulmo[2]);
         QCOMPARE(ResultsBench::shownReports(),
@@ -186,7 +175,7 @@ private slots:
             { { "SectionID", section }, { "FileNumber", "NF-41" }, { "Result", "Normal study" } });
         frmFinal& w = bench.open();
         results::LoadNeurologyResults(w);
-        showPage(w, frmFinal::ResultsNeurology);
+        ResultsBench::showPage(w, frmFinal::ResultsNeurology);
         ResultsPages& p = bench.pages();
         QVERIFY(!p.cmdNeuro[1]->isEnabled());
         testing::gui::clickCell(p.mshflexNeuro, 1, 1);

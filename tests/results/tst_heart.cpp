@@ -39,8 +39,7 @@ frmFinal& openAndClick(ResultsBench& bench, int row)
 {
     frmFinal& w = bench.open();
     results::Get_HeartResults(w);
-    w.tabSSTab1->setCurrentIndex(frmFinal::TabViewResults);
-    w.tabSSTab2->setCurrentIndex(frmFinal::ResultsHeart);
+    ResultsBench::showPage(w, frmFinal::ResultsHeart);
     testing::gui::clickCell(bench.pages().mshflexHeart, row, 1);
     return w;
 }

@@ -182,8 +182,7 @@ private slots:
         frmFinal& w = bench.open();
         ResultsPages& p = bench.pages();
         results::LoadLabResults(w);
-        w.tabSSTab1->setCurrentIndex(frmFinal::TabViewResults);
-        w.tabSSTab2->setCurrentIndex(frmFinal::ResultsLaboratory);
+        ResultsBench::showPage(w, frmFinal::ResultsLaboratory);
         testing::gui::clickCell(p.mshflexLab, 1, 1);
         testing::gui::click(p.cmdLabView[size_t(index)]);
 
@@ -204,8 +203,7 @@ private slots:
         frmFinal& w = bench.open();
         ResultsPages& p = bench.pages();
         results::LoadLabResults(w);
-        w.tabSSTab1->setCurrentIndex(frmFinal::TabViewResults);
-        w.tabSSTab2->setCurrentIndex(frmFinal::ResultsLaboratory);
+        ResultsBench::showPage(w, frmFinal::ResultsLaboratory);
         testing::gui::clickCell(p.mshflexLab, 1, 1);
         QCOMPARE(p.SelectedLabChargeSlip, QStringLiteral("LB9041"));
 
@@ -232,8 +230,7 @@ private slots:
         frmFinal& w = bench.open();
         ResultsPages& p = bench.pages();
         results::LoadLabResults(w);
-        w.tabSSTab1->setCurrentIndex(frmFinal::TabViewResults);
-        w.tabSSTab2->setCurrentIndex(frmFinal::ResultsLaboratory);
+        ResultsBench::showPage(w, frmFinal::ResultsLaboratory);
         testing::gui::click(p.cmdTabular);
         {
             testing::UiResponder ui;

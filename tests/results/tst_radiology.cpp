@@ -111,8 +111,7 @@ private slots:
         results::LoadResults(w, tab);
         ui::FlexGrid& grid = *(p.*t.grid);
         QPushButton* view = (w.*t.buttons)[2];
-        w.tabSSTab1->setCurrentIndex(frmFinal::TabViewResults);
-        w.tabSSTab2->setCurrentIndex(tab);
+        ResultsBench::showPage(w, tab);
         QVERIFY(!view->isEnabled());
 
         testing::gui::clickCell(&grid, 1, 2);
@@ -159,8 +158,7 @@ private slots:
             t.table, "700003", "Skull AP", bench.fx.now(), "D901", "Patient's skull is intact.");
         frmFinal& w = bench.open();
         results::LoadResults(w, tab);
-        w.tabSSTab1->setCurrentIndex(frmFinal::TabViewResults);
-        w.tabSSTab2->setCurrentIndex(tab);
+        ResultsBench::showPage(w, tab);
         ui::FlexGrid& grid = *(bench.pages().*t.grid);
         testing::gui::clickCell(&grid, 1, 1);
         // A leftover row of the same user and admission goes first.
@@ -199,8 +197,7 @@ private slots:
         frmFinal& w = bench.open();
         ResultsPages& p = bench.pages();
         results::LoadUltrasoundResults(w);
-        w.tabSSTab1->setCurrentIndex(frmFinal::TabViewResults);
-        w.tabSSTab2->setCurrentIndex(frmFinal::ResultsUltrasound);
+        ResultsBench::showPage(w, frmFinal::ResultsUltrasound);
         testing::gui::clickCell(p.mshflexUltra, 1, 1);
         QCOMPARE(p.lblXrayInfo[17]->text(), QStringLiteral("700004"));
         results::LoadUltrasoundResults(w);
