@@ -118,7 +118,10 @@ void clearCurrentPatient()
 
 bool frmSearch::HasPatients() const
 {
-    return !mshflexList->IsBlank();
+    // A lone row without a hospital number is the list's blank row, even where
+    // the procedure filled its flag columns.
+    const int rows = mshflexList->Rows();
+    return rows > 2 || (rows == 2 && !mshflexList->TextMatrix(1, ColHospNum).isEmpty());
 }
 
 // ---------------------------------------------------------------------------

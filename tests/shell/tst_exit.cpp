@@ -57,6 +57,13 @@ frmFinal& openWithOrder(ShellBench& bench)
     return w;
 }
 
+// A sent cart: its one row left blank in every column.
+void emptyCart(frmFinal& w)
+{
+    for (int c = 0; c < w.mshflexOrders->Cols(); ++c)
+        w.mshflexOrders->setTextMatrix(1, c, QString());
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Way)
@@ -98,7 +105,7 @@ private Q_SLOTS:
         workspace::hooks().SendOrders = [&sends, sendSucceeds](frmFinal& f) {
             ++sends;
             if (sendSucceeds)
-                f.mshflexOrders->setTextMatrix(1, 1, QString());
+                emptyCart(f);
         };
 
         ui.onModal<frmMessage>([send](frmMessage& prompt) { prompt.cmdOption[send ? 0 : 1]->click(); });
@@ -125,7 +132,7 @@ private Q_SLOTS:
         ShellBench bench;
         testing::UiResponder ui;
         frmFinal& w = openWithOrder(bench);
-        w.mshflexOrders->setTextMatrix(1, 1, QString());
+        emptyCart(w);
         bench.window()->close();
         QVERIFY(ui.verify());
         QVERIFY(!ui::forms().isLoaded<mdiOrMenu>());
