@@ -17,7 +17,7 @@ class TestGridWidths : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void workspaceGridsFitTheirTexts_data()
     {
         QTest::addColumn<int>("tab");
