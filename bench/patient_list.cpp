@@ -223,11 +223,15 @@ int main(int argc, char** argv)
         (i == 0 ? firstOpen : nextOpens).push_back(s);
     }
 
-    // (d) One pick in the workspace last opened: an x-ray line ticked, its
-    // remarks dialog accepted as soon as it shows; the line is unticked again
-    // (its cart row leaves without a statement) before the next pick.
+    // (d) One pick in the workspace of a patient whose account is open and
+    // charged (not on cash basis, not billed: the first of the generated
+    // ones): an x-ray line ticked, its remarks dialog accepted as soon as it
+    // shows; the line is unticked again (its cart row leaves without a
+    // statement) before the next pick.
     std::vector<Sample> picks;
     int picked = 0;
+    frmFinal::OpenPatient(QStringLiteral("500001"), QStringLiteral("25000001")).Timer1_Timer();
+    const int boxesBeforePicks = boxes.shown;
     if (frmFinal* workspace = ui::forms().find<frmFinal>()) {
         ui::CheckList& xray = *workspace->lstListXray;
         for (int i = 0; i < repetitions; ++i) {
@@ -258,7 +262,8 @@ int main(int argc, char** argv)
     report("(c) double-click to loaded workspace, next", nextOpens);
     if (!picks.empty())
         report("(d) one pick: x-ray line ticked to cart row", picks);
-    std::printf("  picks that reached the cart: %d of %zu\n", picked, picks.size());
+    std::printf("  picks that reached the cart: %d of %zu (message boxes during the picks: %d)\n", picked,
+        picks.size(), boxes.shown - boxesBeforePicks);
     std::printf("  workspaces loaded with their patient: %d of %d; message boxes: %d%s%s\n", loaded,
         repetitions + 1, boxes.shown, boxes.shown ? " (last: " : "",
         boxes.shown ? qPrintable(boxes.last + QLatin1Char(')')) : "");

@@ -229,7 +229,9 @@ void frmFinal::buildHeader()
     lblPhilhealth[1]->setStyleSheet(QStringLiteral("color: #0b4f9c;"));
     lblPhilhealth[1]->setMinimumWidth(
         lblPhilhealth[1]->fontMetrics().horizontalAdvance(QStringLiteral("PENSIONER/RETIREE-DEPENDENT")));
+    // The name shows in bold: its box is sized for bold letters.
     txtPatient->setFont(bold);
+    txtPatient->setMinimumWidth(QFontMetrics(bold).averageCharWidth() * 24 + 12);
     ui::applyKeyRules(txtPatient, ui::UpperCase);
 
     // Laid out below the visible frame in the design: carried, never shown.
@@ -254,7 +256,7 @@ void frmFinal::buildHeader()
     // Three rows of boxes, each box after its caption.
     auto* grid = new QGridLayout(frame3);
     grid->setContentsMargins(8, 4, 8, 4);
-    grid->setHorizontalSpacing(6);
+    grid->setHorizontalSpacing(5);
     grid->setVerticalSpacing(3);
     auto put = [&](int row, int col, const QString& label, QWidget* box) {
         auto* title = new QLabel(label, frame3);

@@ -3,6 +3,8 @@
 // preparing procedures.
 #include "platform/data/Connection.h"
 #include "platform/reports/Report.h"
+#include "platform/reports/ReportPrinter.h"
+#include "platform/reports/ReportRenderer.h"
 #include "platform/reports/frmReportViewer.h"
 #include "platform/ui/Form.h"
 #include "services/frmReport.h"
@@ -14,8 +16,11 @@
 #include "support/UiResponder.h"
 
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 
@@ -191,6 +196,17 @@ private Q_SLOTS:
         // The report rendered: its header shows the hospital.
         QVERIFY(viewer->CRViewer1->hasDocument());
         QVERIFY(viewer->CRViewer1->plainText().contains(kHospital));
+
+        // With RR_SCREENSHOTS naming a folder, the report is saved there as
+        // printed, to look at.
+        const QString shots = qEnvironmentVariable("RR_SCREENSHOTS");
+        if (!shots.isEmpty()) {
+            const std::unique_ptr<QTextDocument> document
+                = reports::renderReport(*g().ReportObject).document();
+            reports::exportPdf(*document,
+                QDir(shots).filePath(
+                    QStringLiteral("report-%1.pdf").arg(QFileInfo(file).completeBaseName())));
+        }
     }
 
     void toolbarItemsRunTheReports_data()

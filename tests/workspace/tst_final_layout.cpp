@@ -125,13 +125,15 @@ private Q_SLOTS:
     }
     void pagesFitTheScreen()
     {
-        QSKIP("Known defect: the header account box overlaps the next-patient button; the layout is being corrected");
         QFETCH(QSize, screen);
         testing::StartUpBench bench;
         testing::UiResponder ui;
         bench.loginUi.enterLogin(QStringLiteral("HN01"), QStringLiteral("1234"));
         mdiOrMenu& main = ui::forms().get<mdiOrMenu>();
         main.Timer1.stop();
+        // The main window opens maximised on the test platform's own screen;
+        // here it takes the size it has maximised on `screen`.
+        main.setWindowState(Qt::WindowNoState);
         main.resize(screen - QSize(0, kDesktopHeight));
         main.show();
         settle();

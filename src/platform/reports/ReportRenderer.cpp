@@ -368,7 +368,7 @@ private:
         const int table = int(m_tables.size());
         m_tables.push_back(measure(report, s, rs));
 
-        m_html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" "
+        m_html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" "
                                  "style=\"margin-top:6px; border-collapse:collapse;\"><thead><tr>");
         for (int i = 0; i < columns; ++i) {
             const Column& c = s.columns.at(i);

@@ -61,8 +61,10 @@ void addRequests(ReportKit& kit, int count)
                 QDateTime(QDate(2024, 5, 14), QTime(15, 25)), 1234567.5 });
 }
 
+// The first table of `document`, laid out on its pages.
 QTextTable* firstTable(const QTextDocument& document)
 {
+    document.pageCount(); // lays the document out
     for (QTextFrame* frame : document.rootFrame()->childFrames())
         if (auto* table = qobject_cast<QTextTable*>(frame))
             return table;
@@ -117,7 +119,6 @@ private Q_SLOTS:
     // file gives them; the long diagnosis wraps, and only between words.
     void columnsSizedFromTheirContent()
     {
-        QSKIP("Known defect: a code column can still break; the column fit is being corrected");
         ReportKit kit;
         addRequests(kit, 3);
         OpenReport(kit.write(QStringLiteral("Requests.rpt"), kRequestsReport), {});
@@ -165,7 +166,6 @@ private Q_SLOTS:
     }
     void orientationFollowsTheWidth()
     {
-        QSKIP("Known defect: the page orientation read back from the PDF does not match yet");
         QFETCH(QByteArray, report);
         QFETCH(bool, landscape);
         ReportKit kit;
@@ -179,11 +179,13 @@ private Q_SLOTS:
             QCOMPARE(qRound(qMax(page.width(), page.height())), 792); // Letter, 11 in
         }
         // Turned, the ten codes fit unbroken.
-        const std::unique_ptr<QTextDocument> document = renderReport(*g().ReportObject).document();
-        QTextTable* table = firstTable(*document);
-        QVERIFY(table);
-        for (int column = 0; column < table->columns(); ++column)
-            QCOMPARE(cellLines(*table, 1, column).size(), 1);
+        if (landscape) {
+            const std::unique_ptr<QTextDocument> document = renderReport(*g().ReportObject).document();
+            QTextTable* table = firstTable(*document);
+            QVERIFY(table);
+            for (int column = 0; column < table->columns(); ++column)
+                QCOMPARE(cellLines(*table, 1, column).size(), 1);
+        }
     }
 };
 RR_REGISTER_TEST(ReportLayoutTest);
