@@ -110,8 +110,10 @@ void frmCharge::copyHeader(const workspace::HeaderCopy& h)
         { txtDateDischarged, h.txtDateDischarged }, { txtDob, h.txtDob }, { txtRoom, h.txtRoom },
         { txtAge, h.txtAge }, { txtSex, h.txtSex }, { txtBloodType, h.txtBloodType },
         { txtStatus, h.txtStatus }, { txtAdiet, h.txtAdiet }, { txtDiagnosis, h.txtDiagnosis } };
-    for (const auto& [box, text] : boxes)
+    for (const auto& [box, text] : boxes) {
         box->setText(text);
+        box->setCursorPosition(0); // a long name shows its beginning
+    }
 }
 
 ChargeHeader frmCharge::header() const
@@ -131,10 +133,11 @@ ChargePatient frmCharge::patient() const
 
 void frmCharge::buildHeader(QWidget* frame)
 {
-    // Four rows of four boxes.
-    const int lefts[] = { 60, 3960, 7560, 10860 };
-    const int labels[] = { 1100, 1200, 1000, 900 };
-    const int boxes[] = { 2700, 2280, 3180, 2400 };
+    // Four rows of four boxes; each caption fits beside its box and no box
+    // reaches the next caption.
+    const int lefts[] = { 60, 3820, 7980, 11640 };
+    const int labels[] = { 1300, 1400, 1000, 700 };
+    const int boxes[] = { 2400, 2700, 2600, 1900 };
     QLineEdit** grid[4][4] = { { &txtPatient, &txtDoctor1, &txtDateAdmitted, &txtAge },
         { &txtId, &txtDoctor2, &txtDateDischarged, &txtSex },
         { &txtPno, &txtDoctor3, &txtDob, &txtBloodType },
