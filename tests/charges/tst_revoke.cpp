@@ -109,6 +109,29 @@ private slots:
         }
     }
 
+    // The stock card's reversal and the bill adjustment go together: when the
+    // adjustment fails, the stock is not returned either and the line stays
+    // listed for another revoke.
+    void failingAdjustmentReturnsNoStock()
+    {
+        PostingBench b;
+        b.fx.exec(QStringLiteral("CREATE TRIGGER BILLING.tstAdjustLocked BEFORE INSERT ON tbBillAdjustInfo "
+                                 "BEGIN SELECT RAISE(ABORT, 'adjustments locked'); END"));
+        const QString stock = QStringLiteral(
+            "SELECT OnHand FROM INVENTORY..tbInvStock WHERE LocationID = '20' AND ItemID = '10004'");
+        const double onHand = b.fx.value(stock).toDouble();
+        PostedList posted(patient("100002", "24000102"), Ondansetron);
+        {
+            UiResponder ui;
+            askAndValidate(ui, Ondansetron[3], "SN01");
+            ui.expectContaining("adjustments locked");
+            QVERIFY(!charges::revokePostedCharge(posted.window));
+        }
+        QCOMPARE(b.fx.count("INVENTORY..tbInvStockcard", "RefNum = 'C1000R'"), 1);
+        QCOMPARE(b.fx.value(stock).toDouble(), onHand);
+        QCOMPARE(posted.reloads, 0);
+    }
+
     // A service line is cancelled through the charging procedure with the
     // quantity and amount as listed and the flag "C"; a visit writes "O".
     void revokesServiceLine()
