@@ -64,6 +64,20 @@ void askAndValidate(UiResponder& ui, const QString& description, const QString& 
     });
 }
 
+// A revoke of the posted ondansetron, validated by `user`, that ends with a
+// message containing `message` and leaves the line posted and listed.
+void revokeRefused(PostingBench& b, PostedList& posted, const QString& user, const QString& message)
+{
+    {
+        UiResponder ui;
+        askAndValidate(ui, Ondansetron[3], user);
+        ui.expectContaining(message);
+        QVERIFY(!charges::revokePostedCharge(posted.window));
+    }
+    QCOMPARE(b.fx.count("INVENTORY..tbInvStockcard", "RefNum = 'C1000R'"), 1);
+    QCOMPARE(posted.reloads, 0);
+}
+
 } // namespace
 
 class TestChargeRevoke : public QObject
@@ -121,15 +135,8 @@ private slots:
             "SELECT OnHand FROM INVENTORY..tbInvStock WHERE LocationID = '20' AND ItemID = '10004'");
         const double onHand = b.fx.value(stock).toDouble();
         PostedList posted(patient("100002", "24000102"), Ondansetron);
-        {
-            UiResponder ui;
-            askAndValidate(ui, Ondansetron[3], "SN01");
-            ui.expectContaining("adjustments locked");
-            QVERIFY(!charges::revokePostedCharge(posted.window));
-        }
-        QCOMPARE(b.fx.count("INVENTORY..tbInvStockcard", "RefNum = 'C1000R'"), 1);
+        revokeRefused(b, posted, "SN01", "adjustments locked");
         QCOMPARE(b.fx.value(stock).toDouble(), onHand);
-        QCOMPARE(posted.reloads, 0);
     }
 
     // A service line is cancelled through the charging procedure with the
@@ -175,14 +182,7 @@ private slots:
             QVERIFY(!charges::revokePostedCharge(package.window));
         }
         PostedList posted(patient("100002", "24000102"), Ondansetron);
-        {
-            UiResponder ui;
-            askAndValidate(ui, Ondansetron[3], "CL01");
-            ui.expect("Sorry, you don't have access right to revoke charges!");
-            QVERIFY(!charges::revokePostedCharge(posted.window));
-        }
-        QCOMPARE(b.fx.count("INVENTORY..tbInvStockcard", "RefNum = 'C1000R'"), 1);
-        QCOMPARE(posted.reloads, 0);
+        revokeRefused(b, posted, "CL01", "Sorry, you don't have access right to revoke charges!");
     }
 
     // The reprint: the list's number and posting time, the logged-in user,
