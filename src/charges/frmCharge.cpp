@@ -317,6 +317,15 @@ void frmCharge::ResetEntryGrid()
 void frmCharge::Get_Charges()
 {
     ui::FlexGrid* list = mshflexList;
+    // The line the user picked (Reprint and Revoke act on it) stays picked
+    // across the reload; when it is gone, neither button acts on another line.
+    auto lineKey = [list](int row) {
+        return QStringList { list->TextMatrix(row, 1), list->TextMatrix(row, 2), list->TextMatrix(row, 6),
+            list->TextMatrix(row, 9) };
+    };
+    const int picked = list->Row();
+    const bool hadPick = picked >= 1 && picked < list->Rows() && list->Cols() > 9;
+    const QStringList pickedLine = hadPick ? lineKey(picked) : QStringList();
     list->setRedraw(false);
     list->Clear();
     list->setRows(2);
@@ -338,6 +347,17 @@ void frmCharge::Get_Charges()
     list->setColWidth(7, 2000);
     for (int col = 8; col < list->Cols(); ++col)
         list->setColWidth(col, 0);
+    int found = -1;
+    for (int row = 1; hadPick && hasRows && found < 0 && row < list->Rows(); ++row) {
+        if (lineKey(row) == pickedLine)
+            found = row;
+    }
+    if (found > 0) {
+        list->setRow(found);
+    } else if (hadPick) {
+        cmdOption[0]->setEnabled(false);
+        cmdOption[1]->setEnabled(false);
+    }
     list->setRedraw(true);
     list->setEnabled(hasRows);
     txtMessage->setVisible(!hasRows);

@@ -14,6 +14,7 @@
 #include "charges/frmDoctorsFee.h"
 #include "charges/frmListPackage.h"
 #include "charges/frmPSIReading.h"
+#include "platform/reports/Report.h"
 #include "platform/reports/frmReportViewer.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
@@ -253,9 +254,12 @@ private slots:
         QCOMPARE(w.mshflexEntry->Rows(), 2);
         look(&w, QStringLiteral("07-charge-entry-after-save"), w.txtEntry);
 
-        // Reprint of the last posted row.
+        // Reprint of the last posted row, picked before the window comes back
+        // to the front (its activation reloads the list): the pick holds.
         const int last = w.mshflexList->Rows() - 1;
         gui::clickCell(w.mshflexList, last, 2);
+        w.Form_Activate();
+        QCOMPARE(w.mshflexList->Row(), last);
         QVERIFY(w.cmdOption[0]->isEnabled());
         QVERIFY(w.cmdOption[1]->isEnabled());
         ui.setAnyOrder(true);
@@ -266,6 +270,7 @@ private slots:
         frmReportViewer* reprint = lastViewer();
         QVERIFY(reprint);
         QCOMPARE(reprint->windowTitle(), QStringLiteral("Reprint ChargeSlip"));
+        QCOMPARE(g().ReportObject->currentValue(0).toString(), number);
         reprint->resize(main.size());
         shoot(reprint, QStringLiteral("08-charge-slip-reprint"));
         reprint->Unload();
@@ -290,6 +295,9 @@ private slots:
         w.cmdOption_Click(1);
         ui.setAnyOrder(false);
         QCOMPARE(ui.takeFailures(), QStringList());
+        // The revoked line is gone from the list: neither button acts on another.
+        QVERIFY(!w.cmdOption[0]->isEnabled());
+        QVERIFY(!w.cmdOption[1]->isEnabled());
         QCOMPARE(bench.fx.count("BILLING..tbBillDailyBill",
                      "RefNum = '" + number + "' AND ItemID = 'R001' AND DrCr = 'C'"),
             1);
