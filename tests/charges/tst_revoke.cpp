@@ -6,6 +6,7 @@
 #include "charges/ChargeSlipPrint.h"
 #include "platform/reports/Report.h"
 #include "platform/ui/FlexGrid.h"
+#include "services/frmSupervisorAccessCode.h"
 #include "services/frmTransaction_UserValidation.h"
 #include "services/modGlobals.h"
 #include "support/GuiDriver.h"
@@ -121,6 +122,36 @@ private slots:
             ui.expect("Can't cancel this charge. The Total Amount is already Zero!").buttons(ui::vbCritical);
             QVERIFY(!charges::revokePostedCharge(posted.window));
         }
+    }
+
+    // Under the hospital's supervisor rule the revoke waits for a supervisor:
+    // giving up writes nothing; the approving supervisor goes with the
+    // bill adjustment.
+    void supervisorApproval()
+    {
+        PostingBench b;
+        g().IsAllowSupervisorCodeForCancellationOfCharges = true;
+        PostedList posted(patient("100002", "24000102"), Ondansetron);
+        {
+            UiResponder ui;
+            askAndValidate(ui, Ondansetron[3], "SN01");
+            ui.onModal<frmSupervisorAccessCode>([](frmSupervisorAccessCode& d) { d.Unload(); });
+            ui.expectContaining("Selected charge(s) will not be revoked!", ui::vbNo);
+            QVERIFY(!charges::revokePostedCharge(posted.window));
+        }
+        QCOMPARE(b.fx.count("INVENTORY..tbInvStockcard", "RefNum = 'C1000R'"), 1);
+        {
+            UiResponder ui;
+            askAndValidate(ui, Ondansetron[3], "SN01");
+            ui.onModal<frmSupervisorAccessCode>([](frmSupervisorAccessCode& d) {
+                d.txtUserID->setText("SV01");
+                d.txtAccessCode->setText("1234");
+                d.Submit();
+            });
+            QVERIFY(charges::revokePostedCharge(posted.window));
+            QCOMPARE(ui.failures(), QStringList());
+        }
+        QCOMPARE(b.fx.count("BILLING..tbBillAdjustInfo", "Refnum = 'C1000R' AND UserID = 'SV01'"), 1);
     }
 
     // The stock card's reversal and the bill adjustment go together: when the
