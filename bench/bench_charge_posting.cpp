@@ -1,7 +1,8 @@
 // Posting one save of 50 charge lines (25 stock lines through the drug
 // component's stock card, 25 service lines through the station's charging
-// procedure) on the embedded demo suite: time per save and the statements and
-// procedure calls it sends. Aim: at most 250 ms a save.
+// procedure) on the embedded demo suite, as the program keeps it in a folder
+// (and, for comparison, in memory): time per save and the statements and
+// procedure calls it sends. Aim: at most 250 ms a save in the folder.
 // Run: bench_charge_posting [saves]
 #include "charges/ChargePosting.h"
 #include "components/ComponentRegistry.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -46,14 +48,19 @@ std::vector<charges::ChargeLine> fiftyLines()
     return lines;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// The median time of `saves` saves of the fifty lines on `db`; the statements,
+// procedure calls and charging rows of the last save.
+struct Result
 {
-    QApplication app(argc, argv);
-    const int saves = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+    double median = 0;
+    double worst = 0;
+    int statements = 0;
+    int calls = 0;
+    qint64 rows = 0;
+};
 
-    std::shared_ptr<data::Connection> db = suite::openInMemorySuite(suite::Content::WithDemo);
+Result run(const std::shared_ptr<data::Connection>& db, int saves)
+{
     g().connection = db.get();
     db->setLogging(false);
     auto registry = components::ComponentRegistry::withStandIns();
@@ -74,21 +81,48 @@ int main(int argc, char** argv)
     const std::vector<charges::ChargeLine> lines = fiftyLines();
 
     std::vector<double> times;
-    int statements = 0;
-    int calls = 0;
+    Result result;
+    QString number;
     for (int i = 0; i < saves; ++i) {
         db->resetCounts();
         QElapsedTimer timer;
         timer.start();
-        charges::postLines(*db, context, lines);
+        number = charges::postLines(*db, context, lines);
         times.push_back(timer.nsecsElapsed() / 1e6);
-        statements = db->statementCount();
-        calls = db->callCount();
+        result.statements = db->statementCount();
+        result.calls = db->callCount();
     }
     std::sort(times.begin(), times.end());
-    std::printf(
-        "posting 50 lines: %d saves, median %.1f ms, worst %.1f ms; %d statements and %d procedure calls "
-        "a save\n",
-        saves, times[times.size() / 2], times.back(), statements, calls);
-    return times[times.size() / 2] <= 250 ? 0 : 1;
+    result.median = times[times.size() / 2];
+    result.worst = times.back();
+    result.rows
+        = db->open(QStringLiteral("SELECT COUNT(*) AS n FROM BILLING..tbBillDailyBill WHERE Refnum = ?"),
+                { number })
+              .integer(QStringLiteral("n"))
+        + db->open(QStringLiteral("SELECT COUNT(*) AS n FROM INVENTORY..tbInvStockcard WHERE RefNum = ?"),
+                { number })
+              .integer(QStringLiteral("n"));
+    g().connection = nullptr;
+    return result;
+}
+
+void report(const char* where, int saves, const Result& r)
+{
+    std::printf("posting 50 lines (%s): %d saves, median %.1f ms, worst %.1f ms; %d statements and %d "
+                "procedure calls a save; %lld rows under the last number\n",
+        where, saves, r.median, r.worst, r.statements, r.calls, static_cast<long long>(r.rows));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const int saves = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+
+    QTemporaryDir folder;
+    const Result onDisk = run(suite::openEmbeddedSuite(folder.path(), true), saves);
+    report("suite folder", saves, onDisk);
+    report("in memory", saves, run(suite::openInMemorySuite(suite::Content::WithDemo), saves));
+    return onDisk.median <= 250 ? 0 : 1;
 }

@@ -8,9 +8,9 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Vb.h"
+#include "services/CancelValidation.h"
 #include "services/clsSettings.h"
 #include "services/frmSupervisorAccessCode.h"
-#include "services/frmTransaction_UserValidation.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
 #include "services/modRights.h"
@@ -61,22 +61,6 @@ bool stillCharged(const ChargeHeader& header, const PostedLine& line)
         return false;
     }
     return true;
-}
-
-bool userValidated(const PostedLine& line)
-{
-    for (;;) {
-        auto& validation = ui::forms().get<frmTransaction_UserValidation>();
-        validation.PostOrCancel = 1;
-        validation.ShowModal();
-        if (!g().TransactionUserID.isEmpty())
-            return true;
-        if (!yes(QStringLiteral("Selected charge was not revoked! ") + CrLf
-                    + QStringLiteral("Are you sure you want to revoke ") + line.description
-                    + QStringLiteral("?"),
-                ui::vbInformation, QStringLiteral("Confirmation")))
-            return false;
-    }
 }
 
 bool supervisorApproved()
@@ -166,7 +150,8 @@ bool revoke(RevokeWindow& window)
     if (!yes(QStringLiteral("Are you sure you want to revoke ") + line.description + QStringLiteral("?"),
             ui::vbQuestion, QString()))
         return false;
-    if (!userValidated(line))
+    if (!services::ValidateCancellingUser(QStringLiteral("Selected charge was not revoked! ") + CrLf
+            + QStringLiteral("Are you sure you want to revoke ") + line.description + QStringLiteral("?")))
         return false;
     if (!modGlobals::HasRight(QStringLiteral("22"), g().TransactionUserID)) {
         ui::MsgBox(QStringLiteral("Sorry, you don't have access right to revoke charges!"), ui::vbInformation,

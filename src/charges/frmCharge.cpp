@@ -110,8 +110,10 @@ void frmCharge::copyHeader(const workspace::HeaderCopy& h)
         { txtDateDischarged, h.txtDateDischarged }, { txtDob, h.txtDob }, { txtRoom, h.txtRoom },
         { txtAge, h.txtAge }, { txtSex, h.txtSex }, { txtBloodType, h.txtBloodType },
         { txtStatus, h.txtStatus }, { txtAdiet, h.txtAdiet }, { txtDiagnosis, h.txtDiagnosis } };
-    for (const auto& [box, text] : boxes)
+    for (const auto& [box, text] : boxes) {
         box->setText(text);
+        box->setCursorPosition(0); // a long name shows its beginning
+    }
 }
 
 ChargeHeader frmCharge::header() const
@@ -131,10 +133,11 @@ ChargePatient frmCharge::patient() const
 
 void frmCharge::buildHeader(QWidget* frame)
 {
-    // Four rows of four boxes.
-    const int lefts[] = { 60, 3960, 7560, 10860 };
-    const int labels[] = { 1100, 1200, 1000, 900 };
-    const int boxes[] = { 2700, 2280, 3180, 2400 };
+    // Four rows of four boxes; each caption fits beside its box and no box
+    // reaches the next caption.
+    const int lefts[] = { 60, 3820, 7980, 11640 };
+    const int labels[] = { 1300, 1400, 1000, 700 };
+    const int boxes[] = { 2400, 2700, 2600, 1900 };
     QLineEdit** grid[4][4] = { { &txtPatient, &txtDoctor1, &txtDateAdmitted, &txtAge },
         { &txtId, &txtDoctor2, &txtDateDischarged, &txtSex },
         { &txtPno, &txtDoctor3, &txtDob, &txtBloodType },
@@ -314,6 +317,15 @@ void frmCharge::ResetEntryGrid()
 void frmCharge::Get_Charges()
 {
     ui::FlexGrid* list = mshflexList;
+    // The line the user picked (Reprint and Revoke act on it) stays picked
+    // across the reload; when it is gone, neither button acts on another line.
+    auto lineKey = [list](int row) {
+        return QStringList { list->TextMatrix(row, 1), list->TextMatrix(row, 2), list->TextMatrix(row, 6),
+            list->TextMatrix(row, 9) };
+    };
+    const int picked = list->Row();
+    const bool hadPick = picked >= 1 && picked < list->Rows() && list->Cols() > 9;
+    const QStringList pickedLine = hadPick ? lineKey(picked) : QStringList();
     list->setRedraw(false);
     list->Clear();
     list->setRows(2);
@@ -335,6 +347,17 @@ void frmCharge::Get_Charges()
     list->setColWidth(7, 2000);
     for (int col = 8; col < list->Cols(); ++col)
         list->setColWidth(col, 0);
+    int found = -1;
+    for (int row = 1; hadPick && hasRows && found < 0 && row < list->Rows(); ++row) {
+        if (lineKey(row) == pickedLine)
+            found = row;
+    }
+    if (found > 0) {
+        list->setRow(found);
+    } else if (hadPick) {
+        cmdOption[0]->setEnabled(false);
+        cmdOption[1]->setEnabled(false);
+    }
     list->setRedraw(true);
     list->setEnabled(hasRows);
     txtMessage->setVisible(!hasRows);

@@ -1,5 +1,6 @@
 #include "charges/frmChargeSlipVerification.h"
 
+#include "components/ComponentUi.h"
 #include "platform/data/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Guard.h"
@@ -19,6 +20,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 
@@ -165,8 +167,25 @@ bool frmChargeSlipVerification::FindNextFreeSlip()
 
 void frmChargeSlipVerification::imgSearch_Click()
 {
-    // The station pick list comes with the code search's station kind; the
-    // choice only relabels the window, then a free number is looked for.
+    // The station pick list; the choice only relabels the window, the
+    // counter is read again (the one row, whatever station) and a free
+    // number is looked for.
+    components::PickRequest request;
+    request.parent = this;
+    request.caption = QStringLiteral("Nurse Station");
+    request.heading = g().HospitalName;
+    request.columns = { QStringLiteral("Code"), QStringLiteral("Station") };
+    for (data::Recordset rs = modGlobals::db().open(
+             QStringLiteral("Select StationID, Station from BUILD_FILE..tbCoStation Order By StationID"));
+         !rs.EOF(); rs.MoveNext())
+        request.rows.append(
+            { vb::Trim(rs.text(QStringLiteral("StationID"))), vb::Trim(rs.text(QStringLiteral("Station"))) });
+    const std::optional<int> chosen = components::qtComponentUi().pick(request);
+    if (!chosen)
+        return;
+    lblStation[0]->setText(request.rows.at(*chosen).value(0));
+    lblStation[1]->setText(request.rows.at(*chosen).value(1));
+    showCounter();
     FindNextFreeSlip();
 }
 

@@ -166,7 +166,9 @@ void frmListPackage::LoadPackageItems(const QString& packageCode)
                 grid->setTextMatrix(r + 1, f + 1, vb::CStr(rs.value(r, f)));
         }
     }
-    const int widths[] = { 0, Settings().NoPackageItemExclude() ? 0 : 350, 600, 800, 3500, 400,
+    // The description gives up what the grid's frame and scroll bar take, so
+    // that the amount shows whole.
+    const int widths[] = { 0, Settings().NoPackageItemExclude() ? 0 : 350, 600, 800, 3100, 400,
         Settings().HidePackageItemPrice() ? 0 : 800, 0, 0, 0, 0 };
     for (int col = 0; col < grid->Cols(); ++col)
         grid->setColWidth(col, col < 11 ? widths[col] : 0);

@@ -6,8 +6,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Strings.h"
+#include "services/CancelValidation.h"
 #include "services/clsSettings.h"
-#include "services/frmTransaction_UserValidation.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
 #include "services/modRights.h"
@@ -25,24 +25,6 @@ bool refused(const QString& text)
 {
     ui::MsgBox(text, ui::vbInformation, QStringLiteral("Notification"));
     return true;
-}
-
-// The validation dialog in cancel mode until a user is validated (true) or
-// the user gives up (false).
-bool validateCancellingUser()
-{
-    for (;;) {
-        auto& validation = ui::forms().get<frmTransaction_UserValidation>();
-        validation.PostOrCancel = 1;
-        validation.ShowModal();
-        if (!g().TransactionUserID.isEmpty())
-            return true;
-        const int answer = ui::MsgBox(QStringLiteral("Request was not revoked! ") + CrLf
-                + QStringLiteral("Are you sure you want to revoke this request?"),
-            ui::vbInformation | ui::vbYesNo, QStringLiteral("Confirmation"));
-        if (answer != ui::vbYes)
-            return false;
-    }
 }
 
 // Revokes the request on `row` of the pending list, after its checks; true
@@ -70,7 +52,8 @@ bool revokePendingRow(ui::FlexGrid& pending, int row)
             ui::vbQuestion | ui::vbYesNo, QStringLiteral("Confirmation"))
         != ui::vbYes)
         return true;
-    if (!validateCancellingUser())
+    if (!services::ValidateCancellingUser(QStringLiteral("Request was not revoked! ") + CrLf
+            + QStringLiteral("Are you sure you want to revoke this request?")))
         return true;
 
     modGlobals::LoadServerDate();

@@ -4,6 +4,7 @@
 
 #include "charges/ChargeSlipNumber.h"
 #include "charges/frmChargeSlipVerification.h"
+#include "components/ComponentDialogs.h"
 #include "platform/data/Error.h"
 #include "platform/ui/Form.h"
 #include "services/modGlobals.h"
@@ -12,6 +13,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 using testing::UiResponder;
@@ -128,6 +130,39 @@ private slots:
         again.txtChargeSlip->setText(QStringLiteral("5"));
         again.lblExit_Click(0);
         QCOMPARE(b.counter(), QStringLiteral("1003"));
+    }
+
+    // The station search relabels the window, reads the counter again and
+    // looks for a free number; a closed pick list changes nothing.
+    void stationSearch()
+    {
+        PostingBench b;
+        auto& w = ui::forms().get<frmChargeSlipVerification>();
+        w.Form_Activate();
+        const QString ownStation = w.lblStation[0]->text();
+        {
+            UiResponder ui;
+            ui.onModal<components::PickListDialog>([](components::PickListDialog& d) { d.reject(); });
+            w.imgSearch_Click();
+        }
+        QCOMPARE(w.lblStation[0]->text(), ownStation);
+        b.fx.exec("UPDATE STATION..tbRRChargeSlip SET Chargeslip = 1000");
+        {
+            UiResponder ui;
+            ui.onModal<components::PickListDialog>([](components::PickListDialog& d) {
+                const auto found = d.grdRows->findItems(QStringLiteral("W3"), Qt::MatchExactly);
+                QVERIFY(!found.isEmpty());
+                d.grdRows->setCurrentCell(found.first()->row(), 0);
+                d.accept();
+            });
+            ui.expect(QStringLiteral("Available Charge Slip Number : 1001")); // C1000R is used
+            w.imgSearch_Click();
+        }
+        QCOMPARE(w.lblStation[0]->text(), QStringLiteral("W3"));
+        QCOMPARE(w.lblStation[1]->text(), QStringLiteral("3RD FLOOR WARD"));
+        QCOMPARE(w.txtChargeSlip->text(), QStringLiteral("1001"));
+        QCOMPARE(b.counter(), QStringLiteral("1001"));
+        w.Unload();
     }
 };
 RR_REGISTER_TEST(TestChargeSlipNumbering);

@@ -6,6 +6,7 @@
 #include "charges/ChargeSlipPrint.h"
 #include "platform/reports/Report.h"
 #include "platform/ui/FlexGrid.h"
+#include "services/frmSupervisorAccessCode.h"
 #include "services/frmTransaction_UserValidation.h"
 #include "services/modGlobals.h"
 #include "support/GuiDriver.h"
@@ -64,6 +65,20 @@ void askAndValidate(UiResponder& ui, const QString& description, const QString& 
     });
 }
 
+// A revoke of the posted ondansetron, validated by `user`, that ends with a
+// message containing `message` and leaves the line posted and listed.
+void revokeRefused(PostingBench& b, PostedList& posted, const QString& user, const QString& message)
+{
+    {
+        UiResponder ui;
+        askAndValidate(ui, Ondansetron[3], user);
+        ui.expectContaining(message);
+        QVERIFY(!charges::revokePostedCharge(posted.window));
+    }
+    QCOMPARE(b.fx.count("INVENTORY..tbInvStockcard", "RefNum = 'C1000R'"), 1);
+    QCOMPARE(posted.reloads, 0);
+}
+
 } // namespace
 
 class TestChargeRevoke : public QObject
@@ -109,6 +124,52 @@ private slots:
         }
     }
 
+    // Under the hospital's supervisor rule the revoke waits for a supervisor:
+    // giving up writes nothing; the approving supervisor goes with the
+    // bill adjustment.
+    void supervisorApproval()
+    {
+        PostingBench b;
+        g().IsAllowSupervisorCodeForCancellationOfCharges = true;
+        PostedList posted(patient("100002", "24000102"), Ondansetron);
+        {
+            UiResponder ui;
+            askAndValidate(ui, Ondansetron[3], "SN01");
+            ui.onModal<frmSupervisorAccessCode>([](frmSupervisorAccessCode& d) { d.Unload(); });
+            ui.expectContaining("Selected charge(s) will not be revoked!", ui::vbNo);
+            QVERIFY(!charges::revokePostedCharge(posted.window));
+        }
+        QCOMPARE(b.fx.count("INVENTORY..tbInvStockcard", "RefNum = 'C1000R'"), 1);
+        {
+            UiResponder ui;
+            askAndValidate(ui, Ondansetron[3], "SN01");
+            ui.onModal<frmSupervisorAccessCode>([](frmSupervisorAccessCode& d) {
+                d.txtUserID->setText("SV01");
+                d.txtAccessCode->setText("1234");
+                d.Submit();
+            });
+            QVERIFY(charges::revokePostedCharge(posted.window));
+            QCOMPARE(ui.failures(), QStringList());
+        }
+        QCOMPARE(b.fx.count("BILLING..tbBillAdjustInfo", "Refnum = 'C1000R' AND UserID = 'SV01'"), 1);
+    }
+
+    // The stock card's reversal and the bill adjustment go together: when the
+    // adjustment fails, the stock is not returned either and the line stays
+    // listed for another revoke.
+    void failingAdjustmentReturnsNoStock()
+    {
+        PostingBench b;
+        b.fx.exec(QStringLiteral("CREATE TRIGGER BILLING.tstAdjustLocked BEFORE INSERT ON tbBillAdjustInfo "
+                                 "BEGIN SELECT RAISE(ABORT, 'adjustments locked'); END"));
+        const QString stock = QStringLiteral(
+            "SELECT OnHand FROM INVENTORY..tbInvStock WHERE LocationID = '20' AND ItemID = '10004'");
+        const double onHand = b.fx.value(stock).toDouble();
+        PostedList posted(patient("100002", "24000102"), Ondansetron);
+        revokeRefused(b, posted, "SN01", "adjustments locked");
+        QCOMPARE(b.fx.value(stock).toDouble(), onHand);
+    }
+
     // A service line is cancelled through the charging procedure with the
     // quantity and amount as listed and the flag "C"; a visit writes "O".
     void revokesServiceLine()
@@ -152,14 +213,7 @@ private slots:
             QVERIFY(!charges::revokePostedCharge(package.window));
         }
         PostedList posted(patient("100002", "24000102"), Ondansetron);
-        {
-            UiResponder ui;
-            askAndValidate(ui, Ondansetron[3], "CL01");
-            ui.expect("Sorry, you don't have access right to revoke charges!");
-            QVERIFY(!charges::revokePostedCharge(posted.window));
-        }
-        QCOMPARE(b.fx.count("INVENTORY..tbInvStockcard", "RefNum = 'C1000R'"), 1);
-        QCOMPARE(posted.reloads, 0);
+        revokeRefused(b, posted, "CL01", "Sorry, you don't have access right to revoke charges!");
     }
 
     // The reprint: the list's number and posting time, the logged-in user,

@@ -1,0 +1,25 @@
+#include "services/CancelValidation.h"
+
+#include "platform/ui/Form.h"
+#include "platform/ui/MsgBox.h"
+#include "services/frmTransaction_UserValidation.h"
+#include "services/modGlobals.h"
+
+namespace services {
+
+bool ValidateCancellingUser(const QString& retryQuestion)
+{
+    for (;;) {
+        auto& validation = ui::forms().get<frmTransaction_UserValidation>();
+        validation.PostOrCancel = 1;
+        validation.ShowModal();
+        if (!g().TransactionUserID.isEmpty())
+            return true;
+        const int answer
+            = ui::MsgBox(retryQuestion, ui::vbInformation | ui::vbYesNo, QStringLiteral("Confirmation"));
+        if (answer != ui::vbYes)
+            return false;
+    }
+}
+
+} // namespace services

@@ -1,0 +1,16 @@
+// The user re-validation that every revoke runs before it writes: the
+// transaction validation dialog in cancel mode (user, access code and the
+// reason), shown again for as long as no user was validated and the user
+// answers Yes to the question whether to go on revoking.
+#pragma once
+
+#include <QString>
+
+namespace services {
+
+// True once a user was validated (TransactionUserID and CancelReason then
+// hold the user and the reason); false when the user answered No to
+// `retryQuestion` after a validation that left no user.
+bool ValidateCancellingUser(const QString& retryQuestion);
+
+} // namespace services
