@@ -55,7 +55,7 @@ class ChargeEntryTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void serviceLineIsPricedByTheRoomClassAndCompleted()
     {
         EntryBench bench;

@@ -140,7 +140,7 @@ class ChargeWalkTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void postPrintReprintRevoke()
     {
         testing::StartUpBench bench;

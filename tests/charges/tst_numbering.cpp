@@ -23,7 +23,7 @@ class TestChargeSlipNumbering : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void formats_data()
     {
         QTest::addColumn<QString>("mask");

@@ -66,7 +66,7 @@ class PackagesTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void pickerListsPackagesAndTheirItems()
     {
         PackageBench bench;

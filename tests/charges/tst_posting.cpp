@@ -46,7 +46,7 @@ class TestChargePosting : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // Two stock lines and a service line: one number, two tagged stock-card
     // rows that lower the stock, two print lines, one charging row; the
     // window is reset, the slip shown with its sixteen values and the list

@@ -39,7 +39,7 @@ class PricingTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void oxygenAmountByPressure_data()
     {
         QTest::addColumn<int>("type");

@@ -85,7 +85,7 @@ class TestChargeRevoke : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // A stock line comes back to the stock card and the bill as negative
     // quantity and amount, together; a second revoke of it is refused.
     void revokesStockLine()
