@@ -39,7 +39,7 @@ SELECT '26000001', printf('%06d', 300000 + i), printf('B%03d', 1 + i % 80),
        CASE (1 + i % 80) % 8 WHEN 0 THEN 'HEM' WHEN 1 THEN 'CHE' WHEN 2 THEN 'CM' WHEN 3 THEN 'MIC'
             WHEN 4 THEN 'S1' WHEN 5 THEN 'S2' WHEN 6 THEN 'S3' ELSE 'S4' END,
        printf('%.1f', 3 + (i % 37) / 10.0), '3.0 - 6.0', 'mmol/L',
-       datetime('2026-11-01 06:00:00', '+' || ((i / 80) % 30) || ' days', '+' || (i % 5) || ' hours'),
+       datetime('2026-11-01 06:00:00', '+' || ((i * 7) % 30) || ' days', '+' || (i % 5) || ' hours'),
        printf('LB%06d', i / 10), 'LB01'
 FROM n;
 )";
