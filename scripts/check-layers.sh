@@ -19,20 +19,24 @@ SRC="${1:-src}"
 # Includes allowed across the rule, as "including file or folder -> included
 # file or folder" (a folder ends in /).
 ALLOWED=(
-    # The workspace window: the ordering, submission and charge code works on
-    # its controls and calls its hooks.
+    # The workspace window: the ordering, submission, charge and results code
+    # works on its controls and calls its hooks.
     "ordering/ -> workspace/frmFinal.h"
     "submission/ -> workspace/frmFinal.h"
     "submission/ -> workspace/WorkspaceHooks.h"
     "charges/ -> workspace/frmFinal.h"
     "charges/ -> workspace/WorkspaceHooks.h"
+    "results/ -> workspace/frmFinal.h"
+    "results/ -> workspace/WorkspaceHooks.h"
     # Saving an order reads the orders cart.
     "submission/ -> ordering/OrdersCart.h"
     # Where the workspace hooks are wired to the code behind them.
     "workspace/WorkspaceHooks.cpp -> ordering/"
     "workspace/WorkspaceHooks.cpp -> submission/"
     "workspace/WorkspaceHooks.cpp -> charges/"
+    "workspace/WorkspaceHooks.cpp -> results/"
     "shell/ShellHooks.cpp -> charges/"
+    "shell/ShellHooks.cpp -> results/"
     # Where the shell hooks are wired: leaving the program asks the
     # workspace's question about unsent orders.
     "shell/ShellHooks.cpp -> workspace/frmFinal.h"

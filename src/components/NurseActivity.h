@@ -48,6 +48,19 @@ public:
 
 class INurseResults : public INurseActivity
 {
+public:
+    // The released results of one admission (the number as the caller has it;
+    // it is trimmed), newest result first, by department code: "1" x-ray,
+    // "2" ultrasound, "3" CT with the fields "TRANS. NO", "EXAM. NAME",
+    // "TRANS. DATE", "RESULT DATE", "DR. LASTNAME", "DR. FIRSTNAME",
+    // "Dr. MiddleName", "Interpretation" (plain text, at most 200
+    // characters); "4" laboratory with "REQUESTNUM", "Resultdate",
+    // "LabExamID", "LabExam", "SectionName", "Reference" (the charge slip).
+    // Null stays Null. data::Error when the connection string does not name
+    // the program's open database, for another code, or on a database error.
+    virtual data::Recordset GetResults(
+        const QString& connectionString, const QString& idNum, const QString& department)
+        = 0;
 };
 
 class INurseConfinement : public INurseActivity

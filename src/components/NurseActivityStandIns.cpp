@@ -178,11 +178,6 @@ std::unique_ptr<IComponent> makeNurseRequest(const ContextPtr& context)
     return std::make_unique<NurseRequestStandIn>(context);
 }
 
-std::unique_ptr<IComponent> makeNurseResults(const ContextPtr&)
-{
-    return std::make_unique<NurseActivityStandIn<INurseResults>>();
-}
-
 std::unique_ptr<IComponent> makeNurseConfinementResults(const ContextPtr&)
 {
     return std::make_unique<NurseActivityStandIn<INurseConfinementResults>>();

@@ -66,4 +66,5 @@ struct ShellVariables
     QString RoomClassID; // "A" for out-patients
     int SelectedRow = 0; // the patient list's current row
     int SearchRow = 0; // 0 when the list loads, 1 after each search, else the row picked
+    QString InquiryDepartment; // the exam inquiry window's department: "XR", "US" or "CT"
 };

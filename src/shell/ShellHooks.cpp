@@ -7,6 +7,7 @@
 
 #include "platform/data/Connection.h"
 #include "platform/ui/Form.h"
+#include "results/ResultsHooks.h"
 #include "services/UserAccess.h"
 #include "services/modGlobals.h"
 #include "services/modRights.h"
@@ -121,6 +122,7 @@ ShellHooks defaults()
     h.ShowClearPatient = showClearPatient;
     h.ShowDischargeComm = showDischargeComm;
     h.ConfirmProgramExit = confirmProgramExit;
+    results::installHooks(h);
     return h;
 }
 

@@ -9,6 +9,7 @@
 #include "ordering/OrdersCart.h"
 #include "ordering/WorkspaceOrdering.h"
 #include "ordering/frmPickList.h"
+#include "results/ResultsHooks.h"
 #include "submission/OrdersSend.h"
 #include "submission/RequestStatus.h"
 
@@ -143,6 +144,7 @@ WorkspaceHooks defaults()
     h.ShowDischargeOrder = showDischargeOrder;
     h.ReturnToPatientList = returnToPatientList;
     h.ValidateICDCode = validateICDCode;
+    results::installHooks(h);
     return h;
 }
 
