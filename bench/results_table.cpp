@@ -6,7 +6,7 @@
 // (clsLaboratoryTabularFormat::Load_Results: the two procedure calls and the
 // pivot into the grid), with the number of statements and calls it sent.
 // Aim: 150 ms or less.
-// Run: bench_bench_results_table [repetitions]
+// Run: bench_results_table [repetitions]
 #include "platform/data/Connection.h"
 #include "platform/data/SqliteBackend.h"
 #include "platform/data/SuiteDatabase.h"
