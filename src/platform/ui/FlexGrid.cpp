@@ -26,12 +26,20 @@ constexpr int kFitSamples = 64;
 class FlexDelegate : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit FlexDelegate(FlexGrid* grid)
+        : QStyledItemDelegate(grid)
+        , m_grid(grid)
+    {
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
+        // The grid's back colour fills its cells only; the area past the last
+        // row and column keeps the window's own colour.
+        if (!index.data(FlexGridModel::FixedRole).toBool() && !index.data(Qt::BackgroundRole).isValid())
+            option->backgroundBrush = m_grid->BackColor();
         if (!index.data(FlexGridModel::PlainRole).toBool())
             return;
         option->state &= ~QStyle::State_Selected;
@@ -43,6 +51,9 @@ protected:
         if (!index.data(Qt::ForegroundRole).isValid())
             option->palette.setBrush(QPalette::Text, option->palette.buttonText());
     }
+
+private:
+    FlexGrid* m_grid;
 };
 
 } // namespace
@@ -497,14 +508,13 @@ void FlexGrid::setCellPicture(int row, int col, const QIcon& picture)
 
 QColor FlexGrid::BackColor() const
 {
-    return palette().color(QPalette::Base);
+    return m_backColor.isValid() ? m_backColor : palette().color(QPalette::Base);
 }
 
 void FlexGrid::setBackColor(const QColor& color)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Base, color);
-    setPalette(p);
+    m_backColor = color;
+    viewport()->update();
 }
 
 QColor FlexGrid::BackColorSel() const

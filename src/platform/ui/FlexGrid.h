@@ -131,7 +131,7 @@ public:
     void setCellBackColor(int row, int col, const QColor& color); // invalid QColor: the default again
     QColor cellForeColor(int row, int col) const;
     void setCellForeColor(int row, int col, const QColor& color);
-    QColor BackColor() const; // non-fixed cells without a colour of their own
+    QColor BackColor() const; // non-fixed cells without a colour of their own (not the area past them)
     void setBackColor(const QColor& color);
     QColor BackColorSel() const; // the highlighted cells
     void setBackColorSel(const QColor& color);
@@ -217,6 +217,7 @@ private:
     int m_quiet = 0; // > 0 while code changes the current cell or the rows
     int m_mouseRow = -1;
     int m_mouseCol = -1;
+    QColor m_backColor; // invalid: the palette's base colour
 };
 
 } // namespace ui

@@ -377,6 +377,31 @@ private Q_SLOTS:
         QCOMPARE(ui::oleColor(0x80000008), QApplication::palette().color(QPalette::Text));
     }
 
+    // The back colour fills the cells; the area past the last row and column
+    // keeps the grid's own background.
+    void backColorFillsTheCellsOnly()
+    {
+        ui::FlexGrid grid;
+        grid.resize(400, 200);
+        grid.setCols(3);
+        grid.setRows(3);
+        grid.setColWidth(1, 900);
+        grid.setColWidth(2, 900);
+        grid.setTextMatrix(2, 2, QStringLiteral("x"));
+        const QColor pink(255, 192, 192);
+        grid.setBackColor(pink);
+        QCOMPARE(grid.BackColor(), pink);
+        QVERIFY(gui::showAndActivate(&grid));
+        grid.setRow(2);
+        grid.setCol(1);
+        const QImage shot = grid.grab().toImage();
+        const QRect cell = grid.cellRect(2, 2);
+        QCOMPARE(QColor(shot.pixel(cell.center())), pink);
+        const QPoint past = grid.viewport()->geometry().bottomRight() - QPoint(5, 5);
+        QVERIFY(!cell.contains(past));
+        QVERIFY(QColor(shot.pixel(past)) != pink);
+    }
+
     void fixedCellsCannotBeSelected()
     {
         ui::FlexGrid grid;
