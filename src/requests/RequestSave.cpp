@@ -108,18 +108,17 @@ QStringList writeRequests(data::Connection& db, const RequestPatient& patient, c
     return numbers;
 }
 
-void printRequestForm(const RequestPatient& patient, const QString& revenue)
+void printRequestForm(const RequestPatient& patient, const QString& revenue, const QString& caption,
+    bool duplicate, const QString& transactionKey)
 {
     try {
         const GlobalState& v = g();
         reports::OpenReport(modGlobals::AppPath() + QStringLiteral("\\Reports\\PHCSRequest.RPT"),
-            { QStringLiteral("ORIGINAL COPY"), patient.name, patient.hospNum,
-                patient.age + QStringLiteral("/") + patient.sex, QString(), patient.account, patient.room,
-                v.TransactionUserName, revenue, patient.idNum, v.TransactionUserID, false, QString() });
-        reports::ShowReport(false,
-            revenue == QLatin1String("PH") ? QStringLiteral("PHARMACY REQUEST FORM")
-                                           : QStringLiteral("CSSR REQUEST FORM"),
-            false, true);
+            { duplicate ? QStringLiteral("DUPLICATE COPY") : QStringLiteral("ORIGINAL COPY"), patient.name,
+                patient.hospNum, patient.age + QStringLiteral("/") + patient.sex, QString(), patient.account,
+                patient.room, v.TransactionUserName, revenue, patient.idNum, v.TransactionUserID, duplicate,
+                transactionKey });
+        reports::ShowReport(false, caption, false, true);
     } catch (const std::exception& error) {
         modGlobals::ReportError(error);
     }

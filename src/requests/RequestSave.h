@@ -59,10 +59,13 @@ struct RequestLine
 QStringList writeRequests(data::Connection& db, const RequestPatient& patient, const QString& revenue,
     const std::vector<RequestLine>& lines, bool bypass);
 
-// The request form of the last save ("\Reports\PHCSRequest.RPT") in the
-// modal viewer, captioned "PHARMACY REQUEST FORM" or "CSSR REQUEST FORM".
-// An error shows the error box; the requests stay saved.
-void printRequestForm(const RequestPatient& patient, const QString& revenue);
+// The request form ("\Reports\PHCSRequest.RPT") in the modal viewer under
+// `caption`, signed by the validated user (TransactionUserID/Name): the
+// original of the user's last save to `revenue`, or a duplicate of the
+// transaction `transactionKey`. An error shows the error box; the requests
+// stay as they are.
+void printRequestForm(const RequestPatient& patient, const QString& revenue, const QString& caption,
+    bool duplicate = false, const QString& transactionKey = QString());
 
 // The remark of a bypass bill-adjustment row.
 QString bypassRemark(const QString& cancelReason);

@@ -27,6 +27,7 @@ RequestEntryLayout supplyLayout()
     l.revenue = kSupply;
     l.location = kLocation;
     l.caption = QStringLiteral("Central Supply Request Entry");
+    l.formCaption = QStringLiteral("CSSR REQUEST FORM");
     l.note = QStringLiteral(
         "Upon hitting the SAVE button, all entered requests will be shown in the list of pending requests "
         "(Nursing Activity) and Central Supplies department will be notified. Once processed, requests will "
@@ -34,6 +35,7 @@ RequestEntryLayout supplyLayout()
         "transferred to list of processed requests.");
     l.format = QStringLiteral("<# |<Code |<Item Description    |<Dosage |<Quantity|<Amount |<Remarks ");
     l.columns = 9;
+    l.dosageShown = false;
     l.priceColumn = frmCSREntry::colUnitPrice;
     l.statColumn = frmCSREntry::colStat;
     l.statMaxLength = 0;

@@ -32,6 +32,7 @@ RequestEntryLayout medicineLayout()
     l.revenue = kPharmacy;
     l.location = QStringLiteral("20");
     l.caption = QStringLiteral("Pharmacy Request Entry");
+    l.formCaption = QStringLiteral("PHARMACY REQUEST FORM");
     l.note = QStringLiteral(
         "Upon hitting the SAVE button, all entered requests will be shown in the list of pending requests "
         "(Nursing Activity) and Pharmacy department will be notified. Once processed, requests will be "

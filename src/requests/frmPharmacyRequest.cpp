@@ -7,6 +7,7 @@
 #include "requests/RequestSave.h"
 #include "requests/frmCSREntry.h"
 #include "requests/frmPHEntry.h"
+#include "requests/frmRequestReprint.h"
 #include "services/frmSupervisorAccessCode.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
@@ -106,6 +107,9 @@ void frmPharmacyRequest::cmdRequest_Click(int Index)
         break;
     case 2:
         Unload();
+        break;
+    case 4:
+        frmRequestReprint::ShowFor(pharmacyMode() ? QStringLiteral("PH") : QStringLiteral("CS"));
         break;
     default:
         break;

@@ -66,7 +66,7 @@ bool frmRequestEntry::bypass()
 
 void frmRequestEntry::buildControls()
 {
-    setFixedSize(ui::twipsToPixels(11900, this), ui::twipsToPixels(6600, this));
+    setFixedSize(ui::twipsToPixels(11900, this), ui::twipsToPixels(5700, this));
 
     mshflexEntry = new ui::FlexGrid(this);
     mshflexEntry->setObjectName(QStringLiteral("mshflexEntry"));
@@ -129,7 +129,7 @@ void frmRequestEntry::resetGrid()
     grid->setTextMatrix(0, m_layout.statColumn, QStringLiteral("STAT"));
     grid->setTextMatrix(1, colLineNo, QStringLiteral("1"));
     const bool showAmount = g().IsShowAmount && !Settings().HideCSPHRequestAmt();
-    const int widths[] = { 0, 800, 4900, 800, 1000, showAmount ? 800 : 0, 2200 };
+    const int widths[] = { 0, 800, 4900, m_layout.dosageShown ? 800 : 0, 1000, showAmount ? 800 : 0, 2200 };
     for (int col = 0; col <= colRemarks; ++col)
         grid->setColWidth(col, widths[col]);
     for (int col = colRemarks + 1; col < m_layout.columns; ++col)
@@ -467,7 +467,7 @@ void frmRequestEntry::save()
         lines.push_back(lineAt(row));
     writeRequests(modGlobals::db(), patient, m_layout.revenue, lines, bypass());
     if (g().PrintPHCSRequest)
-        printRequestForm(patient, m_layout.revenue);
+        printRequestForm(patient, m_layout.revenue, m_layout.formCaption);
     Unload();
 }
 

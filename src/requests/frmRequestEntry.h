@@ -50,9 +50,11 @@ struct RequestEntryLayout
     QString revenue; // "PH" or "CS"
     QString location; // "20" or "21"
     QString caption;
+    QString formCaption; // of the printed request form
     QString note;
     QString format; // the grid's heading format for columns 0 to 6 (or 7)
     int columns = 0;
+    bool dosageShown = true;
     int priceColumn = 0;
     int statColumn = 0;
     int statMaxLength = 0;
