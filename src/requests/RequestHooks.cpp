@@ -2,6 +2,7 @@
 
 #include "platform/ui/Form.h"
 #include "requests/frmCSREntry.h"
+#include "requests/frmPHEntry.h"
 #include "requests/frmPharmacyRequest.h"
 
 namespace requests {
@@ -11,9 +12,10 @@ void showRequestMenu(const QString& revenue)
     frmPharmacyRequest::ShowFor(revenue);
 }
 
+// The workspace's own pharmacy entry opens the plain window.
 void showMedicineEntry()
 {
-    frmPharmacyRequest::ShowMedicineWindow();
+    ui::forms().showModal<frmPHEntry>();
 }
 
 void showSupplyEntry()

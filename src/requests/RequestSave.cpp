@@ -25,6 +25,21 @@ QString departmentName(const QString& revenue)
                                           : QStringLiteral("Central Supply Department");
 }
 
+// The free-text dosage of a request; an apostrophe is kept as a back-tick.
+void writeFrequency(data::Connection& db, const QString& table, const QString& idNum,
+    const QString& requestNum, const QString& value, const QString& itemCode)
+{
+    try {
+        db.execute(
+            QStringLiteral("UPDATE STATION..%1 SET Frequency = ? WHERE RequestNum = ? and Idnum = ? and "
+                           "ItemID = ?")
+                .arg(table),
+            { QString(value).replace(QLatin1Char('\''), QLatin1Char('`')), requestNum, idNum, itemCode });
+    } catch (const std::exception& error) {
+        modGlobals::ReportError(error);
+    }
+}
+
 } // namespace
 
 RequestPatient workspacePatient()
@@ -97,6 +112,10 @@ QStringList writeRequests(data::Connection& db, const RequestPatient& patient, c
         const QString number
             = written.EOF() ? QString() : written.text(QStringLiteral("RequestNum")).trimmed();
         numbers.append(number);
+        if (line.frequency) {
+            for (const char* table : { "tbNurseCommunicationFile", "tbNurseLogBook" })
+                writeFrequency(db, QLatin1String(table), patient.idNum, number, *line.frequency, line.code);
+        }
         if (bypass) {
             db.call(QStringLiteral("Station..sp_Nurse_Append_tbBillAdjustInfo"),
                 { patient.idNum.trimmed(), revenue, line.code.trimmed(), vb::Val(line.amount.trimmed()),

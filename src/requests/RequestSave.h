@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace data {
@@ -51,11 +52,16 @@ struct RequestLine
     QString generic; // "1", "0" or ""
     QString stat; // "Y" or "N"
     bool complete = false;
+    // The free-text dosage written into the request's Frequency field after
+    // its row (the medicine entry with dosage).
+    std::optional<QString> frequency;
 };
 
 // Writes one request row per complete line to `revenue`, each followed by
-// its bill-adjustment row when `bypass` (the supervisor in SupervisorID);
-// all or nothing. Answers the request numbers written, in line order.
+// its frequency (when the line has one) and its bill-adjustment row when
+// `bypass` (the supervisor in SupervisorID); all or nothing, except that a
+// failing frequency update shows the error box and the save goes on.
+// Answers the request numbers written, in line order.
 QStringList writeRequests(data::Connection& db, const RequestPatient& patient, const QString& revenue,
     const std::vector<RequestLine>& lines, bool bypass);
 

@@ -35,7 +35,7 @@ RequestEntryLayout supplyLayout()
         "transferred to list of processed requests.");
     l.format = QStringLiteral("<# |<Code |<Item Description    |<Dosage |<Quantity|<Amount |<Remarks ");
     l.columns = 9;
-    l.dosageShown = false;
+    l.widths = { 0, 800, 4900, 0, 1000, 800, 2200 };
     l.priceColumn = frmCSREntry::colUnitPrice;
     l.statColumn = frmCSREntry::colStat;
     l.statMaxLength = 0;

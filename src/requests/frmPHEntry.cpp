@@ -26,7 +26,9 @@ namespace {
 const QString kNotification = QStringLiteral("Notification");
 const QString kPharmacy = QStringLiteral("PH");
 
-RequestEntryLayout medicineLayout()
+} // namespace
+
+RequestEntryLayout frmPHEntry::medicineLayout()
 {
     RequestEntryLayout l;
     l.revenue = kPharmacy;
@@ -59,6 +61,8 @@ RequestEntryLayout medicineLayout()
     return l;
 }
 
+namespace {
+
 components::ICodeSearch& codeSearch()
 {
     if (!g().CodeSearch)
@@ -69,15 +73,21 @@ components::ICodeSearch& codeSearch()
 } // namespace
 
 frmPHEntry::frmPHEntry()
-    : frmRequestEntry(medicineLayout())
+    : frmPHEntry(medicineLayout(), colGeneric)
 {
     setObjectName(QStringLiteral("frmPHEntry"));
 }
 
+frmPHEntry::frmPHEntry(RequestEntryLayout layout, int genericColumn)
+    : frmRequestEntry(std::move(layout))
+    , m_genericColumn(genericColumn)
+{
+}
+
 void frmPHEntry::configureColumns()
 {
-    entry->column(colGeneric).locked = true;
-    entry->column(colQuantity).locked = g().PHQtyBaseFrequency;
+    entry->column(m_genericColumn).locked = true;
+    entry->column(m_layout.quantityColumn).locked = g().PHQtyBaseFrequency;
     entry->column(colCode).validate = step(&frmPHEntry::enterCode);
     entry->column(colDosage).validate = step(&frmPHEntry::enterDosage);
 }
@@ -89,13 +99,13 @@ bool frmPHEntry::lockedColumn(int, int) const
 
 bool frmPHEntry::isGenericLine(int row) const
 {
-    return cell(row, colGeneric).trimmed() == QLatin1String("1");
+    return cell(row, m_genericColumn).trimmed() == QLatin1String("1");
 }
 
 RequestLine frmPHEntry::lineAt(int row) const
 {
     RequestLine line = frmRequestEntry::lineAt(row);
-    line.generic = cell(row, colGeneric);
+    line.generic = cell(row, m_genericColumn);
     return line;
 }
 
@@ -159,9 +169,9 @@ EnterResult frmPHEntry::enterCode(CellEntry& c)
         const components::GenericInfo& info = drug.Generic();
         setCell(row, colDescription,
             info.GenericName + QStringLiteral("(") + info.ClassificationName + QStringLiteral(")"));
-        setCell(row, colAmount, QStringLiteral("0"));
-        setCell(row, colUnitPrice, QStringLiteral("0"));
-        setCell(row, colGeneric, QStringLiteral("1"));
+        setCell(row, m_layout.amountColumn, QStringLiteral("0"));
+        setCell(row, m_layout.priceColumn, QStringLiteral("0"));
+        setCell(row, m_genericColumn, QStringLiteral("1"));
     } else {
         setCell(row, colDescription,
             g().AppendDrugDescCharge ? found.DrugName + QStringLiteral(" ") + found.Description
@@ -169,15 +179,15 @@ EnterResult frmPHEntry::enterCode(CellEntry& c)
         if (byGeneric) {
             if (!Settings().NoDefaultDosage())
                 setCell(row, colDosage, QStringLiteral("PRN"));
-            setCell(row, colQuantity, QStringLiteral("1"));
+            setCell(row, m_layout.quantityColumn, QStringLiteral("1"));
         } else {
-            setCell(row, colGeneric, QStringLiteral("0"));
+            setCell(row, m_genericColumn, QStringLiteral("0"));
         }
         const QString price = vb::CStr(linePrice(found, byCode));
-        setCell(row, colAmount, price);
-        setCell(row, colUnitPrice, price);
+        setCell(row, m_layout.amountColumn, price);
+        setCell(row, m_layout.priceColumn, price);
     }
-    setCell(row, colStat, statDefault());
+    setCell(row, m_layout.statColumn, statDefault());
 
     // By name with Bygeneric the stock and the notice are left to later steps.
     if (byCode || !byGeneric) {
@@ -252,7 +262,7 @@ EnterResult frmPHEntry::enterDosage(CellEntry& c)
                     + QStringLiteral(". The system can't process the specified item."),
                 ui::vbCritical, kNotification);
             setCell(row, colDosage, QString());
-            setCell(row, colQuantity, QString());
+            setCell(row, m_layout.quantityColumn, QString());
             c.text.clear();
             entry->editCell(row, colDosage);
             return EnterResult::Stay;
@@ -260,9 +270,10 @@ EnterResult frmPHEntry::enterDosage(CellEntry& c)
     }
     c.text = dosage.ResultCode;
     setCell(row, colDosage, dosage.ResultCode);
-    setCell(row, colQuantity, dosage.Frequency);
+    setCell(row, m_layout.quantityColumn, dosage.Frequency);
     // The amount follows the quantity the frequency set.
-    setCell(row, colAmount, vb::CStr(vb::Val(dosage.Frequency) * vb::Val(cell(row, colUnitPrice))));
+    setCell(row, m_layout.amountColumn,
+        vb::CStr(vb::Val(dosage.Frequency) * vb::Val(cell(row, m_layout.priceColumn))));
     return EnterResult::MoveOn;
 }
 
@@ -279,7 +290,7 @@ bool frmPHEntry::checkLines()
                 ui::vbInformation, kNotification);
             return false;
         }
-        if (!description.isEmpty() && cell(row, colQuantity).isEmpty()) {
+        if (!description.isEmpty() && cell(row, m_layout.quantityColumn).isEmpty()) {
             ui::MsgBox(
                 QStringLiteral("Please enter quantity to request for ") + description + QStringLiteral("."),
                 ui::vbInformation, kNotification);

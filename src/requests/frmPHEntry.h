@@ -18,6 +18,9 @@ class frmPHEntry : public requests::frmRequestEntry
 public:
     frmPHEntry();
 
+    // The plain window's columns, prompts and texts.
+    static requests::RequestEntryLayout medicineLayout();
+
     enum Column
     {
         colGeneric = 7,
@@ -26,11 +29,16 @@ public:
     };
 
 protected:
+    // A variant's columns: `layout` and the column of the generic flag.
+    frmPHEntry(requests::RequestEntryLayout layout, int genericColumn);
+
     void configureColumns() override;
     bool lockedColumn(int row, int col) const override;
     bool checkLines() override;
     requests::RequestLine lineAt(int row) const override;
     bool isGenericLine(int row) const override;
+
+    const int m_genericColumn;
 
 private:
     ui::EnterResult enterCode(ui::CellEntry& cell);

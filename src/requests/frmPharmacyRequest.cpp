@@ -7,7 +7,9 @@
 #include "requests/RequestSave.h"
 #include "requests/frmCSREntry.h"
 #include "requests/frmPHEntry.h"
+#include "requests/frmPHEntrywithDosage.h"
 #include "requests/frmRequestReprint.h"
+#include "services/clsSettings.h"
 #include "services/frmSupervisorAccessCode.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
@@ -91,7 +93,10 @@ void frmPharmacyRequest::loadMode()
 
 void frmPharmacyRequest::ShowMedicineWindow()
 {
-    ui::forms().showModal<frmPHEntry>();
+    if (Settings().NurseShowDosage())
+        ui::forms().showModal<frmPHEntrywithDosage>();
+    else
+        ui::forms().showModal<frmPHEntry>();
 }
 
 void frmPharmacyRequest::cmdRequest_Click(int Index)

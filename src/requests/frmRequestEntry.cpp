@@ -66,11 +66,12 @@ bool frmRequestEntry::bypass()
 
 void frmRequestEntry::buildControls()
 {
-    setFixedSize(ui::twipsToPixels(11900, this), ui::twipsToPixels(5700, this));
+    const int width = m_layout.windowWidth;
+    setFixedSize(ui::twipsToPixels(width, this), ui::twipsToPixels(5700, this));
 
     mshflexEntry = new ui::FlexGrid(this);
     mshflexEntry->setObjectName(QStringLiteral("mshflexEntry"));
-    ui::placeTwips(mshflexEntry, 120, 120, 11640, 3600);
+    ui::placeTwips(mshflexEntry, 120, 120, width - 260, 3600);
     txtEntry = new QLineEdit(this);
     txtEntry->setObjectName(QStringLiteral("txtEntry"));
     txtEntry->setFrame(false);
@@ -80,10 +81,10 @@ void frmRequestEntry::buildControls()
 
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::StyledPanel);
-    ui::placeTwips(frame, 120, 3800, 11640, 420);
+    ui::placeTwips(frame, 120, 3800, width - 260, 420);
     lblMessage = new QLabel(frame);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    ui::placeTwips(lblMessage, 120, 60, 11400, 300);
+    ui::placeTwips(lblMessage, 120, 60, width - 500, 300);
 
     lblNote = new QLabel(m_layout.note, this);
     lblNote->setObjectName(QStringLiteral("lblNote"));
@@ -91,7 +92,7 @@ void frmRequestEntry::buildControls()
     ui::placeTwips(lblNote, 120, 4320, 7600, 1300);
 
     const char* captions[] = { "&Save", "&Close", "&Delete" };
-    const int lefts[] = { 7900, 10540, 9220 };
+    const int lefts[] = { width - 4000, width - 1360, width - 2680 };
     for (int i = 0; i < 3; ++i) {
         cmdMedOption[i] = new QPushButton(QLatin1String(captions[i]), this);
         cmdMedOption[i]->setObjectName(QStringLiteral("cmdMedOption_%1").arg(i));
@@ -129,15 +130,15 @@ void frmRequestEntry::resetGrid()
     grid->setTextMatrix(0, m_layout.statColumn, QStringLiteral("STAT"));
     grid->setTextMatrix(1, colLineNo, QStringLiteral("1"));
     const bool showAmount = g().IsShowAmount && !Settings().HideCSPHRequestAmt();
-    const int widths[] = { 0, 800, 4900, m_layout.dosageShown ? 800 : 0, 1000, showAmount ? 800 : 0, 2200 };
-    for (int col = 0; col <= colRemarks; ++col)
-        grid->setColWidth(col, widths[col]);
-    for (int col = colRemarks + 1; col < m_layout.columns; ++col)
+    for (int col = 0; col <= m_layout.remarksColumn; ++col)
+        grid->setColWidth(
+            col, col == m_layout.amountColumn ? (showAmount ? 800 : 0) : m_layout.widths.at(col));
+    for (int col = m_layout.remarksColumn + 1; col < m_layout.columns; ++col)
         grid->setColWidth(col, 1);
     grid->setColWidth(m_layout.statColumn, 600);
     grid->setRedraw(true);
     lblMessage->setText(m_layout.prompts.at(colCode));
-    entry->setLineEndColumn(bypass() ? colRemarks : m_layout.statColumn);
+    entry->setLineEndColumn(bypass() ? m_layout.remarksColumn : m_layout.statColumn);
     entry->column(m_layout.statColumn).locked = bypass();
     PutTextBox(colCode, 1);
 }
@@ -157,20 +158,23 @@ void frmRequestEntry::configureEditor()
     for (int col = colCode; col < m_layout.columns; ++col) {
         ui::ColumnRule& rule = entry->column(col);
         rule = ui::ColumnRule();
-        rule.numeric = col == colQuantity || col == colAmount;
+        rule.numeric = col == m_layout.quantityColumn || col == m_layout.amountColumn;
         rule.upperCase = !rule.numeric;
     }
-    const int maxLengths[] = { 0, 5, 35, 8, 3, 3, 30 };
-    for (int col = colCode; col <= colRemarks; ++col)
-        entry->column(col).maxLength = maxLengths[col];
+    entry->column(colCode).maxLength = 5;
+    entry->column(colDescription).maxLength = 35;
+    entry->column(colDosage).maxLength = 8;
+    entry->column(m_layout.quantityColumn).maxLength = 3;
+    entry->column(m_layout.amountColumn).maxLength = 3;
+    entry->column(m_layout.remarksColumn).maxLength = 30;
     entry->column(m_layout.statColumn).maxLength = m_layout.statMaxLength;
-    for (int col : { int(colDescription), int(colAmount), m_layout.priceColumn })
+    for (int col : { int(colDescription), m_layout.amountColumn, m_layout.priceColumn })
         entry->column(col).locked = true;
-    for (int col = colRemarks + 1; col < m_layout.columns; ++col)
+    for (int col = m_layout.remarksColumn + 1; col < m_layout.columns; ++col)
         if (col != m_layout.statColumn)
             entry->column(col).locked = true;
 
-    entry->column(colQuantity).validate = step(&frmRequestEntry::enterQuantity);
+    entry->column(m_layout.quantityColumn).validate = step(&frmRequestEntry::enterQuantity);
     entry->column(m_layout.statColumn).validate = step(&frmRequestEntry::enterStat);
     // End looks no further right than the window's limit: in the last
     // columns it stays where it is.
@@ -214,7 +218,7 @@ void frmRequestEntry::setCell(int row, int col, const QString& text)
 
 bool frmRequestEntry::CompleteRow(int row) const
 {
-    for (int col : { int(colCode), int(colDosage), int(colQuantity), int(colAmount) }) {
+    for (int col : { int(colCode), int(colDosage), m_layout.quantityColumn, m_layout.amountColumn }) {
         if (col == colDosage && m_layout.revenue != QLatin1String("PH"))
             continue;
         if (cell(row, col).isEmpty())
@@ -312,9 +316,9 @@ EnterResult frmRequestEntry::enterQuantity(CellEntry& c)
     const int row = c.row;
     auto again = [&](bool emptyCell) {
         if (emptyCell)
-            setCell(row, colQuantity, QString());
+            setCell(row, m_layout.quantityColumn, QString());
         c.text.clear();
-        entry->editCell(row, colQuantity);
+        entry->editCell(row, m_layout.quantityColumn);
         return EnterResult::Stay;
     };
     if (vb::Val(c.text) <= 0) {
@@ -332,8 +336,8 @@ EnterResult frmRequestEntry::enterQuantity(CellEntry& c)
             item && !itemChecks::hasStockForQuantity(*item, vb::Val(c.text)))
             return again(true);
     }
-    setCell(row, colQuantity, c.text);
-    setCell(row, colAmount, vb::CStr(vb::Val(c.text) * vb::Val(cell(row, m_layout.priceColumn))));
+    setCell(row, m_layout.quantityColumn, c.text);
+    setCell(row, m_layout.amountColumn, vb::CStr(vb::Val(c.text) * vb::Val(cell(row, m_layout.priceColumn))));
     return EnterResult::MoveOn;
 }
 
@@ -425,7 +429,7 @@ void frmRequestEntry::deleteLine()
 bool frmRequestEntry::quantityMissing(int row)
 {
     const QString description = cell(row, colDescription);
-    if (description.isEmpty() || !cell(row, colQuantity).isEmpty())
+    if (description.isEmpty() || !cell(row, m_layout.quantityColumn).isEmpty())
         return false;
     ui::MsgBox(QStringLiteral("Please enter quantity to request for ") + description + QStringLiteral("."),
         ui::vbInformation, kNotification);
@@ -440,9 +444,9 @@ RequestLine frmRequestEntry::lineAt(int row) const
     line.code = cell(row, colCode);
     line.description = cell(row, colDescription);
     line.dosage = cell(row, colDosage);
-    line.quantity = cell(row, colQuantity);
-    line.amount = cell(row, colAmount);
-    line.remarks = cell(row, colRemarks);
+    line.quantity = cell(row, m_layout.quantityColumn);
+    line.amount = cell(row, m_layout.amountColumn);
+    line.remarks = cell(row, m_layout.remarksColumn);
     line.stat = cell(row, m_layout.statColumn);
     line.complete = CompleteRow(row);
     return line;

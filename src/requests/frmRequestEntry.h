@@ -21,6 +21,7 @@
 #include <QString>
 #include <array>
 #include <map>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -51,10 +52,16 @@ struct RequestEntryLayout
     QString location; // "20" or "21"
     QString caption;
     QString formCaption; // of the printed request form
+    int windowWidth = 11900; // twips
     QString note;
     QString format; // the grid's heading format for columns 0 to 6 (or 7)
     int columns = 0;
-    bool dosageShown = true;
+    // Widths of columns 0 to Remarks in twips (the Amount column's is set by
+    // the settings).
+    std::vector<int> widths { 0, 800, 4900, 800, 1000, 800, 2200 };
+    int quantityColumn = colQuantity;
+    int amountColumn = colAmount;
+    int remarksColumn = colRemarks;
     int priceColumn = 0;
     int statColumn = 0;
     int statMaxLength = 0;
