@@ -4,14 +4,11 @@
 
 using namespace requests;
 
-namespace {
-
-RequestEntryLayout dosageLayout()
+RequestEntryLayout frmPHEntrywithDosage::wideLayout(const QString& heading)
 {
     RequestEntryLayout l = frmPHEntry::medicineLayout();
-    l.caption = QStringLiteral("Pharmacy Request Entry DOsage");
-    l.format
-        = QStringLiteral("<# |<Code |<Item Description    |<Freq |<Dosage |<Quantity|<Amount |<Remarks    |");
+    l.format = QStringLiteral("<# |<Code |<Item Description    |<Freq |<") + heading
+        + QStringLiteral(" |<Quantity|<Amount |<Remarks    |");
     l.columns = 11;
     l.windowWidth = 14400;
     l.widths = { 0, 800, 4900, 800, 800, 1000, 800, 2200 };
@@ -29,12 +26,26 @@ RequestEntryLayout dosageLayout()
     return l;
 }
 
+namespace {
+
+RequestEntryLayout dosageLayout()
+{
+    RequestEntryLayout l = frmPHEntrywithDosage::wideLayout(QStringLiteral("Dosage"));
+    l.caption = QStringLiteral("Pharmacy Request Entry DOsage");
+    return l;
+}
+
 } // namespace
 
 frmPHEntrywithDosage::frmPHEntrywithDosage()
-    : frmPHEntry(dosageLayout(), colGeneric)
+    : frmPHEntrywithDosage(dosageLayout())
 {
     setObjectName(QStringLiteral("frmPHEntrywithDosage"));
+}
+
+frmPHEntrywithDosage::frmPHEntrywithDosage(RequestEntryLayout layout)
+    : frmPHEntry(std::move(layout), colGeneric)
+{
 }
 
 void frmPHEntrywithDosage::configureColumns()

@@ -27,7 +27,12 @@ public:
         colStat = 10,
     };
 
+    // The eleven columns of the entry with a free-text column 4 headed `heading`.
+    static requests::RequestEntryLayout wideLayout(const QString& heading);
+
 protected:
+    explicit frmPHEntrywithDosage(requests::RequestEntryLayout layout);
+
     void configureColumns() override;
     requests::RequestLine lineAt(int row) const override;
 };

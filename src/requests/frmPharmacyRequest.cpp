@@ -8,6 +8,7 @@
 #include "requests/frmCSREntry.h"
 #include "requests/frmPHEntry.h"
 #include "requests/frmPHEntrywithDosage.h"
+#include "requests/frmPHEntrywithRouting.h"
 #include "requests/frmRequestReprint.h"
 #include "services/clsSettings.h"
 #include "services/frmSupervisorAccessCode.h"
@@ -95,6 +96,8 @@ void frmPharmacyRequest::ShowMedicineWindow()
 {
     if (Settings().NurseShowDosage())
         ui::forms().showModal<frmPHEntrywithDosage>();
+    else if (Settings().NurseShowRoute())
+        ui::forms().showModal<frmPHEntrywithRouting>();
     else
         ui::forms().showModal<frmPHEntry>();
 }

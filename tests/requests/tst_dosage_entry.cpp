@@ -1,13 +1,14 @@
 // The medicine request window with a free-text dosage: its shifted columns,
 // and the save that writes the dosage as written into the Frequency field of
 // the request and of its log-book row (an apostrophe kept as a back-tick).
-// The request menu opens it when NurseShowDosage is on, also with
-// NurseShowRoute on.
+// The entry with route takes the route the same way and does not send it.
+// The request menu chooses the window by NurseShowDosage and NurseShowRoute.
 #include "RequestBench.h"
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Keys.h"
 #include "requests/frmPHEntrywithDosage.h"
+#include "requests/frmPHEntrywithRouting.h"
 #include "requests/frmPharmacyRequest.h"
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
@@ -73,6 +74,31 @@ private slots:
         }
     }
 
+    // The route is entered like the dosage but not sent.
+    void routeIsNotSent()
+    {
+        RequestBench bench;
+        frmPHEntrywithRouting& w = bench.open<frmPHEntrywithRouting>();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Pharmacy Request Entry"));
+        QCOMPARE(w.mshflexEntry->TextMatrix(0, frmPHEntrywithRouting::colRoute), QStringLiteral("Route "));
+        testing::UiResponder ui;
+        bench.enter(QStringLiteral("10002"));
+        bench.enter(QStringLiteral("OD"));
+        bench.enter(QStringLiteral("IV"));
+        QCOMPARE(bench.cell(1, frmPHEntrywithRouting::colRoute), QStringLiteral("IV"));
+        QCOMPARE(bench.editorAt(), Cell(1, W::colQuantity));
+        bench.enter(QStringLiteral("2"));
+        QCOMPARE(bench.cell(1, W::colAmount), QStringLiteral("170"));
+        RequestBench::doctorAndUser(ui);
+        gui::click(w.cmdMedOption[0]);
+        QVERIFY(ui.verify());
+        QCOMPARE(bench.count(QStringLiteral("STATION..tbNurseCommunicationFile"),
+                     QStringLiteral(
+                         "IDNum = '24000101' AND ItemID = '10002' AND RecordStatus = '' AND Quantity = 2 "
+                         "AND Dosage = 'OD' AND Frequency IS NULL")),
+            1);
+    }
+
     void menuChoosesTheWindowBySettings_data()
     {
         QTest::addColumn<QString>("dosage");
@@ -84,6 +110,9 @@ private slots:
         QTest::newRow("dosage and route") << "1"
                                           << "1"
                                           << "frmPHEntrywithDosage";
+        QTest::newRow("route") << "0"
+                               << "1"
+                               << "frmPHEntrywithRouting";
         QTest::newRow("neither") << "0"
                                  << "0"
                                  << "frmPHEntry";
@@ -107,6 +136,8 @@ private slots:
         };
         if (window == QLatin1String("frmPHEntry"))
             ui.onModal<frmPHEntry>(close);
+        else if (window == QLatin1String("frmPHEntrywithRouting"))
+            ui.onModal<frmPHEntrywithRouting>(close);
         else
             ui.onModal<W>(close);
         gui::click(menu.cmdRequest[1]);
