@@ -14,6 +14,7 @@
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "workspace/frmFinal.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -100,6 +101,44 @@ private slots:
         gui::click(menu.cmdRequest[1]);
         QVERIFY(ui.verify());
         QVERIFY(!bypassed);
+    }
+
+    // The workspace's pharmacy and central supply buttons open the menu in
+    // its mode, and its Request Entry the entry of that mode.
+    void workspaceOpensTheMenuAndEntries_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("pharmacy") << int(frmFinal::ActPharmacy) << "Pharmacy Menu";
+        QTest::newRow("central supply") << int(frmFinal::ActCentralSupply) << "Supplies Menu";
+    }
+    void workspaceOpensTheMenuAndEntries()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, heading);
+        RequestBench bench;
+        bench.setRights(QStringLiteral("|1|"));
+        const bool pharmacy = button == frmFinal::ActPharmacy;
+        testing::UiResponder ui;
+        QString shown;
+        QString entry;
+        ui.onModal<frmPharmacyRequest>([&](frmPharmacyRequest& menu) {
+            shown = menu.lblPharmacy->text();
+            auto close = [&entry](frmRequestEntry& w) {
+                entry = w.objectName();
+                w.Unload();
+            };
+            if (pharmacy)
+                ui.onModal<frmPHEntry>(close);
+            else
+                ui.onModal<frmCSREntry>(close);
+            gui::click(menu.cmdRequest[1]);
+            gui::click(menu.cmdRequest[2]);
+        });
+        bench.workspace().cmdNextPatient_Click(button);
+        QVERIFY(ui.verify());
+        QCOMPARE(shown, heading);
+        QCOMPARE(entry, pharmacy ? QStringLiteral("frmPHEntry") : QStringLiteral("frmCSREntry"));
     }
 
     void cashBasisWithoutBypassOnlyTells()
