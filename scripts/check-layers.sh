@@ -28,6 +28,7 @@ ALLOWED=(
     "charges/ -> workspace/WorkspaceHooks.h"
     "results/ -> workspace/frmFinal.h"
     "results/ -> workspace/WorkspaceHooks.h"
+    "requests/ -> workspace/frmFinal.h"
     # Saving an order reads the orders cart.
     "submission/ -> ordering/OrdersCart.h"
     # Where the workspace hooks are wired to the code behind them.
@@ -35,6 +36,7 @@ ALLOWED=(
     "workspace/WorkspaceHooks.cpp -> submission/"
     "workspace/WorkspaceHooks.cpp -> charges/"
     "workspace/WorkspaceHooks.cpp -> results/"
+    "workspace/WorkspaceHooks.cpp -> requests/"
     "shell/ShellHooks.cpp -> charges/"
     "shell/ShellHooks.cpp -> results/"
     # Where the shell hooks are wired: leaving the program asks the

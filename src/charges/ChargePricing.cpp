@@ -4,6 +4,7 @@
 #include "components/Drug.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Conversion.h"
+#include "services/ItemChecks.h"
 #include "services/clsSettings.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
@@ -23,7 +24,7 @@ QString numberText(double value)
 
 bool ChargePatient::isVisit() const
 {
-    return idNum.trimmed().endsWith(QLatin1Char('B'));
+    return itemChecks::isVisitNumber(idNum);
 }
 
 QString serviceRateLetter(const ChargePatient& patient)
@@ -62,9 +63,7 @@ double withInternationalRate(double price, const ChargePatient& patient)
 
 double itemSellingPrice(const components::DrugItem& item, const ChargePatient& patient)
 {
-    if (Settings().SupplyRateBasePType() && patient.isVisit())
-        return item.Invent.SellingPriceOut;
-    return item.Invent.SellingPriceIn;
+    return itemChecks::sellingPrice(item, patient.idNum);
 }
 
 double doctorTableRate(const QString& doctorCode, const ChargePatient& patient)
@@ -94,19 +93,7 @@ OxygenAmount oxygenAmount(int computationType, double unitPrice, double quantity
 
 bool passesFormulary(const QString& itemCode, const QString& location, const ChargePatient& patient)
 {
-    if (!Settings().CheckPNF() || itemCode.isEmpty()
-        || modGlobals::GetInventoryType(location) == QLatin1String("C"))
-        return true;
-    if (modGlobals::IsPNF(itemCode) || !modGlobals::IsCF4Required(patient.idNum))
-        return true;
-    if (Settings().NoPNFByPass()) {
-        ui::MsgBox(
-            QStringLiteral("Item is not under PNF list."), ui::vbInformation, QStringLiteral("Notification"));
-        return false;
-    }
-    return ui::MsgBox(QStringLiteral("Item is not under PNF list. Would you like to continue?"),
-               ui::vbYesNo | ui::vbQuestion, QStringLiteral("Confirmation"))
-        == ui::vbYes;
+    return itemChecks::passesFormulary(itemCode, location, patient.idNum);
 }
 
 bool hasStockLeft(const components::DrugItem& item)
@@ -131,12 +118,7 @@ bool hasStockForDosage(const components::DrugItem& item, double quantity)
 
 bool hasStockForQuantity(const components::DrugItem& item, double quantity)
 {
-    if (!g().AllowZeroOnHand || quantity <= item.Invent.StockOnHand)
-        return true;
-    ui::MsgBox(QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ")
-            + vb::CStr(item.Invent.StockOnHand),
-        ui::vbInformation, QStringLiteral("Notification"));
-    return false;
+    return itemChecks::hasStockForQuantity(item, quantity);
 }
 
 } // namespace charges

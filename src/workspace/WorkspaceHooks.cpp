@@ -4,6 +4,7 @@
 #include "workspace/WorkspaceHooks.h"
 
 #include "charges/ChargeEntryHooks.h"
+#include "requests/RequestHooks.h"
 
 #include "ordering/ExamCatalogue.h"
 #include "ordering/OrdersCart.h"
@@ -73,9 +74,18 @@ void showChargeEntry(const PreparedWindow& prepared) // frmCharge
 }
 
 // ---- medicine and supply requests ----
-void showRequestMenu(const QString&) { } // frmPharmacyRequest
-void showMedicineEntry() { } // frmPHEntry
-void showSupplyEntry() { } // frmCSREntry
+void showRequestMenu(const QString& revenue) // frmPharmacyRequest
+{
+    requests::showRequestMenu(revenue);
+}
+void showMedicineEntry() // frmPHEntry
+{
+    requests::showMedicineEntry();
+}
+void showSupplyEntry() // frmCSREntry
+{
+    requests::showSupplyEntry();
+}
 
 // ---- results ----
 void loadResults(frmFinal&, int) { }

@@ -1,0 +1,27 @@
+#include "requests/frmPHEntrywithRouting.h"
+
+using namespace requests;
+
+namespace {
+
+RequestEntryLayout routeLayout()
+{
+    RequestEntryLayout l = frmPHEntrywithDosage::wideLayout(QStringLiteral("Route"));
+    l.caption = QStringLiteral("Pharmacy Request Entry");
+    return l;
+}
+
+} // namespace
+
+frmPHEntrywithRouting::frmPHEntrywithRouting()
+    : frmPHEntrywithDosage(routeLayout())
+{
+    setObjectName(QStringLiteral("frmPHEntrywithRouting"));
+}
+
+RequestLine frmPHEntrywithRouting::lineAt(int row) const
+{
+    RequestLine line = frmPHEntrywithDosage::lineAt(row);
+    line.frequency.reset();
+    return line;
+}
