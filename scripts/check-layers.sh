@@ -26,12 +26,14 @@ ALLOWED=(
     "submission/ -> workspace/WorkspaceHooks.h"
     "charges/ -> workspace/frmFinal.h"
     "charges/ -> workspace/WorkspaceHooks.h"
+    "clinical/ -> workspace/frmFinal.h"
     # Saving an order reads the orders cart.
     "submission/ -> ordering/OrdersCart.h"
     # Where the workspace hooks are wired to the code behind them.
     "workspace/WorkspaceHooks.cpp -> ordering/"
     "workspace/WorkspaceHooks.cpp -> submission/"
     "workspace/WorkspaceHooks.cpp -> charges/"
+    "workspace/WorkspaceHooks.cpp -> clinical/"
     "shell/ShellHooks.cpp -> charges/"
     # Where the shell hooks are wired: leaving the program asks the
     # workspace's question about unsent orders.

@@ -4,6 +4,7 @@
 #include "workspace/WorkspaceHooks.h"
 
 #include "charges/ChargeEntryHooks.h"
+#include "clinical/ClinicalPages.h"
 
 #include "ordering/ExamCatalogue.h"
 #include "ordering/OrdersCart.h"
@@ -28,6 +29,7 @@ void attachToWorkspace(frmFinal& workspace)
 {
     ordering::attachOrdering(workspace);
     submission::attachRequestStatus(workspace);
+    clinical::attachClinical(workspace);
 }
 
 // ---- examination ordering ----
@@ -81,7 +83,10 @@ void loadResults(frmFinal&, int) { }
 
 // ---- clinical documentation ----
 void loadVitalSigns(frmFinal&) { }
-void loadNurseNotes(frmFinal&) { }
+void loadNurseNotes(frmFinal& workspace)
+{
+    clinical::LoadNurseNotes(workspace);
+}
 void loadNursingProfile(frmFinal&) { }
 void loadConfinementHistory(frmFinal&) { }
 void loadORRooms(frmFinal&) { }

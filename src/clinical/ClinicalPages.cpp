@@ -1,0 +1,56 @@
+#include "clinical/ClinicalPages.h"
+
+#include "clinical/NursesNotes.h"
+
+#include "workspace/frmFinal.h"
+
+#include <QLayout>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace clinical {
+
+namespace {
+
+// Puts `content` in place of what tab `tab` of the workspace held so far.
+// The workspace's own controls that the content took over (reparented into
+// it before this call) stay; everything else of the former page goes.
+void fillTab(frmFinal& workspace, int tab, QWidget* content)
+{
+    QWidget* page = workspace.tabSSTab1->widget(tab);
+    delete page->layout();
+    const QList<QWidget*> former = page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* child : former)
+        if (child != content)
+            delete child;
+    auto* layout = new QVBoxLayout(page);
+    content->setParent(page);
+    layout->addWidget(content);
+}
+
+template <class Page> Page* findPage(frmFinal& workspace)
+{
+    return workspace.findChild<Page*>();
+}
+
+} // namespace
+
+void attachClinical(frmFinal& workspace)
+{
+    if (notesPage(workspace) != nullptr)
+        return;
+    fillTab(workspace, frmFinal::TabNursesNotes, new NursesNotesPage(workspace));
+}
+
+NursesNotesPage* notesPage(frmFinal& workspace)
+{
+    return findPage<NursesNotesPage>(workspace);
+}
+
+void LoadNurseNotes(frmFinal& workspace)
+{
+    if (NursesNotesPage* page = notesPage(workspace))
+        page->LoadNurseNotes();
+}
+
+} // namespace clinical

@@ -1,0 +1,48 @@
+#include "ClinicalBench.h"
+
+#include "platform/reports/frmReportViewer.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
+#include "services/frmTransaction_UserValidation.h"
+#include "support/GuiDriver.h"
+#include "workspace/frmFinal.h"
+
+#include <QLineEdit>
+
+namespace gui = testing::gui;
+
+ClinicalBench::ClinicalBench(const QString& user)
+    : ProgramBench(user)
+{
+}
+
+frmFinal& ClinicalBench::open(int tab, const QString& hospNum, const QString& idNum)
+{
+    return openPatient(hospNum, idNum, tab);
+}
+
+void ClinicalBench::validate(testing::UiResponder& r, const QString& user)
+{
+    r.onModal<frmTransaction_UserValidation>([user](frmTransaction_UserValidation& d) {
+        gui::focus(d.txtUserID);
+        gui::type(d.txtUserID, user);
+        gui::press(d.txtUserID, ui::vbKeyReturn);
+        gui::type(d.txtAccessCode, QStringLiteral("1234"));
+        gui::press(d.txtAccessCode, ui::vbKeyReturn);
+    });
+}
+
+void ClinicalBench::cancelValidation(testing::UiResponder& r)
+{
+    r.onModal<frmTransaction_UserValidation>([](frmTransaction_UserValidation& d) { gui::closeBox(&d); });
+}
+
+QList<frmReportViewer*> ClinicalBench::viewers()
+{
+    QList<frmReportViewer*> list;
+    for (ui::FormBase* form : ui::forms().loaded()) {
+        if (auto* viewer = dynamic_cast<frmReportViewer*>(form))
+            list.append(viewer);
+    }
+    return list;
+}

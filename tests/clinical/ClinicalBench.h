@@ -1,0 +1,30 @@
+// The program over the demo hospital with the workspace open for the demo
+// patient in the Recovery Room (100001, admission 24000101), and the answers
+// to the transaction validation.
+#pragma once
+
+#include "support/ProgramBench.h"
+#include "support/UiResponder.h"
+
+#include <QList>
+
+class frmFinal;
+class frmReportViewer;
+
+class ClinicalBench : public testing::ProgramBench
+{
+public:
+    explicit ClinicalBench(const QString& user = QStringLiteral("HN01"));
+
+    // Opens the workspace on `tab` for `idNum` of `hospNum`.
+    frmFinal& open(int tab, const QString& hospNum = QStringLiteral("100001"),
+        const QString& idNum = QStringLiteral("24000101"));
+
+    // The next transaction validation is answered as `user` (code "1234"),
+    // or closed without a user.
+    static void validate(testing::UiResponder& r, const QString& user = QStringLiteral("HN01"));
+    static void cancelValidation(testing::UiResponder& r);
+
+    // The report viewers open, oldest first.
+    static QList<frmReportViewer*> viewers();
+};
