@@ -1,6 +1,7 @@
 #include "clinical/ClinicalPages.h"
 
 #include "clinical/NursesNotes.h"
+#include "clinical/VitalSigns.h"
 
 #include "workspace/frmFinal.h"
 
@@ -39,12 +40,24 @@ void attachClinical(frmFinal& workspace)
 {
     if (notesPage(workspace) != nullptr)
         return;
+    fillTab(workspace, frmFinal::TabVitalSigns, new VitalSignsPage(workspace));
     fillTab(workspace, frmFinal::TabNursesNotes, new NursesNotesPage(workspace));
 }
 
 NursesNotesPage* notesPage(frmFinal& workspace)
 {
     return findPage<NursesNotesPage>(workspace);
+}
+
+VitalSignsPage* vitalSignsPage(frmFinal& workspace)
+{
+    return findPage<VitalSignsPage>(workspace);
+}
+
+void Get_VitalSigns(frmFinal& workspace)
+{
+    if (VitalSignsPage* page = vitalSignsPage(workspace))
+        page->Get_VitalSigns();
 }
 
 void LoadNurseNotes(frmFinal& workspace)

@@ -82,7 +82,10 @@ void showSupplyEntry() { } // frmCSREntry
 void loadResults(frmFinal&, int) { }
 
 // ---- clinical documentation ----
-void loadVitalSigns(frmFinal&) { }
+void loadVitalSigns(frmFinal& workspace) // Get_VitalSigns
+{
+    clinical::Get_VitalSigns(workspace);
+}
 void loadNurseNotes(frmFinal& workspace)
 {
     clinical::LoadNurseNotes(workspace);

@@ -21,6 +21,12 @@ frmFinal& ClinicalBench::open(int tab, const QString& hospNum, const QString& id
     return openPatient(hospNum, idNum, tab);
 }
 
+frmFinal* ClinicalBench::openShown(int tab)
+{
+    frmFinal& w = open(tab);
+    return gui::showAndActivate(&w) ? &w : nullptr;
+}
+
 void ClinicalBench::validate(testing::UiResponder& r, const QString& user)
 {
     r.onModal<frmTransaction_UserValidation>([user](frmTransaction_UserValidation& d) {

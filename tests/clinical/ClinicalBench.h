@@ -20,6 +20,9 @@ public:
     frmFinal& open(int tab, const QString& hospNum = QStringLiteral("100001"),
         const QString& idNum = QStringLiteral("24000101"));
 
+    // The same, shown and active; null when the window does not come up.
+    frmFinal* openShown(int tab);
+
     // The next transaction validation is answered as `user` (code "1234"),
     // or closed without a user.
     static void validate(testing::UiResponder& r, const QString& user = QStringLiteral("HN01"));

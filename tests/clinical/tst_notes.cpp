@@ -27,10 +27,11 @@ namespace {
 // The notes tab of the demo admission, on its "Past Notes" page, shown.
 NursesNotesPage* pastNotes(ClinicalBench& bench)
 {
-    frmFinal& w = bench.open(frmFinal::TabNursesNotes);
-    NursesNotesPage* page = clinical::notesPage(w);
-    page->notebook->setCurrentIndex(1);
-    return gui::showAndActivate(&w) ? page : nullptr;
+    frmFinal* w = bench.openShown(frmFinal::TabNursesNotes);
+    NursesNotesPage* page = w ? clinical::notesPage(*w) : nullptr;
+    if (page)
+        page->notebook->setCurrentIndex(1);
+    return page;
 }
 
 } // namespace
