@@ -1,6 +1,7 @@
 #include "clinical/ClinicalPages.h"
 
 #include "clinical/NursesNotes.h"
+#include "clinical/NursingProfile.h"
 #include "clinical/VitalSigns.h"
 
 #include "workspace/frmFinal.h"
@@ -42,6 +43,7 @@ void attachClinical(frmFinal& workspace)
         return;
     fillTab(workspace, frmFinal::TabVitalSigns, new VitalSignsPage(workspace));
     fillTab(workspace, frmFinal::TabNursesNotes, new NursesNotesPage(workspace));
+    fillTab(workspace, frmFinal::TabPatientProfile, new NursingProfilePage(workspace));
 }
 
 NursesNotesPage* notesPage(frmFinal& workspace)
@@ -64,6 +66,17 @@ void LoadNurseNotes(frmFinal& workspace)
 {
     if (NursesNotesPage* page = notesPage(workspace))
         page->LoadNurseNotes();
+}
+
+NursingProfilePage* profilePage(frmFinal& workspace)
+{
+    return findPage<NursingProfilePage>(workspace);
+}
+
+void LoadNursingProfile(frmFinal& workspace)
+{
+    if (NursingProfilePage* page = profilePage(workspace))
+        page->LoadNursingProfile();
 }
 
 } // namespace clinical

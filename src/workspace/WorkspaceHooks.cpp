@@ -90,7 +90,10 @@ void loadNurseNotes(frmFinal& workspace)
 {
     clinical::LoadNurseNotes(workspace);
 }
-void loadNursingProfile(frmFinal&) { }
+void loadNursingProfile(frmFinal& workspace)
+{
+    clinical::LoadNursingProfile(workspace);
+}
 void loadConfinementHistory(frmFinal&) { }
 void loadORRooms(frmFinal&) { }
 void resetScheduleEntry(frmFinal&) { }

@@ -21,9 +21,9 @@ frmFinal& ClinicalBench::open(int tab, const QString& hospNum, const QString& id
     return openPatient(hospNum, idNum, tab);
 }
 
-frmFinal* ClinicalBench::openShown(int tab)
+frmFinal* ClinicalBench::openShown(int tab, const QString& hospNum, const QString& idNum)
 {
-    frmFinal& w = open(tab);
+    frmFinal& w = open(tab, hospNum, idNum);
     return gui::showAndActivate(&w) ? &w : nullptr;
 }
 

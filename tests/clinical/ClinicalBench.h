@@ -21,7 +21,8 @@ public:
         const QString& idNum = QStringLiteral("24000101"));
 
     // The same, shown and active; null when the window does not come up.
-    frmFinal* openShown(int tab);
+    frmFinal* openShown(int tab, const QString& hospNum = QStringLiteral("100001"),
+        const QString& idNum = QStringLiteral("24000101"));
 
     // The next transaction validation is answered as `user` (code "1234"),
     // or closed without a user.
