@@ -1,5 +1,6 @@
 #include "clinical/ClinicalPages.h"
 
+#include "clinical/ClinicalSummary.h"
 #include "clinical/NursesNotes.h"
 #include "clinical/NursingProfile.h"
 #include "clinical/VitalSigns.h"
@@ -44,6 +45,7 @@ void attachClinical(frmFinal& workspace)
     fillTab(workspace, frmFinal::TabVitalSigns, new VitalSignsPage(workspace));
     fillTab(workspace, frmFinal::TabNursesNotes, new NursesNotesPage(workspace));
     fillTab(workspace, frmFinal::TabPatientProfile, new NursingProfilePage(workspace));
+    fillTab(workspace, frmFinal::TabClinicalSummary, new ClinicalSummaryPage(workspace));
 }
 
 NursesNotesPage* notesPage(frmFinal& workspace)
@@ -77,6 +79,17 @@ void LoadNursingProfile(frmFinal& workspace)
 {
     if (NursingProfilePage* page = profilePage(workspace))
         page->LoadNursingProfile();
+}
+
+ClinicalSummaryPage* summaryPage(frmFinal& workspace)
+{
+    return findPage<ClinicalSummaryPage>(workspace);
+}
+
+void LoadConfinementHistory(frmFinal& workspace)
+{
+    if (ClinicalSummaryPage* page = summaryPage(workspace))
+        page->LoadConfinementHistory();
 }
 
 } // namespace clinical

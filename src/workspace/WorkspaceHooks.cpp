@@ -94,7 +94,10 @@ void loadNursingProfile(frmFinal& workspace)
 {
     clinical::LoadNursingProfile(workspace);
 }
-void loadConfinementHistory(frmFinal&) { }
+void loadConfinementHistory(frmFinal& workspace)
+{
+    clinical::LoadConfinementHistory(workspace);
+}
 void loadORRooms(frmFinal&) { }
 void resetScheduleEntry(frmFinal&) { }
 void showHeightWeight() { } // frmHtWt

@@ -1,9 +1,12 @@
 #include "ClinicalBench.h"
 
+#include "components/NurseActivity.h"
+#include "components/ProgIds.h"
 #include "platform/reports/frmReportViewer.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "services/frmTransaction_UserValidation.h"
+#include "services/modGlobals.h"
 #include "support/GuiDriver.h"
 #include "workspace/frmFinal.h"
 
@@ -14,6 +17,12 @@ namespace gui = testing::gui;
 ClinicalBench::ClinicalBench(const QString& user)
     : ProgramBench(user)
 {
+    // The confinement lists of the clinical summary.
+    GlobalState& v = g();
+    v.NurseConfinement
+        = registry->createAs<components::INurseConfinement>(components::progid::NurseConfinement);
+    v.NurseConfinementResults = registry->createAs<components::INurseConfinementResults>(
+        components::progid::NurseConfinementResults);
 }
 
 frmFinal& ClinicalBench::open(int tab, const QString& hospNum, const QString& idNum)

@@ -6,6 +6,8 @@
 #include "support/ProgramBench.h"
 #include "support/UiResponder.h"
 
+#include "workspace/frmFinal.h"
+
 #include <QList>
 
 class frmFinal;
@@ -23,6 +25,15 @@ public:
     // The same, shown and active; null when the window does not come up.
     frmFinal* openShown(int tab, const QString& hospNum = QStringLiteral("100001"),
         const QString& idNum = QStringLiteral("24000101"));
+
+    // The page of class Page of the workspace opened and shown on `tab`.
+    template <class Page>
+    Page* openPage(int tab, const QString& hospNum = QStringLiteral("100001"),
+        const QString& idNum = QStringLiteral("24000101"))
+    {
+        frmFinal* w = openShown(tab, hospNum, idNum);
+        return w ? w->findChild<Page*>() : nullptr;
+    }
 
     // The next transaction validation is answered as `user` (code "1234"),
     // or closed without a user.

@@ -26,13 +26,6 @@ using clinical::NursingProfilePage;
 
 namespace {
 
-NursingProfilePage* profile(ClinicalBench& bench, const QString& hospNum = QStringLiteral("100001"),
-    const QString& idNum = QStringLiteral("24000101"))
-{
-    frmFinal* w = bench.openShown(frmFinal::TabPatientProfile, hospNum, idNum);
-    return w ? clinical::profilePage(*w) : nullptr;
-}
-
 template <size_t N> QList<int> ticked(const std::array<QCheckBox*, N>& group)
 {
     QList<int> list;
@@ -63,7 +56,7 @@ private Q_SLOTS:
         bench.fx.exec(
             QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET BriefHistory = NULL WHERE IDNum = "
                            "'24000101'"));
-        NursingProfilePage* page = profile(bench);
+        NursingProfilePage* page = bench.openPage<NursingProfilePage>(frmFinal::TabPatientProfile);
         QVERIFY(page);
         QCOMPARE(ticked(page->chkAllergy), (QList<int> { 9, 11 }));
         QCOMPARE(page->txtAllergyOthers->toPlainText(), QStringLiteral("Latex"));
@@ -88,7 +81,8 @@ private Q_SLOTS:
         ClinicalBench bench;
         bench.fx.exec(
             QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET HospNum = '100001' WHERE IDNum = '24000102'"));
-        NursingProfilePage* page = profile(bench, QStringLiteral("100001"), QStringLiteral("24000102"));
+        NursingProfilePage* page = bench.openPage<NursingProfilePage>(
+            frmFinal::TabPatientProfile, QStringLiteral("100001"), QStringLiteral("24000102"));
         QVERIFY(page);
         QCOMPARE(ticked(page->chkAllergy), (QList<int> { 2, 7 }));
         QVERIFY(ticked(page->chkPH).isEmpty());
@@ -99,7 +93,7 @@ private Q_SLOTS:
     void limits()
     {
         ClinicalBench bench;
-        NursingProfilePage* page = profile(bench);
+        NursingProfilePage* page = bench.openPage<NursingProfilePage>(frmFinal::TabPatientProfile);
         QVERIFY(page);
         {
             testing::UiResponder r;
@@ -149,7 +143,8 @@ private Q_SLOTS:
         QFETCH(QString, idNum);
         QFETCH(bool, admission);
         ClinicalBench bench;
-        NursingProfilePage* page = profile(bench, hospNum, idNum);
+        NursingProfilePage* page
+            = bench.openPage<NursingProfilePage>(frmFinal::TabPatientProfile, hospNum, idNum);
         QVERIFY(page);
         frmFinal& w = *qobject_cast<frmFinal*>(page->window());
         QVERIFY(!page->cmdSaveprofile->isEnabled());
@@ -213,7 +208,7 @@ private Q_SLOTS:
     void failedSaveKeepsTheEdit()
     {
         ClinicalBench bench;
-        NursingProfilePage* page = profile(bench);
+        NursingProfilePage* page = bench.openPage<NursingProfilePage>(frmFinal::TabPatientProfile);
         QVERIFY(page);
         gui::click(page->cmdUpdate);
         page->chkAllergy[0]->setChecked(true);
@@ -237,7 +232,7 @@ private Q_SLOTS:
     void editForTarne()
     {
         ClinicalBench bench;
-        NursingProfilePage* page = profile(bench);
+        NursingProfilePage* page = bench.openPage<NursingProfilePage>(frmFinal::TabPatientProfile);
         QVERIFY(page);
         g().ClientCode = QStringLiteral("TARNE");
         gui::click(page->cmdUpdate);
@@ -250,7 +245,7 @@ private Q_SLOTS:
     void lymphNodesEnter()
     {
         ClinicalBench bench;
-        NursingProfilePage* page = profile(bench);
+        NursingProfilePage* page = bench.openPage<NursingProfilePage>(frmFinal::TabPatientProfile);
         QVERIFY(page);
         page->tabPatientProfile->setCurrentIndex(1);
         page->txtLympNodes->setPlainText(QStringLiteral("none"));

@@ -29,8 +29,7 @@ namespace {
 // The vital signs tab of the demo admission, shown.
 VitalSignsPage* vitalSigns(ClinicalBench& bench)
 {
-    frmFinal* w = bench.openShown(frmFinal::TabVitalSigns);
-    return w ? clinical::vitalSignsPage(*w) : nullptr;
+    return bench.openPage<VitalSignsPage>(frmFinal::TabVitalSigns);
 }
 
 QLineEdit* box(VitalSignsPage* page, const QString& name)
