@@ -29,6 +29,7 @@ ALLOWED=(
     "results/ -> workspace/frmFinal.h"
     "results/ -> workspace/WorkspaceHooks.h"
     "requests/ -> workspace/frmFinal.h"
+    "clinical/ -> workspace/frmFinal.h"
     # Saving an order reads the orders cart.
     "submission/ -> ordering/OrdersCart.h"
     # Where the workspace hooks are wired to the code behind them.
@@ -37,6 +38,7 @@ ALLOWED=(
     "workspace/WorkspaceHooks.cpp -> charges/"
     "workspace/WorkspaceHooks.cpp -> results/"
     "workspace/WorkspaceHooks.cpp -> requests/"
+    "workspace/WorkspaceHooks.cpp -> clinical/"
     "shell/ShellHooks.cpp -> charges/"
     "shell/ShellHooks.cpp -> results/"
     # Where the shell hooks are wired: leaving the program asks the

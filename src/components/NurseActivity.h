@@ -8,6 +8,7 @@
 #include "components/Component.h"
 #include "platform/data/Recordset.h"
 
+#include <QDateTime>
 #include <QString>
 
 namespace components {
@@ -65,10 +66,32 @@ public:
 
 class INurseConfinement : public INurseActivity
 {
+public:
+    // The confinements of a patient (hospital number as the caller has it;
+    // it is trimmed): every admission and out-patient or emergency visit,
+    // newest first, with "Admision No.", "Admision Date/Time", "Discharged
+    // Date/Time" (Null while in the house) and "Room" ("OPD" for a visit).
+    // The admission date is accepted and not used.
+    // data::Error when the connection string does not name the program's open
+    // database, or on a database error.
+    virtual data::Recordset GetConfinementPeriod(
+        const QString& connectionString, const QString& hospNum, const QDateTime& admissionDate)
+        = 0;
 };
 
 class INurseConfinementResults : public INurseActivity
 {
+public:
+    // The lists of one confinement (admission or visit number, trimmed), by
+    // kind: "1" the medicines issued ("Transdate", "Drug Name", "Dosage",
+    // "Quantity"; net of returns, oldest first); "2" x-ray, "3" ultrasound
+    // and "4" CT-scan examinations ("Examination", "Exam. Date",
+    // "Interpretation" as plain text; oldest first).
+    // data::Error for another kind, a foreign connection string or a
+    // database error.
+    virtual data::Recordset GetConfinementResults(
+        const QString& connectionString, const QString& idNum, const QString& kind)
+        = 0;
 };
 
 } // namespace components

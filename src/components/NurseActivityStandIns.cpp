@@ -171,6 +171,151 @@ private:
     }
 };
 
+// ---------------------------------------------------------------------------
+// Wendimar.clsConfinement
+// ---------------------------------------------------------------------------
+
+const char* const ConfinementRows
+    = "SELECT IDNum, AdmDate, DischargeDate, RoomID FROM PATIENT_DATA..tbPatient WHERE HospNum = ? "
+      "UNION ALL SELECT IDNum, AdmDate, DischargeDate, 'OPD' FROM PATIENT_DATA..tbOutPatient WHERE HospNum = "
+      "? "
+      "ORDER BY AdmDate DESC, IDNum DESC";
+
+class NurseConfinementStandIn final : public INurseConfinement, private StandIn
+{
+public:
+    explicit NurseConfinementStandIn(const ContextPtr& context)
+        : StandIn(context, progid::NurseConfinement)
+    {
+    }
+
+    void Class_Terminate() override { }
+
+    data::Recordset GetConfinementPeriod(
+        const QString& connectionString, const QString& hospNum, const QDateTime&) override
+    {
+        if (!takeHandOver(connectionString))
+            throw data::Error(QStringLiteral("The confinement list is given a connection that is not the "
+                                             "program's open database."));
+        const QString number = hospNum.trimmed();
+        data::Recordset rs = db()->open(QString::fromLatin1(ConfinementRows), { number, number });
+        std::vector<QVariantList> rows;
+        for (; !rs.EOF(); rs.MoveNext())
+            rows.push_back({ rs.field(0), rs.field(1), rs.field(2), rs.field(3) });
+        return data::Recordset({ QStringLiteral("Admision No."), QStringLiteral("Admision Date/Time"),
+                                   QStringLiteral("Discharged Date/Time"), QStringLiteral("Room") },
+            std::move(rows));
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Wendimar.clsConfinementResults
+// ---------------------------------------------------------------------------
+
+// Medicines issued to a confinement, each issue net of its returns and
+// reversals (rows of the same charge slip and item), oldest first.
+const char* const MedicineRows = "SELECT MIN(s.TransDate) AS Transdate, m.DrugName, m.Description, d.Dosage, "
+                                 "SUM(s.Quantity) AS Quantity "
+                                 "FROM INVENTORY..tbInvStockcard s "
+                                 "LEFT JOIN INVENTORY..tbInvMaster m ON m.ItemID = s.ItemId "
+                                 "LEFT JOIN BUILD_FILE..tbCoDosage d ON d.DosageID = s.DosageID "
+                                 "WHERE s.IDNum = ? AND s.RevenueID IN ('PH', 'PC') "
+                                 "GROUP BY s.RefNum, s.ItemId, m.DrugName, m.Description, d.Dosage "
+                                 "HAVING SUM(s.Quantity) > 0 ORDER BY MIN(s.TransDate), s.RefNum";
+
+const char* const ExamRows = "SELECT ExamName, TransDate, Interpretation FROM RADIOLOGY..%1 WHERE IDNum = ? "
+                             "ORDER BY TransDate, Requestnum";
+
+// The text of a rich-text interpretation (control words and groups dropped,
+// paragraph marks as line ends); plain text comes back as it is.
+QString plainInterpretation(const QString& text)
+{
+    if (!text.startsWith(QLatin1String("{\\rtf")))
+        return text;
+    QString plain;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'{' || c == u'}')
+            continue;
+        if (c != u'\\') {
+            if (c != u'\r' && c != u'\n')
+                plain += c;
+            continue;
+        }
+        if (i + 1 < text.size() && !text[i + 1].isLetter()) {
+            if (text[i + 1] == u'\'' && i + 3 < text.size()) {
+                plain += QChar(text.mid(i + 2, 2).toInt(nullptr, 16));
+                i += 3;
+            } else {
+                plain += text[++i];
+            }
+            continue;
+        }
+        int end = i + 1;
+        while (end < text.size() && text[end].isLetter())
+            ++end;
+        const QString word = text.mid(i + 1, end - i - 1);
+        while (end < text.size() && (text[end].isDigit() || text[end] == u'-'))
+            ++end;
+        if (end < text.size() && text[end] == u' ')
+            ++end;
+        if (word == QLatin1String("par") || word == QLatin1String("line"))
+            plain += u'\n';
+        i = end - 1;
+    }
+    return plain.trimmed();
+}
+
+class NurseConfinementResultsStandIn final : public INurseConfinementResults, private StandIn
+{
+public:
+    explicit NurseConfinementResultsStandIn(const ContextPtr& context)
+        : StandIn(context, progid::NurseConfinementResults)
+    {
+    }
+
+    void Class_Terminate() override { }
+
+    data::Recordset GetConfinementResults(
+        const QString& connectionString, const QString& idNum, const QString& kind) override
+    {
+        if (!takeHandOver(connectionString))
+            throw data::Error(QStringLiteral("The confinement results are given a connection that is not the "
+                                             "program's open database."));
+        const QString number = idNum.trimmed();
+        std::vector<QVariantList> rows;
+        if (kind == QLatin1String("1")) {
+            data::Recordset rs = db()->open(QString::fromLatin1(MedicineRows), { number });
+            for (; !rs.EOF(); rs.MoveNext()) {
+                const QString name = (rs.text(QStringLiteral("DrugName")) + QStringLiteral(" ")
+                    + rs.text(QStringLiteral("Description")))
+                                         .trimmed();
+                rows.push_back({ rs.field(QStringLiteral("Transdate")), name,
+                    rs.field(QStringLiteral("Dosage")), rs.field(QStringLiteral("Quantity")) });
+            }
+            return data::Recordset({ QStringLiteral("Transdate"), QStringLiteral("Drug Name"),
+                                       QStringLiteral("Dosage"), QStringLiteral("Quantity") },
+                std::move(rows));
+        }
+        const char* table = kind == QLatin1String("2") ? "tbXRResult"
+            : kind == QLatin1String("3")               ? "tbUlResult"
+            : kind == QLatin1String("4")               ? "tbCTResult"
+                                                       : nullptr;
+        if (table == nullptr)
+            throw data::Error(QStringLiteral("The confinement results have no kind \"%1\".").arg(kind));
+        data::Recordset rs = db()->open(QString::fromLatin1(ExamRows).arg(QLatin1String(table)), { number });
+        for (; !rs.EOF(); rs.MoveNext()) {
+            const QVariant interpretation = rs.field(QStringLiteral("Interpretation"));
+            rows.push_back({ rs.field(QStringLiteral("ExamName")), rs.field(QStringLiteral("TransDate")),
+                interpretation.isNull() ? interpretation
+                                        : QVariant(plainInterpretation(interpretation.toString())) });
+        }
+        return data::Recordset(
+            { QStringLiteral("Examination"), QStringLiteral("Exam. Date"), QStringLiteral("Interpretation") },
+            std::move(rows));
+    }
+};
+
 } // namespace
 
 std::unique_ptr<IComponent> makeNurseRequest(const ContextPtr& context)
@@ -178,14 +323,14 @@ std::unique_ptr<IComponent> makeNurseRequest(const ContextPtr& context)
     return std::make_unique<NurseRequestStandIn>(context);
 }
 
-std::unique_ptr<IComponent> makeNurseConfinementResults(const ContextPtr&)
+std::unique_ptr<IComponent> makeNurseConfinementResults(const ContextPtr& context)
 {
-    return std::make_unique<NurseActivityStandIn<INurseConfinementResults>>();
+    return std::make_unique<NurseConfinementResultsStandIn>(context);
 }
 
-std::unique_ptr<IComponent> makeNurseConfinement(const ContextPtr&)
+std::unique_ptr<IComponent> makeNurseConfinement(const ContextPtr& context)
 {
-    return std::make_unique<NurseActivityStandIn<INurseConfinement>>();
+    return std::make_unique<NurseConfinementStandIn>(context);
 }
 
 } // namespace components

@@ -4,6 +4,7 @@
 #include "workspace/WorkspaceHooks.h"
 
 #include "charges/ChargeEntryHooks.h"
+#include "clinical/ClinicalPages.h"
 #include "requests/RequestHooks.h"
 
 #include "ordering/ExamCatalogue.h"
@@ -30,6 +31,7 @@ void attachToWorkspace(frmFinal& workspace)
 {
     ordering::attachOrdering(workspace);
     submission::attachRequestStatus(workspace);
+    clinical::attachClinical(workspace);
 }
 
 // ---- examination ordering ----
@@ -91,10 +93,22 @@ void showSupplyEntry() // frmCSREntry
 void loadResults(frmFinal&, int) { }
 
 // ---- clinical documentation ----
-void loadVitalSigns(frmFinal&) { }
-void loadNurseNotes(frmFinal&) { }
-void loadNursingProfile(frmFinal&) { }
-void loadConfinementHistory(frmFinal&) { }
+void loadVitalSigns(frmFinal& workspace) // Get_VitalSigns
+{
+    clinical::Get_VitalSigns(workspace);
+}
+void loadNurseNotes(frmFinal& workspace)
+{
+    clinical::LoadNurseNotes(workspace);
+}
+void loadNursingProfile(frmFinal& workspace)
+{
+    clinical::LoadNursingProfile(workspace);
+}
+void loadConfinementHistory(frmFinal& workspace)
+{
+    clinical::LoadConfinementHistory(workspace);
+}
 void loadORRooms(frmFinal&) { }
 void resetScheduleEntry(frmFinal&) { }
 void showHeightWeight() { } // frmHtWt

@@ -1,0 +1,357 @@
+#include "clinical/VitalSigns.h"
+
+#include "platform/data/Connection.h"
+#include "platform/reports/ReportProcedures.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Strings.h"
+#include "services/UserAccess.h"
+#include "services/modGlobals.h"
+#include "workspace/frmFinal.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace clinical {
+
+namespace {
+
+const char* const HistoryFormat
+    = "  |<Date / Time         |<Blood Pressure        |<Temperature |<R.R |<P.R  |<O.S. "
+      "|<Encoder |< |< |< |< |<ScheduleTime";
+const char* const HistoryFields[]
+    = { "DATE / TIME", "BLOOD PRESSURE", "Temperature", "RESPIRATORY RATE", "PULSE RATE", "Oxygen Saturation",
+          "Encoder", "ItemID", "Protocol", "Remarks", "Remarks2", "ScheduleTime" };
+// Widths of columns 1 to 12 beyond the width of column 0.
+const int HistoryWidths[] = { 1900, 1200, 1050, 1250, 950, 450, 1700, 0, 0, 0, 0, 1900 };
+
+QLineEdit* entryBox(QWidget* parent, const char* name, int maxLength)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
+    box->setMaximumWidth(90);
+    return box;
+}
+
+} // namespace
+
+double LeadingNumber(const QString& text)
+{
+    QString number;
+    bool point = false;
+    for (QChar c : text) {
+        if (c.isDigit())
+            number += c;
+        else if (c == u'.' && !point) {
+            point = true;
+            number += c;
+        } else
+            break;
+    }
+    return number.toDouble();
+}
+
+const QList<QPair<QString, QString>>& MonitoringProfiles()
+{
+    static const QList<QPair<QString, QString>> profiles {
+        { QStringLiteral("Once Every Shift"), QStringLiteral("1") },
+        { QStringLiteral("Every Hour"), QStringLiteral("2") },
+        { QStringLiteral("Every 2 hours"), QStringLiteral("3") },
+        { QStringLiteral("Every 4 hours"), QStringLiteral("4") },
+        { QStringLiteral("Every 15 minutes"), QStringLiteral("5") },
+        { QStringLiteral("Every 30 minutes"), QStringLiteral("6") },
+    };
+    return profiles;
+}
+
+VitalSignsPage::VitalSignsPage(frmFinal& workspace, QWidget* parent)
+    : QWidget(parent)
+    , m_workspace(workspace)
+{
+    setObjectName(QStringLiteral("VitalSignsPage"));
+    txtBloodPressure[0] = entryBox(this, "txtBloodPressure0", 3);
+    txtBloodPressure[1] = entryBox(this, "txtBloodPressure1", 3);
+    txtTemperature = entryBox(this, "txtTemperature", 4);
+    txtRespiratoryrate = entryBox(this, "txtRespiratoryrate", 3);
+    txtPulserate = entryBox(this, "txtPulserate", 3);
+    txtO2Sat = entryBox(this, "txtO2Sat", 0);
+    cmbProfile = new QComboBox(this);
+    for (const auto& profile : MonitoringProfiles())
+        cmbProfile->addItem(profile.first);
+    cmbProfile->setCurrentIndex(-1);
+    cmdSaveVitalSign = new QPushButton(QStringLiteral("&Save"), this);
+    cmdVitalExit[0] = new QPushButton(QStringLiteral("&Exit"), this);
+    cmdVitalExit[1] = new QPushButton(QStringLiteral("&Refresh"), this);
+    cmdPrintVitalSigns = new QPushButton(QStringLiteral("Print &Vital Signs"), this);
+    cmdPrintVitalSigns->setEnabled(false);
+
+    auto* entry = new QGroupBox(QStringLiteral("Vital Signs Data Entry:"), this);
+    auto* form = new QGridLayout(entry);
+    auto* pressure = new QHBoxLayout;
+    pressure->addWidget(txtBloodPressure[0]);
+    pressure->addWidget(new QLabel(QStringLiteral("/"), entry));
+    pressure->addWidget(txtBloodPressure[1]);
+    pressure->addStretch(1);
+    form->addWidget(new QLabel(QStringLiteral("Blood Pressure"), entry), 0, 0);
+    form->addLayout(pressure, 0, 1, 1, 2);
+    form->addWidget(new QLabel(QStringLiteral("Temperature"), entry), 1, 0);
+    form->addWidget(txtTemperature, 1, 1);
+    form->addWidget(new QLabel(QString::fromUtf8("\u00B0C"), entry), 1, 2);
+    form->addWidget(new QLabel(QStringLiteral("Respiratory Rate"), entry), 2, 0);
+    form->addWidget(txtRespiratoryrate, 2, 1);
+    form->addWidget(new QLabel(QStringLiteral("/ min."), entry), 2, 2);
+    form->addWidget(new QLabel(QStringLiteral("Pulse Rate"), entry), 3, 0);
+    form->addWidget(txtPulserate, 3, 1);
+    form->addWidget(new QLabel(QStringLiteral("/ min."), entry), 3, 2);
+    form->addWidget(new QLabel(QStringLiteral("Oxygen Saturation"), entry), 4, 0);
+    form->addWidget(txtO2Sat, 4, 1);
+    form->setColumnStretch(2, 1);
+
+    auto* profileBox = new QGroupBox(QStringLiteral("Change Monitoring Profile"), this);
+    auto* profileLayout = new QHBoxLayout(profileBox);
+    profileLayout->addWidget(new QLabel(QStringLiteral("Monitoring Profile"), profileBox));
+    profileLayout->addWidget(cmbProfile, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdSaveVitalSign);
+    buttons->addWidget(cmdVitalExit[1]);
+    buttons->addWidget(cmdPrintVitalSigns);
+    buttons->addWidget(cmdVitalExit[0]);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(entry);
+    left->addWidget(profileBox);
+    left->addStretch(1);
+    left->addLayout(buttons);
+
+    history = workspace.mshflexProcessed[3];
+    auto* historyBox = new QGroupBox(QStringLiteral("Vital Signs History"), this);
+    auto* historyLayout = new QVBoxLayout(historyBox);
+    history->setParent(historyBox);
+    historyLayout->addWidget(history);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(left);
+    layout->addWidget(historyBox, 1);
+
+    QWidget::setTabOrder(txtBloodPressure[0], txtBloodPressure[1]);
+    QWidget::setTabOrder(txtBloodPressure[1], txtTemperature);
+    QWidget::setTabOrder(txtTemperature, txtRespiratoryrate);
+    QWidget::setTabOrder(txtRespiratoryrate, txtPulserate);
+    QWidget::setTabOrder(txtPulserate, txtO2Sat);
+
+    for (int index = 0; index < 2; ++index)
+        ui::onKeyPress(txtBloodPressure[index],
+            [this, index](int& KeyAscii) { txtBloodPressure_KeyPress(index, KeyAscii); });
+    ui::onKeyPress(txtTemperature, [this](int& KeyAscii) { txtTemperature_KeyPress(KeyAscii); });
+    ui::onKeyPress(txtRespiratoryrate, [this](int& KeyAscii) { txtRespiratoryrate_KeyPress(KeyAscii); });
+    ui::onKeyPress(txtPulserate, [this](int& KeyAscii) { txtPulserate_KeyPress(KeyAscii); });
+    ui::connectGuarded(
+        cmdSaveVitalSign, &QPushButton::clicked, this, &VitalSignsPage::cmdSaveVitalSign_Click);
+    for (int index = 0; index < 2; ++index)
+        ui::connectGuarded(
+            cmdVitalExit[index], &QPushButton::clicked, this, [this, index] { cmdVitalExit_Click(index); });
+    ui::connectGuarded(
+        cmdPrintVitalSigns, &QPushButton::clicked, this, &VitalSignsPage::cmdPrintVitalSigns_Click);
+}
+
+void VitalSignsPage::Get_VitalSigns()
+{
+    cmdPrintVitalSigns->setEnabled(false);
+    for (QLineEdit* box :
+        { txtBloodPressure[0], txtBloodPressure[1], txtTemperature, txtPulserate, txtRespiratoryrate })
+        box->clear();
+    txtBloodPressure[0]->setFocus();
+
+    ui::FlexGrid& grid = *history;
+    grid.setRedraw(false);
+    grid.Clear();
+    grid.setCols(13);
+    grid.setRows(2);
+    grid.setFormatString(QString::fromLatin1(HistoryFormat));
+    grid.setColWidth(0, 1);
+    const int w = grid.ColWidth(0);
+    for (int col = 1; col <= 12; ++col)
+        grid.setColWidth(col, w + HistoryWidths[col - 1]);
+
+    data::Recordset rs = g().NurseRequest->GetRequests(
+        modGlobals::db().ConnectionString(), m_workspace.txtId->text(), QStringLiteral("4"));
+    for (; !rs.EOF(); rs.MoveNext()) {
+        cmdPrintVitalSigns->setEnabled(true);
+        if (!grid.TextMatrix(1, 1).isEmpty())
+            grid.setRows(grid.Rows() + 1);
+        const int row = grid.Rows() - 1;
+        for (int col = 1; col <= 12; ++col)
+            grid.setTextMatrix(row, col, vb::CStr(rs.field(QLatin1String(HistoryFields[col - 1]))));
+    }
+    grid.setRedraw(true);
+}
+
+void VitalSignsPage::cmdSaveVitalSign_Click()
+{
+    if (txtBloodPressure[0]->text().isEmpty() || txtTemperature->text().isEmpty()) {
+        ui::MsgBox(QStringLiteral("Can't save incomplete Vital Signs."), ui::vbInformation,
+            QStringLiteral("Notification"));
+        return;
+    }
+    QString profileCode;
+    const int chosen = cmbProfile->currentIndex();
+    if (chosen >= 0) {
+        m_lastProfile = MonitoringProfiles().at(chosen).first;
+        profileCode = MonitoringProfiles().at(chosen).second;
+    }
+    if (userAccess::ValidateTransactionUser().isEmpty())
+        return;
+    GlobalState& v = g();
+    modGlobals::LoadServerDate();
+    const QString bloodPressure
+        = vb::Trim(txtBloodPressure[0]->text()) + QStringLiteral("/") + vb::Trim(txtBloodPressure[1]->text());
+    data::Connection& db = modGlobals::db();
+    {
+        data::Transaction transaction(db);
+        db.call(QStringLiteral("STATION..Nurse_UpdateVitalSigns"),
+            { m_workspace.txtId->text(),
+                vb::Format(v.ServerDate, QStringLiteral("MM/DD/YYYY hh:mm:ss AM/PM")), bloodPressure,
+                txtTemperature->text(), txtPulserate->text(), txtRespiratoryrate->text(), v.TransactionUserID,
+                txtO2Sat->text(), m_lastProfile, profileCode, QStringLiteral("DONE") });
+        transaction.commit();
+    }
+    for (QLineEdit* box : { txtBloodPressure[0], txtBloodPressure[1], txtTemperature, txtPulserate,
+             txtRespiratoryrate, txtO2Sat })
+        box->clear();
+    txtBloodPressure[0]->setFocus();
+    Get_VitalSigns();
+}
+
+void VitalSignsPage::cmdVitalExit_Click(int index)
+{
+    if (index == 0)
+        m_workspace.cmdExit_Click();
+    else if (index == 1)
+        Get_VitalSigns();
+}
+
+void VitalSignsPage::cmdPrintVitalSigns_Click()
+{
+    const frmFinal& w = m_workspace;
+    reports::OpenReport(modGlobals::AppPath() + QStringLiteral("\\Reports\\Vital Signs.rpt"),
+        { w.txtId->text(), w.txtPatient->text(), w.txtDateAdmitted->text(), w.txtId->text(), w.txtPno->text(),
+            w.txtRoom->text(), w.txtSex->text(), w.txtAge->text() });
+    reports::ShowReport(false, QStringLiteral("Vital Signs"), false, false);
+}
+
+// ---- entry checks ----
+
+namespace {
+
+// Backspace, ".", "/", the digits and the codes 0 and below pass; Enter is
+// the caller's; every other key is dropped.
+bool filtered(int& KeyAscii)
+{
+    if (KeyAscii == ui::vbKeyReturn)
+        return false;
+    if (!(KeyAscii == ui::vbKeyBack || (KeyAscii >= 46 && KeyAscii <= 57) || KeyAscii <= 0))
+        KeyAscii = 0;
+    return true;
+}
+
+const QString Question = QStringLiteral("Is this Entry Correct?");
+const QString Confirmation = QStringLiteral("Confirmation");
+
+} // namespace
+
+bool VitalSignsPage::confirmRange(
+    QLineEdit* box, double low, double high, const QString& question, const QString& title)
+{
+    const double value = LeadingNumber(box->text());
+    if (value <= high && value >= low)
+        return true;
+    return ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion, title) == ui::vbYes;
+}
+
+void VitalSignsPage::moveOn(QLineEdit* box)
+{
+    QLineEdit* const order[] = { txtBloodPressure[0], txtBloodPressure[1], txtTemperature, txtRespiratoryrate,
+        txtPulserate, txtO2Sat };
+    for (int i = 0; i < 5; ++i)
+        if (order[i] == box)
+            order[i + 1]->setFocus(Qt::TabFocusReason);
+}
+
+void VitalSignsPage::txtBloodPressure_KeyPress(int index, int& KeyAscii)
+{
+    if (filtered(KeyAscii))
+        return;
+    KeyAscii = 0;
+    if (index != 1) {
+        if (!confirmRange(txtBloodPressure[0], 70, 200, Question, Confirmation)) {
+            txtBloodPressure[0]->setFocus();
+            return;
+        }
+        moveOn(txtBloodPressure[0]);
+        return;
+    }
+    if (!confirmRange(txtBloodPressure[1], 50, 150, Question, Confirmation)) {
+        txtBloodPressure[0]->setFocus();
+        return;
+    }
+    if (LeadingNumber(txtBloodPressure[0]->text()) >= LeadingNumber(txtBloodPressure[1]->text())) {
+        moveOn(txtBloodPressure[1]);
+        return;
+    }
+    ui::MsgBox(QStringLiteral("INVALID ENTRY!"), ui::vbOKOnly, QString());
+    txtBloodPressure[0]->setFocus();
+}
+
+// A key in a box with one range: false unless it is Enter with a value
+// that may stand (the focus then stays at the box when the nurse said No).
+bool VitalSignsPage::enterPasses(
+    QLineEdit* box, int& KeyAscii, double low, double high, const QString& question, const QString& title)
+{
+    if (filtered(KeyAscii))
+        return false;
+    KeyAscii = 0;
+    if (confirmRange(box, low, high, question, title))
+        return true;
+    box->setFocus();
+    return false;
+}
+
+void VitalSignsPage::txtTemperature_KeyPress(int& KeyAscii)
+{
+    if (enterPasses(txtTemperature, KeyAscii, 37, 42, QStringLiteral("Is this Entry Correct ?"),
+            QStringLiteral("Message")))
+        moveOn(txtTemperature);
+}
+
+void VitalSignsPage::txtRespiratoryrate_KeyPress(int& KeyAscii)
+{
+    if (enterPasses(txtRespiratoryrate, KeyAscii, -std::numeric_limits<double>::infinity(), 100, Question,
+            Confirmation))
+        moveOn(txtRespiratoryrate);
+}
+
+void VitalSignsPage::txtPulserate_KeyPress(int& KeyAscii)
+{
+    if (!enterPasses(txtPulserate, KeyAscii, 50, 110, Question, Confirmation))
+        return;
+    cmdSaveVitalSign->setEnabled(true);
+    moveOn(txtPulserate);
+}
+
+} // namespace clinical

@@ -1,0 +1,80 @@
+// The "Vita&L Signs" page of the patient workspace: one set of vital signs at
+// a time for the open admission or visit, the history of the sets recorded
+// (frmFinal::mshflexProcessed(3), read through the request-list component's
+// mode "4") and its print.
+//
+// The entry boxes let only digits, ".", "/" and Backspace through; Enter
+// checks the box's value against its usual range and asks the nurse to
+// confirm a value outside it (a systolic value below the diastolic one cannot
+// be passed). The save relies on none of these checks: it needs a systolic
+// value and a temperature, a validated user, and writes the set in one
+// transaction.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class frmFinal;
+
+namespace ui {
+class FlexGrid;
+}
+
+namespace clinical {
+
+// A box's text read as a number: the digits and at most one decimal point
+// from its start up to the first other character; "" or a leading "/" is 0.
+double LeadingNumber(const QString& text);
+
+// The monitoring profiles with their codes ("Once Every Shift" "1" ...
+// "Every 30 minutes" "6"), in list order.
+const QList<QPair<QString, QString>>& MonitoringProfiles();
+
+class VitalSignsPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit VitalSignsPage(frmFinal& workspace, QWidget* parent = nullptr);
+
+    // Empties the entry boxes (not the oxygen saturation) and reloads the
+    // history; "Print &Vital Signs" is enabled when a set is listed.
+    void Get_VitalSigns();
+
+    void cmdSaveVitalSign_Click();
+    void cmdVitalExit_Click(int index); // 0 "&Exit", 1 "&Refresh"
+    void cmdPrintVitalSigns_Click();
+
+    // The key handlers of the entry boxes (`index`: the pressure box).
+    void txtBloodPressure_KeyPress(int index, int& KeyAscii);
+    void txtTemperature_KeyPress(int& KeyAscii);
+    void txtRespiratoryrate_KeyPress(int& KeyAscii);
+    void txtPulserate_KeyPress(int& KeyAscii);
+
+    std::array<QLineEdit*, 2> txtBloodPressure {}; // systolic, diastolic
+    QLineEdit* txtTemperature = nullptr;
+    QLineEdit* txtRespiratoryrate = nullptr;
+    QLineEdit* txtPulserate = nullptr;
+    QLineEdit* txtO2Sat = nullptr;
+    QComboBox* cmbProfile = nullptr; // "Monitoring Profile"
+    QPushButton* cmdSaveVitalSign = nullptr; // "&Save"
+    std::array<QPushButton*, 2> cmdVitalExit {}; // "&Exit", "&Refresh"
+    QPushButton* cmdPrintVitalSigns = nullptr; // "Print &Vital Signs"
+    ui::FlexGrid* history = nullptr; // frmFinal::mshflexProcessed(3)
+
+private:
+    // Enter in a box: the value outside [low, high] asks `question`; true
+    // when the value may stand (in range or confirmed).
+    bool confirmRange(QLineEdit* box, double low, double high, const QString& question, const QString& title);
+    bool enterPasses(QLineEdit* box, int& KeyAscii, double low, double high, const QString& question,
+        const QString& title);
+    void moveOn(QLineEdit* box);
+
+    frmFinal& m_workspace;
+    QString m_lastProfile; // the last profile a save found chosen
+};
+
+} // namespace clinical

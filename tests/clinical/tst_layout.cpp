@@ -1,0 +1,112 @@
+// The documentation pages with the main window maximised on a 1366x768
+// screen: the lists show several rows, grid columns fit their headings and
+// values, and every button is shown. With the environment variable
+// RR_SCREENSHOTS naming a folder, each page is saved there as a PNG.
+#include "clinical/ClinicalSummary.h"
+#include "clinical/NursesNotes.h"
+#include "clinical/NursingProfile.h"
+#include "clinical/VitalSigns.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Form.h"
+#include "shell/mdiOrMenu.h"
+#include "support/GuiDriver.h"
+#include "support/ProgramBench.h"
+#include "support/TestRegistry.h"
+#include "support/UiResponder.h"
+#include "workspace/frmFinal.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace gui = testing::gui;
+
+namespace {
+
+// What a desktop keeps of the screen from a maximised window.
+constexpr int kDesktopHeight = 64;
+
+int visibleRows(const ui::FlexGrid* grid)
+{
+    const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+    return rowHeight > 0 ? grid->viewport()->height() / rowHeight : 0;
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class ClinicalLayoutTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pagesAt1366x768()
+    {
+        testing::StartUpBench bench;
+        testing::UiResponder ui;
+        bench.loginUi.enterLogin(QStringLiteral("HN01"), QStringLiteral("1234"));
+        mdiOrMenu& main = ui::forms().get<mdiOrMenu>();
+        main.Timer1.stop();
+        main.resize(QSize(1366, 768 - kDesktopHeight));
+        main.show();
+        settle();
+        frmFinal& w = frmFinal::OpenPatient(QStringLiteral("100001"), QStringLiteral("24000101"));
+        w.Timer1_Timer();
+        settle();
+
+        const QString shots = qEnvironmentVariable("RR_SCREENSHOTS");
+        const auto look = [&](const QString& name, const QList<QWidget*>& shown) {
+            settle();
+            for (QWidget* control : shown)
+                QVERIFY2(control->isVisible() && control->width() > 0, qPrintable(name));
+            if (!shots.isEmpty()) {
+                QDir().mkpath(shots);
+                QVERIFY(main.grab().save(QStringLiteral("%1/clinical-%2.png").arg(shots, name)));
+            }
+        };
+        const auto fits = [](ui::FlexGrid* grid, int rows) {
+            QVERIFY2(gui::cutColumns(*grid).isEmpty(), qPrintable(gui::cutColumns(*grid).join(u'\n')));
+            QVERIFY2(visibleRows(grid) >= rows, qPrintable(grid->objectName()));
+        };
+
+        w.tabSSTab1->setCurrentIndex(frmFinal::TabVitalSigns);
+        auto* vital = w.findChild<clinical::VitalSignsPage*>();
+        look(QStringLiteral("vitalsigns"),
+            { vital->cmdSaveVitalSign, vital->cmdPrintVitalSigns, vital->cmdVitalExit[0], vital->txtO2Sat });
+        fits(vital->history, 6);
+
+        w.tabSSTab1->setCurrentIndex(frmFinal::TabNursesNotes);
+        auto* notes = w.findChild<clinical::NursesNotesPage*>();
+        look(QStringLiteral("notes-entry"),
+            { notes->cmdSaveNotes[0], notes->cmdDeleteNote, notes->cmdNotesExit });
+        notes->notebook->setCurrentIndex(1);
+        gui::clickCell(notes->mshflexPrevNotes, 2, 1);
+        look(QStringLiteral("notes-past"),
+            { notes->cmdSaveNotes[1], notes->cmdSaveNotes[2], notes->cmdNotesPrint });
+        fits(notes->mshflexPrevNotes, 6);
+
+        w.tabSSTab1->setCurrentIndex(frmFinal::TabPatientProfile);
+        auto* profile = w.findChild<clinical::NursingProfilePage*>();
+        look(QStringLiteral("profile-admitting"),
+            { profile->chkPH[17], profile->chkAllergy[11], profile->chkPSH[2], profile->txtFMOthers,
+                profile->cmdSaveprofile, profile->cmdViewSummary });
+        profile->tabPatientProfile->setCurrentIndex(1);
+        look(QStringLiteral("profile-examination"), { profile->txtNeurological, profile->txtOtherPE });
+
+        w.tabSSTab1->setCurrentIndex(frmFinal::TabClinicalSummary);
+        auto* summary = w.findChild<clinical::ClinicalSummaryPage*>();
+        gui::click(summary->cmdClinical[0]);
+        look(QStringLiteral("summary"), { summary->cmdClinicalOption[1], summary->cmdClinical[1] });
+        fits(summary->mshflexClin, 4);
+    }
+};
+
+RR_REGISTER_TEST(ClinicalLayoutTest);
+#include "tst_layout.moc"

@@ -1,0 +1,337 @@
+// The vital signs page: the keystroke filter and the range checks on Enter,
+// the history from the request lists, and the save (its checks, the eleven
+// values, the last recognised profile, one transaction) and print.
+#include "ClinicalBench.h"
+
+#include "clinical/ClinicalPages.h"
+#include "clinical/VitalSigns.h"
+#include "platform/data/Error.h"
+#include "platform/reports/frmReportViewer.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Keys.h"
+#include "services/modGlobals.h"
+#include "support/GuiDriver.h"
+#include "support/TestRegistry.h"
+#include "support/UiResponder.h"
+#include "workspace/frmFinal.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace gui = testing::gui;
+using clinical::VitalSignsPage;
+
+namespace {
+
+// The vital signs tab of the demo admission, shown.
+VitalSignsPage* vitalSigns(ClinicalBench& bench)
+{
+    return bench.openPage<VitalSignsPage>(frmFinal::TabVitalSigns);
+}
+
+QLineEdit* box(VitalSignsPage* page, const QString& name)
+{
+    return page->findChild<QLineEdit*>(name);
+}
+
+} // namespace
+
+class VitalSignsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Letters, blanks, "-" and "+" never reach the boxes; ".", "/" and digits do.
+    void keyFilter_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("systolic") << "txtBloodPressure0"
+                                  << "1./";
+        QTest::newRow("diastolic") << "txtBloodPressure1"
+                                   << "1./";
+        QTest::newRow("temperature") << "txtTemperature"
+                                     << "1./2";
+        QTest::newRow("respiratory") << "txtRespiratoryrate"
+                                     << "1./";
+        QTest::newRow("pulse") << "txtPulserate"
+                               << "1./";
+        QTest::newRow("oxygen unfiltered") << "txtO2Sat"
+                                           << "a -+1./2";
+    }
+    void keyFilter()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        ClinicalBench bench;
+        VitalSignsPage* page = vitalSigns(bench);
+        QVERIFY(page);
+        QLineEdit* target = box(page, name);
+        gui::focus(target);
+        gui::type(target, QStringLiteral("a -+1./2"));
+        QCOMPARE(target->text(), shown);
+    }
+
+    // Enter checks the value against its range: bounds pass, a value outside
+    // asks, No keeps the nurse at the box (the systolic box for the
+    // diastolic), Yes or a value in range moves on.
+    void enterChecks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("question"); // "" none
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("focus");
+        const QString ask = QStringLiteral("Is this Entry Correct?");
+        QTest::newRow("systolic 70") << "txtBloodPressure0"
+                                     << "70"
+                                     << "" << 0 << "txtBloodPressure1";
+        QTest::newRow("systolic 200") << "txtBloodPressure0"
+                                      << "200"
+                                      << "" << 0 << "txtBloodPressure1";
+        QTest::newRow("systolic 201 no") << "txtBloodPressure0"
+                                         << "201" << ask << int(ui::vbNo) << "txtBloodPressure0";
+        QTest::newRow("systolic empty yes") << "txtBloodPressure0"
+                                            << "" << ask << int(ui::vbYes) << "txtBloodPressure1";
+        QTest::newRow("diastolic 49 no") << "txtBloodPressure1"
+                                         << "49" << ask << int(ui::vbNo) << "txtBloodPressure0";
+        QTest::newRow("diastolic 150") << "txtBloodPressure1"
+                                       << "150"
+                                       << "" << 0 << "txtTemperature";
+        QTest::newRow("temperature 37.5") << "txtTemperature"
+                                          << "37.5"
+                                          << "" << 0 << "txtRespiratoryrate";
+        QTest::newRow("temperature 3 no") << "txtTemperature"
+                                          << "3"
+                                          << "Is this Entry Correct ?" << int(ui::vbNo) << "txtTemperature";
+        QTest::newRow("respiratory empty") << "txtRespiratoryrate"
+                                           << ""
+                                           << "" << 0 << "txtPulserate";
+        QTest::newRow("respiratory 101 yes") << "txtRespiratoryrate"
+                                             << "101" << ask << int(ui::vbYes) << "txtPulserate";
+        QTest::newRow("pulse 110") << "txtPulserate"
+                                   << "110"
+                                   << "" << 0 << "txtO2Sat";
+        QTest::newRow("pulse empty no") << "txtPulserate"
+                                        << "" << ask << int(ui::vbNo) << "txtPulserate";
+    }
+    void enterChecks()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(QString, question);
+        QFETCH(int, answer);
+        QFETCH(QString, focus);
+        ClinicalBench bench;
+        VitalSignsPage* page = vitalSigns(bench);
+        QVERIFY(page);
+        // The diastolic rows: a systolic value far above, so only the range speaks.
+        page->txtBloodPressure[0]->setText(QStringLiteral("999"));
+        QLineEdit* target = box(page, name);
+        target->setText(value);
+        gui::focus(target);
+        testing::UiResponder r;
+        if (!question.isEmpty())
+            r.expect(question, answer)
+                .title(question.endsWith(QLatin1String(" ?")) ? QStringLiteral("Message")
+                                                              : QStringLiteral("Confirmation"))
+                .buttons(ui::vbYesNo | ui::vbQuestion);
+        gui::press(target, ui::vbKeyReturn);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QCOMPARE(target->text(), value);
+    }
+
+    // A diastolic value above the systolic one cannot be passed with Enter,
+    // also after an out-of-range diastolic value was confirmed; equal passes.
+    void diastolicAboveSystolic()
+    {
+        ClinicalBench bench;
+        VitalSignsPage* page = vitalSigns(bench);
+        QVERIFY(page);
+        page->txtBloodPressure[0]->setText(QStringLiteral("120"));
+        page->txtBloodPressure[1]->setText(QStringLiteral("160"));
+        gui::focus(page->txtBloodPressure[1]);
+        {
+            testing::UiResponder r;
+            r.expect(QStringLiteral("Is this Entry Correct?"), ui::vbYes);
+            r.expect(QStringLiteral("INVALID ENTRY!"))
+                .title(QApplication::applicationName())
+                .buttons(ui::vbOKOnly);
+            gui::press(page->txtBloodPressure[1], ui::vbKeyReturn);
+        }
+        QCOMPARE(QApplication::focusWidget(), page->txtBloodPressure[0]);
+        page->txtBloodPressure[1]->setText(QStringLiteral("120"));
+        gui::focus(page->txtBloodPressure[1]);
+        gui::press(page->txtBloodPressure[1], ui::vbKeyReturn);
+        QCOMPARE(QApplication::focusWidget(), page->txtTemperature);
+    }
+
+    // The history lists the admission's sets with the encoder's name; a visit
+    // without sets shows the headings and one empty row, print disabled.
+    void history()
+    {
+        ClinicalBench bench;
+        VitalSignsPage* page = vitalSigns(bench);
+        QVERIFY(page);
+        ui::FlexGrid* grid = page->history;
+        QCOMPARE(grid->Rows(), 4);
+        QCOMPARE(grid->Cols(), 13);
+        QCOMPARE(grid->TextMatrix(0, 1), QStringLiteral("Date / Time         "));
+        QCOMPARE(grid->TextMatrix(1, 2), QStringLiteral("100/60"));
+        QCOMPARE(grid->TextMatrix(3, 7), QStringLiteral("DELA PAZ, HELEN"));
+        QVERIFY(page->cmdPrintVitalSigns->isEnabled());
+        QVERIFY(gui::cutColumns(*grid).isEmpty());
+
+        bench.fx.exec(QStringLiteral("DELETE FROM STATION..tbNurseVitalSigns"));
+        gui::click(page->cmdVitalExit[1]);
+        QCOMPARE(grid->Rows(), 2);
+        QVERIFY(grid->TextMatrix(1, 1).isEmpty());
+        QVERIFY(!page->cmdPrintVitalSigns->isEnabled());
+    }
+
+    // Without a systolic value or a temperature nothing is asked or saved.
+    void incomplete_data()
+    {
+        QTest::addColumn<QString>("systolic");
+        QTest::addColumn<QString>("temperature");
+        QTest::newRow("no temperature") << "120"
+                                        << "";
+        QTest::newRow("no systolic") << ""
+                                     << "37";
+    }
+    void incomplete()
+    {
+        QFETCH(QString, systolic);
+        QFETCH(QString, temperature);
+        ClinicalBench bench;
+        VitalSignsPage* page = vitalSigns(bench);
+        QVERIFY(page);
+        page->txtBloodPressure[0]->setText(systolic);
+        page->txtTemperature->setText(temperature);
+        testing::UiResponder r;
+        r.expect(QStringLiteral("Can't save incomplete Vital Signs."))
+            .title(QStringLiteral("Notification"))
+            .buttons(ui::vbInformation);
+        gui::click(page->cmdSaveVitalSign);
+        QVERIFY(bench.fx.callsTo(QStringLiteral("STATION..Nurse_UpdateVitalSigns")).empty());
+    }
+
+    // The save sends the eleven values (pulse before respiratory rate, values
+    // as typed) in a transaction, empties the boxes and lists the new set; a
+    // later save without a profile chosen sends the last profile without code.
+    void save()
+    {
+        ClinicalBench bench;
+        bench.fx.setNow(QDateTime(QDate(2024, 5, 14), QTime(15, 4, 5)));
+        VitalSignsPage* page = vitalSigns(bench);
+        QVERIFY(page);
+        bool inTransaction = false;
+        bench.fx.addProcedure(QStringLiteral("STATION..Nurse_UpdateVitalSigns"),
+            QStringLiteral("a, b, c, d, e, f, g, h, i, j, k"),
+            [&](data::SqliteBackend&, const QVariantList&) {
+                inTransaction = modGlobals::db().inTransaction();
+                return data::Recordset();
+            });
+        page->txtBloodPressure[0]->setText(QStringLiteral("120"));
+        page->txtTemperature->setText(QStringLiteral("37 "));
+        page->txtPulserate->setText(QStringLiteral("80"));
+        page->txtRespiratoryrate->setText(QStringLiteral("18"));
+        page->txtO2Sat->setText(QStringLiteral("98'"));
+        page->cmbProfile->setCurrentText(QStringLiteral("Every Hour"));
+        {
+            testing::UiResponder r;
+            ClinicalBench::validate(r, QStringLiteral("SN01"));
+            gui::click(page->cmdSaveVitalSign);
+        }
+        QVERIFY(inTransaction);
+        auto calls = bench.fx.callsTo(QStringLiteral("STATION..Nurse_UpdateVitalSigns"));
+        QCOMPARE(calls.size(), size_t(1));
+        const QVariantList expected { "24000101", "05/14/2024 03:04:05 PM", "120/", "37 ", "80", "18", "SN01",
+            "98'", "Every Hour", "2", "DONE" };
+        QCOMPARE(calls[0].values, expected);
+        QVERIFY(page->txtO2Sat->text().isEmpty());
+        QVERIFY(page->txtBloodPressure[0]->text().isEmpty());
+
+        page->cmbProfile->setCurrentIndex(-1);
+        page->txtBloodPressure[0]->setText(QStringLiteral("110"));
+        page->txtTemperature->setText(QStringLiteral("36"));
+        {
+            testing::UiResponder r;
+            ClinicalBench::validate(r, QStringLiteral("SN01"));
+            gui::click(page->cmdSaveVitalSign);
+        }
+        calls = bench.fx.callsTo(QStringLiteral("STATION..Nurse_UpdateVitalSigns"));
+        QCOMPARE(calls.size(), size_t(2));
+        QCOMPARE(calls[1].values[8], QVariant("Every Hour"));
+        QCOMPARE(calls[1].values[9], QVariant(""));
+    }
+
+    // The demo suite's own procedure stores the set; the history shows it.
+    void saveStoresTheSet()
+    {
+        ClinicalBench bench;
+        VitalSignsPage* page = vitalSigns(bench);
+        QVERIFY(page);
+        page->txtBloodPressure[0]->setText(QStringLiteral("130"));
+        page->txtBloodPressure[1]->setText(QStringLiteral("85"));
+        page->txtTemperature->setText(QStringLiteral("37.2"));
+        page->cmbProfile->setCurrentText(QStringLiteral("Every 15 minutes"));
+        testing::UiResponder r;
+        ClinicalBench::validate(r, QStringLiteral("HN01"));
+        gui::click(page->cmdSaveVitalSign);
+        QCOMPARE(page->history->Rows(), 5);
+        QCOMPARE(page->history->TextMatrix(4, 2), QStringLiteral("130/85"));
+        QCOMPARE(page->history->TextMatrix(4, 9), QStringLiteral("Every 15 minutes"));
+        QCOMPARE(page->history->TextMatrix(4, 10), QStringLiteral("5"));
+    }
+
+    // A cancelled validation saves nothing and keeps the boxes; a refused
+    // statement is rolled back and keeps them too.
+    void cancelledOrFailed()
+    {
+        ClinicalBench bench;
+        VitalSignsPage* page = vitalSigns(bench);
+        QVERIFY(page);
+        page->txtBloodPressure[0]->setText(QStringLiteral("120"));
+        page->txtTemperature->setText(QStringLiteral("37"));
+        {
+            testing::UiResponder r;
+            ClinicalBench::cancelValidation(r);
+            gui::click(page->cmdSaveVitalSign);
+        }
+        QCOMPARE(bench.fx.count(QStringLiteral("STATION..tbNurseVitalSigns")), 3);
+        bench.fx.addProcedure(QStringLiteral("STATION..Nurse_UpdateVitalSigns"),
+            QStringLiteral("a, b, c, d, e, f, g, h, i, j, k"),
+            [](data::SqliteBackend&, const QVariantList&) -> data::Recordset {
+                modGlobals::db().execute(QStringLiteral("DELETE FROM STATION..tbNurseVitalSigns"));
+                throw data::Error(QStringLiteral("refused"));
+            });
+        {
+            testing::UiResponder r;
+            ClinicalBench::validate(r);
+            r.expectContaining(QStringLiteral("refused"));
+            gui::click(page->cmdSaveVitalSign);
+        }
+        QVERIFY(!modGlobals::db().inTransaction());
+        QCOMPARE(bench.fx.count(QStringLiteral("STATION..tbNurseVitalSigns")), 3);
+        QCOMPARE(page->txtBloodPressure[0]->text(), QStringLiteral("120"));
+    }
+
+    void print()
+    {
+        ClinicalBench bench;
+        VitalSignsPage* page = vitalSigns(bench);
+        QVERIFY(page);
+        gui::click(page->cmdPrintVitalSigns);
+        const QList<frmReportViewer*> open = ClinicalBench::viewers();
+        QCOMPARE(open.size(), 1);
+        QCOMPARE(open[0]->Caption(), QStringLiteral("Vital Signs"));
+        QVERIFY(open[0]->CRViewer1->plainText().contains(QLatin1String("110/70")));
+    }
+};
+
+RR_REGISTER_TEST(VitalSignsTest);
+#include "tst_vitalsigns.moc"
