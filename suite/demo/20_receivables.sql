@@ -1,0 +1,10 @@
+-- Late charges: a discharged emergency visit whose account Accounts
+-- Receivable has not invoiced yet (the discharged admissions are in
+-- 06_patients.sql: 23009901 open for late charges, 23009902 invoiced).
+INSERT INTO PATIENT_DATA.tbOutPatient
+    (IDNum, HospNum, AccountNum, AdmDate, PackageID, LateCharges, DischargeDate, BillingDate, RateType,
+     StationID, Doctor1, Doctor2, Doctor3, ChiefComplaint, HowAdmitted, Diagnosis1, ARInvoiced)
+VALUES
+    ('231120B', '100010', 'H001', datetime(date(GETDATE()), '-6 days', '+9 hours'), '', 1,
+     datetime(date(GETDATE()), '-6 days', '+15 hours'), NULL, 'H', 'RR', 'D003', 'D002', '',
+     'ABDOMINAL PAIN', 'WALK-IN', 'ACUTE GASTRITIS, OBSERVED AFTER SEDATION', 0);
