@@ -144,6 +144,19 @@ frmRecievable::frmRecievable()
     ui::connectGuarded(Command1[4], &QPushButton::clicked, this, [this] { Command1_Click(4); });
     ui::connectGuarded(Command1[5], &QPushButton::clicked, this, [this] { Get_Charges(); });
     Command1[0]->setEnabled(false);
+    // The prompts of late-charge entry; other columns keep the prompt shown.
+    entry->setOnPlaced([this](int, int col) {
+        const std::pair<int, const char*> prompts[]
+            = { { colDept, "Type the Charging Code..(See Department Codes for the list)" },
+                  { colItemCode,
+                      "Type the Service Code or First letters of Service Name then Press the <Enter> Key" },
+                  { colQuantity, "Type how many quantity to charge..." },
+                  { colAmount, "Type the total amount to charge....." } };
+        for (const auto& [column, text] : prompts) {
+            if (column == col)
+                lblMessage->setText(QLatin1String(text));
+        }
+    });
     QObject::disconnect(cmdOption[0], &QPushButton::clicked, nullptr, nullptr);
     ui::connectGuarded(cmdOption[0], &QPushButton::clicked, this,
         [this] { withSlipValues(receivables::receivablePatient(), [this] { cmdOption_Click(0); }); });

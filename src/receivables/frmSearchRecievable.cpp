@@ -249,6 +249,17 @@ void frmSearchRecievable::MarkReceivableRows()
     }
 }
 
+// A patient that cannot be loaded is not picked: the receivable update keeps
+// the patient it shows.
+namespace {
+bool notFound(receivables::ReceivablePatient& patient)
+{
+    ui::MsgBox(QStringLiteral("No Records Found!"));
+    patient.clear();
+    return false;
+}
+} // namespace
+
 bool frmSearchRecievable::mshflexList_DblClick()
 {
     receivables::ReceivablePatient& patient = receivables::receivablePatient();
@@ -272,15 +283,13 @@ bool frmSearchRecievable::mshflexList_DblClick()
     if (inPatient()) {
         const auto admission = ps::readAdmission(db, patient.IDNum);
         if (!admission) {
-            ui::MsgBox(QStringLiteral("No Records Found!"));
-            return false;
+            return notFound(patient);
         }
         account = admission->account;
     } else {
         const auto visit = ps::readVisit(db, patient.IDNum);
         if (!visit) {
-            ui::MsgBox(QStringLiteral("No Records Found!"));
-            return false;
+            return notFound(patient);
         }
         account = visit->account;
     }

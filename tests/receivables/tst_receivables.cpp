@@ -6,6 +6,7 @@
 // one the nurse opened. With RR_SCREENSHOTS naming a folder, each window is
 // saved there as a PNG.
 #include "charges/ChargeGrid.h"
+#include "platform/reports/Report.h"
 #include "platform/reports/frmReportViewer.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
@@ -238,6 +239,21 @@ private Q_SLOTS:
         QVERIFY(w.mshflexList->isEnabled());
         QVERIFY(w.mshflexList->Rows() >= 3);
         shoot(&w, QStringLiteral("r04-receivable-saved"));
+
+        // The reprint carries the receivable patient's account; the
+        // workspace's own values are back afterwards.
+        QCOMPARE(w.lblMessage->text(),
+            QStringLiteral("Type the Charging Code..(See Department Codes for the list)"));
+        gui::clickCell(w.mshflexList, 1, 2);
+        QVERIFY(w.cmdOption[0]->isEnabled());
+        if (!g().RRNoPreprinted)
+            ui.expectContaining(QStringLiteral("pre-printed"), ui::vbNo);
+        gui::click(w.cmdOption[0]);
+        QCOMPARE(ui.takeFailures().join(QStringLiteral("; ")), QString());
+        QVERIFY(g().ReportObject);
+        QCOMPARE(g().ReportObject->currentValue(0).toString(), slip);
+        QCOMPARE(g().ReportObject->currentValue(5).toString(), QStringLiteral("PERSONAL"));
+        closeViewers();
 
         // Revoke of the service line.
         int service = -1;
