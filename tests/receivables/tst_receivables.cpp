@@ -210,6 +210,9 @@ private Q_SLOTS:
         QVERIFY(!w.txtDateDischarged->text().isEmpty());
         QVERIFY(w.Command1[0]->isEnabled());
         QCOMPARE(receivables::receivablePatient().CompanyName, QStringLiteral("PERSONAL"));
+        // The patient's posted late charges are listed with the header.
+        QVERIFY(w.mshflexList->isEnabled());
+        QCOMPARE(w.mshflexList->TextMatrix(1, 6), QStringLiteral("C0990R"));
 
         // A supply and a service.
         UiResponder ui;
@@ -244,7 +247,13 @@ private Q_SLOTS:
         // workspace's own values are back afterwards.
         QCOMPARE(w.lblMessage->text(),
             QStringLiteral("Type the Charging Code..(See Department Codes for the list)"));
-        gui::clickCell(w.mshflexList, 1, 2);
+        int stock = -1;
+        for (int row = 1; row < w.mshflexList->Rows(); ++row) {
+            if (w.mshflexList->TextMatrix(row, 6) == slip && w.mshflexList->TextMatrix(row, 2) == "20002")
+                stock = row;
+        }
+        QVERIFY(stock > 0);
+        gui::clickCell(w.mshflexList, stock, 2);
         QVERIFY(w.cmdOption[0]->isEnabled());
         if (!g().RRNoPreprinted)
             ui.expectContaining(QStringLiteral("pre-printed"), ui::vbNo);
@@ -314,6 +323,7 @@ private Q_SLOTS:
         searchAndPick(w, 0, QStringLiteral("23009901"));
         const QVariant counter
             = p.bench.fx.value(QStringLiteral("SELECT Chargeslip FROM STATION..tbRRChargeSlip"));
+        const int bills = p.count("BILLING..tbBillDailyBill", "IDNum = '23009901'");
         auto* grid = w.mshflexEntry;
 
         UiResponder ui;
@@ -341,7 +351,7 @@ private Q_SLOTS:
         QCOMPARE(ui.takeFailures().join(QStringLiteral("; ")), QString());
         QCOMPARE(ui.unmet(), QStringList());
         QCOMPARE(p.bench.fx.value(QStringLiteral("SELECT Chargeslip FROM STATION..tbRRChargeSlip")), counter);
-        QCOMPARE(p.count("BILLING..tbBillDailyBill", "IDNum = '23009901'"), 0);
+        QCOMPARE(p.count("BILLING..tbBillDailyBill", "IDNum = '23009901'"), bills);
         QCOMPARE(grid->TextMatrix(1, colItemCode), QStringLiteral("R001"));
     }
 };
