@@ -315,6 +315,32 @@ private Q_SLOTS:
         QCOMPARE(p.count("PATIENT_DATA..tbOutPatient", "IDNum = '231120B' AND LateCharges = 0"), 1);
     }
 
+    // The search boxes: a last name takes no digits and is typed in capitals;
+    // entering another box empties the others; switching the patient type
+    // empties and disables the list without searching.
+    void searchBoxesAndPatientType()
+    {
+        Program p;
+        frmSearchRecievable& search = ui::forms().get<frmSearchRecievable>();
+        gui::showAndActivate(&search);
+        gui::focus(search.txtSearch[0]);
+        gui::type(search.txtSearch[0], QStringLiteral("cas7tillo"));
+        QCOMPARE(search.txtSearch[0]->text(), QStringLiteral("CASTILLO"));
+        QVERIFY(search.Command1->isEnabled());
+        gui::focus(search.txtSearch[1]);
+        QCOMPARE(search.txtSearch[0]->text(), QString());
+        QVERIFY(!search.Command1->isEnabled());
+        gui::focus(search.txtSearch[0]);
+        gui::type(search.txtSearch[0], QStringLiteral("CAS"));
+        gui::press(search.txtSearch[0], ui::vbKeyReturn);
+        QCOMPARE(rowOf(search, QStringLiteral("23009901")), 1);
+        QCOMPARE(search.mshflexList->Rows(), 2);
+        search.optPatientType[1]->click();
+        QVERIFY(!search.mshflexList->isEnabled());
+        QCOMPARE(search.mshflexList->TextMatrix(1, 2), QString());
+        search.Hide();
+    }
+
     // Saves that are refused write nothing and take no number.
     void refusedSavesWriteNothing()
     {
