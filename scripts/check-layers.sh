@@ -30,6 +30,8 @@ ALLOWED=(
     "results/ -> workspace/WorkspaceHooks.h"
     "requests/ -> workspace/frmFinal.h"
     "clinical/ -> workspace/frmFinal.h"
+    # The receivable update is the charge entry window over its own patient.
+    "receivables/ -> charges/"
     # Saving an order reads the orders cart.
     "submission/ -> ordering/OrdersCart.h"
     # Where the workspace hooks are wired to the code behind them.
@@ -41,6 +43,7 @@ ALLOWED=(
     "workspace/WorkspaceHooks.cpp -> clinical/"
     "shell/ShellHooks.cpp -> charges/"
     "shell/ShellHooks.cpp -> results/"
+    "shell/ShellHooks.cpp -> receivables/"
     # Where the shell hooks are wired: leaving the program asks the
     # workspace's question about unsent orders.
     "shell/ShellHooks.cpp -> workspace/frmFinal.h"

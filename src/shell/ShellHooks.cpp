@@ -7,6 +7,7 @@
 
 #include "platform/data/Connection.h"
 #include "platform/ui/Form.h"
+#include "receivables/ReceivableHooks.h"
 #include "results/ResultsHooks.h"
 #include "services/UserAccess.h"
 #include "services/modGlobals.h"
@@ -76,7 +77,10 @@ void showChargeEntryFromToolbar(const QList<QPair<QString, QString>>& department
 }
 void showStayEntry(const QString&, const QString&) { } // frmRRStay
 void showExamInquiry(const QString&, const QString&) { } // frmXray
-void showReceivableUpdate() { } // frmRecievable
+void showReceivableUpdate() // frmRecievable
+{
+    receivables::showReceivableUpdate();
+}
 void showChangeMaintainedRoom() { } // frmMaintainedRoom
 void showCancelMaintainedRoom() { } // frmCancelMaintainedRoom
 DischargeNoticeChoice showDischargeNoticeList() // frmDischargeNotice

@@ -4,6 +4,8 @@
 -- bills (charges net of their credits). Fields by position: department,
 -- item code, description, quantity, amount, charge slip, posting time,
 -- station, inventory location (empty for a service), package code, dosage ID.
+-- Late charges posted through the receivable update carry the station code
+-- "NIC" on their bill rows and are listed with the station's own.
 -- params: hospnum, idnum, stationid
 SELECT RevenueID, ItemID, Description, Quantity, Amount, ChargeSlip, TransDate, StationID, LocationID,
        PackageID, DosageID
@@ -28,7 +30,7 @@ FROM (
            SUM(CASE WHEN b.DrCr = 'C' THEN -b.Amount ELSE b.Amount END), b.Refnum,
            MIN(b.TransDate), MAX(b.StationID), '', MAX(COALESCE(b.PackageID, '')), ''
     FROM (SELECT * FROM BILLING..tbBillDailyBill UNION ALL SELECT * FROM BILLING..tbBillOPDailyOut) b
-    WHERE b.IDNum = TRIM(:idnum) AND b.StationID = TRIM(:stationid) AND COALESCE(b.LocationID, '') = ''
+    WHERE b.IDNum = TRIM(:idnum) AND b.StationID IN (TRIM(:stationid), 'NIC') AND COALESCE(b.LocationID, '') = ''
     GROUP BY b.Refnum, b.RevenueID, b.ItemID
     HAVING SUM(CASE WHEN b.DrCr = 'C' THEN -b.Amount ELSE b.Amount END) > 0
 )

@@ -1,0 +1,12 @@
+#include "receivables/ReceivableHooks.h"
+
+#include "receivables/frmRecievable.h"
+
+namespace receivables {
+
+void showReceivableUpdate()
+{
+    frmRecievable::ShowWindow();
+}
+
+} // namespace receivables

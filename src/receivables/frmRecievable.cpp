@@ -1,0 +1,354 @@
+#include "receivables/frmRecievable.h"
+
+#include "charges/ChargePosting.h"
+#include "charges/ChargeSlipNumber.h"
+#include "charges/TwipsLayout.h"
+#include "components/PatientSearchData.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Recordset.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/GridLineEditor.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/Vb.h"
+#include "receivables/ReceivablePatient.h"
+#include "receivables/frmSearchRecievable.h"
+#include "services/UserAccess.h"
+#include "services/modGlobals.h"
+#include "services/modLookups.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <algorithm>
+#include <functional>
+
+using namespace charges;
+namespace ps = components::patientsearch;
+
+namespace {
+
+const QString kNotification = QStringLiteral("Notification");
+const QString kDateForm = QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM");
+// The station code of late charges on the charging rows.
+const QString kLateChargeStation = QStringLiteral("NIC");
+
+QString dateText(const QDateTime& when)
+{
+    return when.isValid() ? vb::Format(when, kDateForm) : QString();
+}
+
+QString birthText(const QDate& date)
+{
+    return date.isValid() ? vb::Format(QDateTime(date, QTime()), QStringLiteral("mm/dd/yyyy")) : QString();
+}
+
+// The checks before anything is written; true when the save may go on.
+bool passesChecks(frmRecievable& window, const std::vector<ChargeLine>& lines)
+{
+    QString descriptions;
+    for (const ChargeLine& line : lines) {
+        if (!line.description.isEmpty() && line.quantity.isEmpty()) {
+            ui::MsgBox(QStringLiteral("Please enter quantity to request for ") + line.description
+                    + QStringLiteral("."),
+                ui::vbInformation, kNotification);
+            window.entry->hideEditor();
+            window.txtEntry->clear();
+            return false;
+        }
+        descriptions += vb::Trim(line.description);
+    }
+    // Lines without a price are never posted: a grid of only such lines has
+    // nothing to save.
+    const bool anyComplete
+        = std::any_of(lines.begin(), lines.end(), [](const ChargeLine& l) { return l.isComplete(); });
+    if (vb::Trim(descriptions).isEmpty() || !anyComplete) {
+        ui::MsgBox(QStringLiteral("Can't save a blank data! Please enter charges first."), ui::vbExclamation,
+            kNotification);
+        window.mshflexEntry->setFocus();
+        return false;
+    }
+    if (!hasChargeSlipCounter()) {
+        ui::MsgBox(QStringLiteral("The station's charge slip counter is missing, so no charge slip number "
+                                  "can be taken. Please notify your IT department."),
+            ui::vbCritical, kNotification);
+        return false;
+    }
+    return true;
+}
+
+bool confirmed()
+{
+    return ui::MsgBox(
+               QStringLiteral("Please verify that the item(s) entered are true and correct. Especially "
+                              "the Department Code and the Item Code of the Procedure/Item.")
+                   + QStringLiteral("\n\r")
+                   + QStringLiteral("Do you want to proceed in saving this charge(s)?"),
+               ui::vbInformation | ui::vbYesNo, QStringLiteral("Important Message"))
+        == ui::vbYes;
+}
+
+bool userValidated()
+{
+    for (;;) {
+        if (!userAccess::ValidateTransactionUser().isEmpty())
+            return true;
+        if (ui::MsgBox(QStringLiteral("Selected charge(s) will not be saved! ") + QStringLiteral("\r\n")
+                    + QStringLiteral("Are you sure you want to save this Charge(s)?"),
+                ui::vbInformation | ui::vbYesNo, QStringLiteral("Message"))
+            != ui::vbYes)
+            return false;
+    }
+}
+
+// Runs `print` with the slip's patient values (membership, company,
+// admission type) taken from the receivable patient; the workspace's own
+// values are put back afterwards, also when the print fails.
+void withSlipValues(const receivables::ReceivablePatient& patient, const std::function<void()>& print)
+{
+    struct Restore
+    {
+        QString membership = g().PatientMembership, company = g().CompanyName, admType = g().PatientAdmType;
+        ~Restore()
+        {
+            g().PatientMembership = membership;
+            g().CompanyName = company;
+            g().PatientAdmType = admType;
+        }
+    } restore;
+    g().PatientMembership = patient.Membership;
+    g().CompanyName = patient.CompanyName;
+    g().PatientAdmType = patient.AdmType;
+    print();
+}
+
+} // namespace
+
+frmRecievable::frmRecievable()
+{
+    setCaption(QStringLiteral("Recievable Update"));
+    lblDeptCode->setText(kLateChargeStation);
+    lblDeptCode->hide();
+    cmdCDF->hide();
+    const char* captions[] = { "&Save", "&View Packages", "E&xit", "Search Patient", "&Delete", "&Refresh" };
+    for (int i = 0; i < 6; ++i) {
+        QPushButton* button = Command1[i];
+        button->setText(QLatin1String(captions[i]));
+        QObject::disconnect(button, &QPushButton::clicked, nullptr, nullptr);
+    }
+    ui::connectGuarded(Command1[0], &QPushButton::clicked, this, [this] { saveReceivables(); });
+    ui::connectGuarded(Command1[1], &QPushButton::clicked, this, [this] { Command1_Click(1); });
+    ui::connectGuarded(Command1[2], &QPushButton::clicked, this, [this] { Unload(); });
+    ui::connectGuarded(Command1[3], &QPushButton::clicked, this, [this] { searchPatient(); });
+    ui::connectGuarded(Command1[4], &QPushButton::clicked, this, [this] { Command1_Click(4); });
+    ui::connectGuarded(Command1[5], &QPushButton::clicked, this, [this] { Get_Charges(); });
+    Command1[0]->setEnabled(false);
+    // The prompts of late-charge entry; other columns keep the prompt shown.
+    entry->setOnPlaced([this](int, int col) {
+        const std::pair<int, const char*> prompts[]
+            = { { colDept, "Type the Charging Code..(See Department Codes for the list)" },
+                  { colItemCode,
+                      "Type the Service Code or First letters of Service Name then Press the <Enter> Key" },
+                  { colQuantity, "Type how many quantity to charge..." },
+                  { colAmount, "Type the total amount to charge....." } };
+        for (const auto& [column, text] : prompts) {
+            if (column == col)
+                lblMessage->setText(QLatin1String(text));
+        }
+    });
+    QObject::disconnect(cmdOption[0], &QPushButton::clicked, nullptr, nullptr);
+    ui::connectGuarded(cmdOption[0], &QPushButton::clicked, this,
+        [this] { withSlipValues(receivables::receivablePatient(), [this] { cmdOption_Click(0); }); });
+}
+
+void frmRecievable::ShowWindow()
+{
+    ui::forms().show<frmRecievable>();
+}
+
+void frmRecievable::Form_Load()
+{
+    receivables::receivablePatient().clear();
+    frmCharge::Form_Load();
+    LoadChargingCodes();
+}
+
+void frmRecievable::Form_Activate()
+{
+    // The posted list is the header patient's: it is reloaded with the header.
+}
+
+void frmRecievable::Form_Unload(int& /*Cancel*/)
+{
+    ui::forms().unload<frmSearchRecievable>();
+    receivables::receivablePatient().clear();
+}
+
+void frmRecievable::LoadChargingCodes()
+{
+    lvwDepartments->clear();
+    data::Recordset rs = modGlobals::db().call(QStringLiteral("STATION..sp_RR_ChargingCodes"), {});
+    for (; !rs.EOF(); rs.MoveNext())
+        new QTreeWidgetItem(
+            lvwDepartments, { rs.text(QStringLiteral("RevenueID")), rs.text(QStringLiteral("ItemName")) });
+}
+
+void frmRecievable::searchPatient()
+{
+    frmSearchRecievable& search = ui::forms().get<frmSearchRecievable>();
+    search.ShowModal();
+    if (receivables::receivablePatient().picked()) {
+        LoadReceivablePatient();
+        Get_Charges();
+    }
+    if (txtEntry->isVisible())
+        txtEntry->setFocus();
+}
+
+void frmRecievable::clearHeader()
+{
+    for (QLineEdit* box :
+        { txtPatient, txtSex, txtStatus, txtDob, txtDiagnosis, txtAge, txtPno, txtId, txtRoom,
+            txtDateAdmitted, txtDateDischarged, txtDoctor1, txtDoctor2, txtDoctor3, txtBloodType, txtAdiet })
+        box->clear();
+}
+
+void frmRecievable::LoadReceivablePatient()
+{
+    receivables::ReceivablePatient& patient = receivables::receivablePatient();
+    data::Connection& db = modGlobals::db();
+    clearHeader();
+    const QString idNum = vb::Trim(patient.IDNum);
+    bool loaded = false;
+    auto fillPatient = [&](const ps::PatientRow& p) {
+        txtPatient->setText(ps::completeName(p.lastname, p.firstName, p.middleName));
+        txtSex->setText(p.sex);
+        txtStatus->setText(p.civilStatus.Description);
+        txtDob->setText(birthText(p.birthDate));
+        txtAge->setText(ps::completedYears(p.birthDate, p.serverDate));
+        txtPno->setText(p.hospNum);
+    };
+    if (!ps::isVisitNumber(idNum)) {
+        if (const auto admission = ps::readAdmission(db, idNum)) {
+            loaded = true;
+            const auto p = ps::readPatient(db, admission->hospNum);
+            if (p) {
+                fillPatient(*p);
+                txtBloodType->setText(p->bloodType);
+            }
+            txtPno->setText(admission->hospNum);
+            txtDiagnosis->setText(admission->history.AdmittingDiagnosis);
+            txtId->setText(admission->idNum);
+            txtRoom->setText(admission->room.RoomID);
+            txtDateAdmitted->setText(dateText(admission->admissionDate));
+            txtDateDischarged->setText(dateText(admission->dischargeDate));
+            txtDoctor1->setText(admission->admittingDoctor.CompleteName);
+            txtDoctor2->setText(admission->attendingDoctor1.CompleteName);
+            txtDoctor3->setText(admission->attendingDoctor2.CompleteName);
+            const data::Recordset diet = db.open(
+                QStringLiteral(
+                    "SELECT tbCoDiet.Diet,tbpatient2.DietID FROM PATIENT_DATA..tbpatient2 AS tbpatient2 "
+                    "LEFT OUTER JOIN BUILD_FILE..tbCoDiet AS tbCoDiet ON tbpatient2.DietID = "
+                    "tbCoDiet.DietID where tbpatient2.Idnum = ?"),
+                { txtId->text() });
+            if (!diet.EOF())
+                txtAdiet->setText(diet.text(QStringLiteral("Diet")));
+        }
+    } else if (const auto visit = ps::readVisit(db, idNum)) {
+        loaded = true;
+        if (const auto p = ps::readPatient(db, visit->hospNum))
+            fillPatient(*p);
+        txtPno->setText(visit->hospNum);
+        txtId->setText(visit->idNum);
+        txtRoom->setText(QStringLiteral("ER/OPD"));
+        txtDoctor1->setText(visit->doctor1.CompleteName);
+        txtDoctor2->setText(visit->doctor1.CompleteName);
+        txtDoctor3->setText(visit->doctor3.CompleteName);
+        txtDateAdmitted->setText(dateText(visit->admissionDate));
+        txtDateDischarged->setText(dateText(visit->dischargeDate));
+    }
+    for (QLineEdit* box : { txtPatient, txtDoctor1, txtDoctor2, txtDoctor3, txtDiagnosis })
+        box->setCursorPosition(0);
+    if (loaded) {
+        const data::Recordset rs = db.call(
+            QStringLiteral("Station..sp_Get_Patient_ADMTypeMembership"), { vb::Trim(txtId->text()) });
+        if (!rs.EOF()) {
+            patient.Membership = rs.text(QStringLiteral("Membership"));
+            patient.AdmType = rs.text(QStringLiteral("ADMType"));
+        }
+    }
+    // Save works on a loaded header only.
+    Command1[0]->setEnabled(loaded);
+}
+
+QString frmRecievable::saveReceivables()
+{
+    if (vb::Trim(txtId->text()).isEmpty() || vb::Trim(txtPno->text()).isEmpty()) {
+        ui::MsgBox(QStringLiteral("No patient is selected. Please click Search Patient first."),
+            ui::vbExclamation, kNotification);
+        return {};
+    }
+    std::vector<ChargeLine> lines;
+    for (int row = 1; row < mshflexEntry->Rows(); ++row)
+        lines.push_back(readLine(*mshflexEntry, row));
+    if (!passesChecks(*this, lines))
+        return {};
+    // Every row is checked before a number is taken.
+    for (const ChargeLine& line : lines) {
+        if (line.dosageId.isEmpty() && !vb::Trim(line.deptCode).isEmpty()
+            && modGlobals::IsPharmacyRevenue(line.deptCode)) {
+            ui::MsgBox(QStringLiteral("DOSAGE ID for ") + line.description
+                    + QStringLiteral(" is empty. The system can't process the specified item."),
+                ui::vbCritical, kNotification);
+            return {};
+        }
+    }
+    if (!confirmed() || !userValidated())
+        return {};
+
+    const ChargeHeader posted = header();
+    const receivables::ReceivablePatient kept = receivables::receivablePatient();
+    Command1[0]->setEnabled(false);
+    QString slip;
+    try {
+        modGlobals::LoadServerDate();
+        PostingContext context = currentPostingContext(posted);
+        const bool visit = ps::isVisitNumber(posted.idNum);
+        context.patientType = visit ? QStringLiteral("O") : QStringLiteral("I");
+        context.stationCode = kLateChargeStation;
+        context.allowEditAmount = false;
+        const bool unusedItems
+            = HasPackageRows() && !vb::Trim(mshflexPackageItems->TextMatrix(1, 1)).isEmpty();
+        slip = postLines(modGlobals::db(), context, lines, [&](const QString& number) {
+            modGlobals::db().execute(
+                QStringLiteral(" Update Patient_Data..%1 Set LateCharges = 0 Where IDNum =?")
+                    .arg(visit ? QStringLiteral("tbOutPatient") : QStringLiteral("tbPatient")),
+                { vb::Trim(posted.idNum) });
+            if (unusedItems)
+                SaveUnusedPackageItems(number);
+        });
+    } catch (const std::exception& error) {
+        // Nothing of the save stays written: the lines are still in the grid.
+        modGlobals::ReportError(error);
+        Command1[0]->setEnabled(true);
+        return {};
+    }
+
+    const QDateTime postedAt = g().ServerDate;
+    mshflexEntry->Clear();
+    LoadSequence();
+    Command1[0]->setEnabled(true);
+    if (txtEntry->isVisible())
+        txtEntry->setFocus();
+    try {
+        // The slip carries the membership, company and admission type as
+        // they stood at the save.
+        withSlipValues(kept, [&] { printChargeSlip(posted, slip, postedAt); });
+        Get_Charges();
+        modGlobals::LoadNextChargeSlip();
+    } catch (const std::exception& error) {
+        modGlobals::ReportError(error);
+    }
+    return slip;
+}
