@@ -115,11 +115,12 @@ void returnStock(const ChargeHeader& header, const PostedLine& line, const QStri
 void cancelService(
     const ChargeHeader& header, const PostedLine& line, const QString& patientType, const QString& arCode)
 {
-    const QString room = g().PatientSearch ? g().PatientSearch->Admission().Room().RoomID : QString();
+    // The room is the header patient's: the receivable update cancels for a
+    // patient other than the workspace's.
     modGlobals::db().call(QStringLiteral("STATION..Nurse_UpdateCharging"),
         { header.hospNum, header.idNum, line.item, line.amount, line.quantity,
             vb::Format(g().ServerDate, QStringLiteral("MM/DD/YYYY hh:mm:ss AM/PM")), line.dept,
-            g().TransactionUserID, patientType, QStringLiteral("C"), room, line.chargeSlip, arCode,
+            g().TransactionUserID, patientType, QStringLiteral("C"), header.room, line.chargeSlip, arCode,
             vb::Trim(g().SupervisorID), vb::Trim(g().CancelReason) });
 }
 

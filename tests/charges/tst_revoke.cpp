@@ -193,6 +193,7 @@ private Q_SLOTS:
         QCOMPARE(args.value(4).toString(), QStringLiteral("2"));
         QCOMPARE(args.value(8).toString(), QStringLiteral("O"));
         QCOMPARE(args.value(9).toString(), QStringLiteral("C"));
+        QCOMPARE(args.value(10).toString(), QStringLiteral("RR-02")); // the header patient's room
         QCOMPARE(args.value(14).toString(), QStringLiteral("WRONG PATIENT"));
         QCOMPARE(b.fx.count("BILLING..tbBillAdjustInfo", "Refnum = 'C0900R'"), 0);
         QCOMPARE(b.fx.count("BILLING..tbBillOPDailyOut", "Refnum = 'C0900R' AND DrCr = 'C'"), 1);
