@@ -28,6 +28,10 @@ ALLOWED=(
     "charges/ -> workspace/WorkspaceHooks.h"
     "results/ -> workspace/frmFinal.h"
     "results/ -> workspace/WorkspaceHooks.h"
+    # The assessments take the workspace's header and price their lines,
+    # number, print and pick oxygen readings as charge posting does.
+    "assessments/ -> workspace/WorkspaceHooks.h"
+    "assessments/ -> charges/"
     # Saving an order reads the orders cart.
     "submission/ -> ordering/OrdersCart.h"
     # Where the workspace hooks are wired to the code behind them.
@@ -35,6 +39,7 @@ ALLOWED=(
     "workspace/WorkspaceHooks.cpp -> submission/"
     "workspace/WorkspaceHooks.cpp -> charges/"
     "workspace/WorkspaceHooks.cpp -> results/"
+    "workspace/WorkspaceHooks.cpp -> assessments/"
     "shell/ShellHooks.cpp -> charges/"
     "shell/ShellHooks.cpp -> results/"
     # Where the shell hooks are wired: leaving the program asks the

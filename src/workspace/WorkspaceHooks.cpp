@@ -3,6 +3,7 @@
 // one of them replaces the body of its function here with the real call.
 #include "workspace/WorkspaceHooks.h"
 
+#include "assessments/AssessmentHooks.h"
 #include "charges/ChargeEntryHooks.h"
 
 #include "ordering/ExamCatalogue.h"
@@ -92,7 +93,10 @@ void showPostDiet() { } // frmPostDiet
 void showAdministeredMeds() { } // frmAdministeredMeds
 
 // ---- assessments ----
-void showCashAssessment(const PreparedWindow&) { } // frmCashAssessment
+void showCashAssessment(const PreparedWindow& prepared) // frmCashAssessment
+{
+    assessments::showCashAssessment(prepared);
+}
 void showClinicalAssessment(const PreparedWindow&) { } // frmAssessmentClinical
 
 // ---- discharge ----

@@ -1,0 +1,47 @@
+// A bench for the assessments: the logged-in program over the demo suite
+// (testing::ProgramBench) with the drug component and the supply list handed
+// the connection, and the cash assessment window opened as the workspace
+// opens it (departments of the charging codes, station "RR", the patient's
+// header) for demo patient 24000103, whose Recovery Room charges are on a
+// cash basis. Cleared when it ends.
+#pragma once
+
+#include "support/ProgramBench.h"
+
+#include <QPair>
+#include <QString>
+
+class frmCashAssessment;
+namespace testing {
+class UiResponder;
+}
+
+class AssessmentBench : public testing::ProgramBench
+{
+public:
+    explicit AssessmentBench(const QString& user = QStringLiteral("HN01"));
+
+    frmCashAssessment& openCash(const QString& idNum = QStringLiteral("24000103"),
+        const QString& hospNum = QStringLiteral("100003"), const QString& room = QStringLiteral("RR-03"));
+    frmCashAssessment& window() const { return *m_window; }
+
+    // Types `text` over the editor and presses Enter.
+    void enter(const QString& text);
+    void enterAll(const QStringList& texts);
+    void key(int keyCode);
+    void editAt(int row, int col);
+    QString cell(int row, int col) const;
+    int lines() const; // data rows of the entry grid
+    // Where the editor stands: (row, col), or (-1, -1) while it is hidden.
+    QPair<int, int> editorAt() const;
+
+    // Answers the save's confirmation and validates `user` (code "1234").
+    static void confirmAndValidate(testing::UiResponder& ui, const QString& user = QStringLiteral("HN01"));
+    // Picks the list row whose assessment number (column 6) is `number`.
+    void pickListed(const QString& number);
+
+    QString counter(const QString& column);
+
+private:
+    frmCashAssessment* m_window = nullptr;
+};
