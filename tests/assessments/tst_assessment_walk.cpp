@@ -1,0 +1,159 @@
+// The road of a cash assessment in the running program: log in, open the
+// cash-basis demo patient 24000103 in the workspace of a main window of
+// 1366x768, press "CASH Assessment", enter a service, a stock item and an
+// oxygen line, save and print the slip, reprint it and revoke a line. With
+// the environment variable RR_SCREENSHOTS naming a folder, each window is
+// saved there as a PNG to look at.
+#include "assessments/frmCashAssessment.h"
+#include "charges/frmPSIReading.h"
+#include "platform/reports/frmReportViewer.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
+#include "platform/vb/Vb.h"
+#include "services/frmTransaction_UserValidation.h"
+#include "shell/mdiOrMenu.h"
+#include "support/GuiDriver.h"
+#include "support/ProgramBench.h"
+#include "support/TestRegistry.h"
+#include "support/UiResponder.h"
+#include "workspace/frmFinal.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace charges;
+using testing::UiResponder;
+namespace gui = testing::gui;
+
+namespace {
+
+void shoot(QWidget* window, const QString& name)
+{
+    const QString shots = qEnvironmentVariable("RR_SCREENSHOTS");
+    if (shots.isEmpty())
+        return;
+    QDir().mkpath(shots);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QVERIFY(window->grab().save(QDir(shots).filePath(name + QStringLiteral(".png"))));
+}
+
+void enterAll(frmCashAssessment& w, const QStringList& texts)
+{
+    for (const QString& text : texts) {
+        w.txtEntry->selectAll();
+        gui::press(w.txtEntry, ui::vbKeyBack);
+        gui::type(w.txtEntry, text);
+        gui::press(w.txtEntry, ui::vbKeyReturn);
+    }
+}
+
+frmReportViewer* lastViewer()
+{
+    frmReportViewer* last = nullptr;
+    for (ui::FormBase* form : ui::forms().loaded())
+        if (auto* viewer = dynamic_cast<frmReportViewer*>(form))
+            last = viewer;
+    return last;
+}
+
+void validate(UiResponder& ui, bool cancelling)
+{
+    ui.onModal<frmTransaction_UserValidation>([cancelling](frmTransaction_UserValidation& d) {
+        d.txtUserID->setText(QStringLiteral("HN01"));
+        d.txtAccessCode->setText(QStringLiteral("1234"));
+        if (cancelling)
+            d.txtRemarks->setPlainText(QStringLiteral("PATIENT DECLINED"));
+        gui::click(d.cmdOK);
+    });
+}
+
+} // namespace
+
+class AssessmentWalkTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void prepareSavePrintReprintRevoke()
+    {
+        testing::StartUpBench bench;
+        bench.setNurseSetup(QStringLiteral("CheckPNF"), QStringLiteral("0"));
+        UiResponder ui;
+        bench.loginUi.enterLogin(QStringLiteral("HN01"), QStringLiteral("1234"));
+        mdiOrMenu& main = ui::forms().get<mdiOrMenu>();
+        main.Timer1.stop();
+        main.resize(QSize(1366, 704));
+        main.show();
+
+        frmFinal& workspace = frmFinal::OpenPatient(QStringLiteral("100003"), QStringLiteral("24000103"));
+        workspace.Timer1_Timer();
+        gui::click(workspace.cmdNextPatient[frmFinal::ActCashAssessment]);
+        QVERIFY(ui::forms().isLoaded<frmCashAssessment>());
+        frmCashAssessment& w = ui::forms().get<frmCashAssessment>();
+        gui::showAndActivate(&w);
+        w.resize(1366, 704);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Cash Assessment Entry"));
+        QCOMPARE(w.txtId->text().trimmed(), QStringLiteral("24000103"));
+        QVERIFY(w.mshflexList->isEnabled());
+        shoot(&w, QStringLiteral("01-cash-assessment-opened"));
+
+        w.PutTextBox(colDept, 1);
+        ui.setAnyOrder(true);
+        for (int line = 0; line < 3; ++line)
+            ui.expect(QStringLiteral("Is it Stat/Holiday?"), ui::vbNo);
+        enterAll(w, { QStringLiteral("RR"), QStringLiteral("R001"), QStringLiteral("1") });
+        enterAll(w, { QStringLiteral("CS"), QStringLiteral("20002"), QStringLiteral("4") });
+        enterAll(w, { QStringLiteral("OX"), QStringLiteral("O001") });
+        ui.expect(QStringLiteral("Is this a PSI Oxygen?"), ui::vbYes);
+        ui.onModal<frmPSIReading>([](frmPSIReading& dialog) {
+            dialog.txtTank->setText(QStringLiteral("102"));
+            dialog.LookUpTank();
+            dialog.txtLastReading->setText(QStringLiteral("1250"));
+            shoot(&dialog, QStringLiteral("02-oxygen-reading-picker"));
+            dialog.Save();
+        });
+        enterAll(w, { QString() });
+        ui.setAnyOrder(false);
+        QCOMPARE(ui.takeFailures(), QStringList());
+        QCOMPARE(w.mshflexEntry->Rows(), 5);
+        shoot(&w, QStringLiteral("03-cash-assessment-three-lines"));
+
+        const int listedBefore = w.mshflexList->Rows();
+        ui.expectContaining(QStringLiteral("Do you want to proceed in saving this charge(s)?"), ui::vbYes);
+        validate(ui, false);
+        gui::click(w.Command1[0]);
+        QCOMPARE(ui.takeFailures(), QStringList());
+        frmReportViewer* slip = lastViewer();
+        QVERIFY(slip);
+        QCOMPARE(slip->windowTitle(), QStringLiteral("Print Assessment Slip"));
+        slip->resize(1366, 704);
+        shoot(slip, QStringLiteral("04-assessment-slip"));
+        slip->Unload();
+        QCOMPARE(w.mshflexList->Rows(), listedBefore + 3);
+        shoot(&w, QStringLiteral("05-cash-assessment-saved"));
+
+        // Reprint and revoke the new oxygen line.
+        gui::clickCell(w.mshflexList, 1, 2);
+        validate(ui, false);
+        gui::click(w.cmdOption[0]);
+        QCOMPARE(ui.takeFailures(), QStringList());
+        slip = lastViewer();
+        QVERIFY(slip);
+        QCOMPARE(slip->windowTitle(), QStringLiteral("Reprint Assessment Slip"));
+        slip->Unload();
+        gui::clickCell(w.mshflexList, 1, 2);
+        ui.expectContaining(QStringLiteral("Are you sure you want to revoke"), ui::vbYes);
+        validate(ui, true);
+        gui::click(w.cmdOption[1]);
+        QCOMPARE(ui.takeFailures(), QStringList());
+        QCOMPARE(vb::Trim(w.mshflexList->TextMatrix(1, 11)), QStringLiteral("REVOKED"));
+        shoot(&w, QStringLiteral("06-cash-assessment-revoked"));
+    }
+};
+
+RR_REGISTER_TEST(AssessmentWalkTest);
+#include "tst_assessment_walk.moc"
