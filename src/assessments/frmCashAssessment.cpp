@@ -5,6 +5,8 @@
 
 #include "assessments/AssessmentList.h"
 #include "assessments/AssessmentSave.h"
+#include "assessments/CdfSummary.h"
+#include "assessments/frmCdfViewing.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
 #include "platform/ui/FlexGrid.h"
@@ -177,6 +179,7 @@ void frmCashAssessment::buildControls()
     bottom->addLayout(buttons);
     page->addLayout(bottom, 1);
 
+    ui::connectGuarded(cmdCDF, &QPushButton::clicked, this, [] { ui::forms().showModal<frmCdfViewing>(); });
     ui::connectGuarded(mshflexList, &ui::FlexGrid::Click, this, [this] { mshflexList_Click(); });
     ui::connectGuarded(mshflexList, &ui::FlexGrid::DblClick, this, [this] { cmdOption_Click(1); });
 
@@ -192,8 +195,7 @@ void frmCashAssessment::Form_Load()
     txtEntry->clear();
     modGlobals::LoadStationSettings();
     ResetEntryGrid();
-    // The dialysis balance is not computed here: the CDF viewer stays closed.
-    cmdCDF->setEnabled(false);
+    cmdCDF->setEnabled(assessments::ComputeCDF(g().IDNum, g().HospNum));
 }
 
 void frmCashAssessment::Form_Activate()

@@ -5,6 +5,7 @@
 // the environment variable RR_SCREENSHOTS naming a folder, each window is
 // saved there as a PNG to look at.
 #include "assessments/frmCashAssessment.h"
+#include "assessments/frmCdfViewing.h"
 #include "charges/frmPSIReading.h"
 #include "platform/reports/frmReportViewer.h"
 #include "platform/ui/FlexGrid.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/vb/Vb.h"
 #include "services/frmTransaction_UserValidation.h"
+#include "services/modGlobals.h"
 #include "shell/mdiOrMenu.h"
 #include "support/GuiDriver.h"
 #include "support/ProgramBench.h"
@@ -89,6 +91,9 @@ private Q_SLOTS:
         main.resize(QSize(1366, 704));
         main.show();
 
+        // The patient search sets the current patient before it opens the workspace.
+        g().IDNum = QStringLiteral("24000103");
+        g().HospNum = QStringLiteral("100003");
         frmFinal& workspace = frmFinal::OpenPatient(QStringLiteral("100003"), QStringLiteral("24000103"));
         workspace.Timer1_Timer();
         gui::click(workspace.cmdNextPatient[frmFinal::ActCashAssessment]);
@@ -100,6 +105,14 @@ private Q_SLOTS:
         QCOMPARE(w.txtId->text().trimmed(), QStringLiteral("24000103"));
         QVERIFY(w.mshflexList->isEnabled());
         shoot(&w, QStringLiteral("01-cash-assessment-opened"));
+        // The patient has a dialysis fund: its summary.
+        QVERIFY(w.cmdCDF->isEnabled());
+        ui.onModal<frmCdfViewing>([](frmCdfViewing& viewer) {
+            QVERIFY(!viewer.txtHospBill->text().isEmpty());
+            shoot(&viewer, QStringLiteral("01b-cdf-summary"));
+            gui::click(viewer.cmdClose);
+        });
+        gui::click(w.cmdCDF);
 
         w.PutTextBox(colDept, 1);
         ui.setAnyOrder(true);
