@@ -58,8 +58,7 @@ void reprintAssessment(AssessmentListWindow& window)
         if (row < 0)
             return;
         if (lineStatus(window.list->TextMatrix(row, 11)) == LineStatus::Revoked) {
-            ui::MsgBox(QStringLiteral("You can't print this assessment. This assessment is already REVOKED."),
-                ui::vbExclamation, Notification);
+            ui::MsgBox(window.texts.reprintRevoked, ui::vbExclamation, Notification);
             return;
         }
         if (!transactionUserValidated(QStringLiteral("Can't reprint this assessment! ")
@@ -73,9 +72,11 @@ void reprintAssessment(AssessmentListWindow& window)
         modGlobals::db().call(QStringLiteral("STATION..sp_RR_PrintAssessment"), { number });
         const charges::SlipSigner signer { g().TransactionUserID, g().TransactionUserName,
             QStringLiteral("REPRINTED COPY") };
-        showAssessmentSlip(QStringLiteral("\\Reports\\Assessment_Slip_BlankForm.RPT"),
-            assessmentSlipParameters(
-                window.header, number, vb::IsDate(dateText) ? vb::CDate(dateText) : QDateTime(), signer),
+        QVariantList values = assessmentSlipParameters(
+            window.header, number, vb::IsDate(dateText) ? vb::CDate(dateText) : QDateTime(), signer);
+        if (window.slipRemarks)
+            values.last() = window.slipRemarks(row);
+        showAssessmentSlip(QStringLiteral("\\Reports\\Assessment_Slip_BlankForm.RPT"), values,
             QStringLiteral("Reprint Assessment Slip"));
     } catch (const std::exception& error) {
         modGlobals::ReportError(error);
@@ -90,13 +91,10 @@ bool revokeAssessment(AssessmentListWindow& window)
             return false;
         switch (lineStatus(window.list->TextMatrix(row, 11))) {
         case LineStatus::Revoked:
-            ui::MsgBox(QStringLiteral("Can't revoke this assessment! It is already been REVOKED."),
-                ui::vbExclamation, Notification);
+            ui::MsgBox(window.texts.revokeRevoked, ui::vbExclamation, Notification);
             return false;
         case LineStatus::Processed:
-            ui::MsgBox(
-                QStringLiteral("Can't revoke this assessment! It is already been PROCESSED by the CASHIER."),
-                ui::vbExclamation, Notification);
+            ui::MsgBox(window.texts.revokeProcessed, ui::vbExclamation, Notification);
             return false;
         case LineStatus::Open:
             break;
@@ -107,13 +105,10 @@ bool revokeAssessment(AssessmentListWindow& window)
                 ui::vbQuestion | ui::vbYesNo, Confirmation)
             != ui::vbYes)
             return false;
-        if (!services::ValidateCancellingUser(QStringLiteral("Selected Assessment(s) will not be cancelled! ")
-                + QStringLiteral("\r\n")
-                + QStringLiteral("Are you sure you want to revoke this assessment?")))
+        if (!services::ValidateCancellingUser(window.texts.revokeRetry))
             return false;
         if (!modRights::HasRight(QStringLiteral("22"), g().TransactionUserID)) {
-            ui::MsgBox(QStringLiteral("Sorry, you don't have access right to revoke assessments."),
-                ui::vbInformation, Notification);
+            ui::MsgBox(window.texts.noRight, ui::vbInformation, Notification);
             return false;
         }
         modGlobals::db().call(QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"),

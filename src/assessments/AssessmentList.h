@@ -26,12 +26,28 @@ enum class LineStatus
 };
 LineStatus lineStatus(const QString& statusCell);
 
+// The messages, worded as each window words them (the cash assessment's by default).
+struct AssessmentListTexts
+{
+    QString reprintRevoked
+        = QStringLiteral("You can't print this assessment. This assessment is already REVOKED.");
+    QString revokeRevoked = QStringLiteral("Can't revoke this assessment! It is already been REVOKED.");
+    QString revokeProcessed
+        = QStringLiteral("Can't revoke this assessment! It is already been PROCESSED by the CASHIER.");
+    QString revokeRetry = QStringLiteral(
+        "Selected Assessment(s) will not be cancelled! \r\nAre you sure you want to revoke this assessment?");
+    QString noRight = QStringLiteral("Sorry, you don't have access right to revoke assessments.");
+};
+
 struct AssessmentListWindow
 {
     ui::FlexGrid* list = nullptr; // mshflexList: its current row is acted on
     charges::ChargeHeader header;
     QWidget* revokeButton = nullptr; // cmdOption[1]: disabled after a revoke
     std::function<void()> reload; // Get_Charges
+    AssessmentListTexts texts;
+    // The slip's last parameter for the reprint of the current row ("" when none).
+    std::function<QString(int row)> slipRemarks;
 };
 
 // "Reprint": a revoked line is refused; the user is re-validated; with

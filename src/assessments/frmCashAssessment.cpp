@@ -126,7 +126,7 @@ void frmCashAssessment::buildControls()
 
     // The assessments entered | the buttons.
     auto* bottom = new QHBoxLayout;
-    auto* fraList = new QGroupBox(QStringLiteral("List of Cash Assessment Entered"), this);
+    fraList = new QGroupBox(QStringLiteral("List of Cash Assessment Entered"), this);
     auto* listBox = new QVBoxLayout(fraList);
     listPages = new QStackedWidget(fraList);
     mshflexList = new ui::FlexGrid(listPages);
@@ -239,17 +239,13 @@ void frmCashAssessment::Get_Charges()
     list->setRedraw(false);
     list->Clear();
     list->setRows(2);
-    list->setCols(12);
-    const data::Recordset rs
-        = modGlobals::db().call(QStringLiteral("STATION..sp_RR_AssessmentStatus"), { txtId->text() });
+    const std::vector<int> widths = listWidths();
+    list->setCols(int(widths.size()));
+    const data::Recordset rs = listRows();
     const bool hasRows = !rs.EOF();
     if (hasRows)
         list->setFromRecordset(rs);
-    // Patient, department, item, description, number, quantity, user, date,
-    // amount, status; the date and time column is as wide as its values.
-    const int widths[]
-        = { 1, 1000, 2500, 1000, 1000, g().IsShowAmount ? 3000 : 0, 1000, 1000, 2500, 2000, 1000, 1000 };
-    for (int col = 0; col < 12 && col < list->Cols(); ++col)
+    for (int col = 0; col < int(widths.size()) && col < list->Cols(); ++col)
         list->setColWidth(col, widths[col]);
     list->setRedraw(true);
     list->setEnabled(hasRows);
@@ -258,6 +254,35 @@ void frmCashAssessment::Get_Charges()
         cmdOption[1]->setVisible(true);
         list->setRow(1);
     }
+}
+
+data::Recordset frmCashAssessment::listRows() const
+{
+    return modGlobals::db().call(QStringLiteral("STATION..sp_RR_AssessmentStatus"), { txtId->text() });
+}
+
+// Line, patient, department, item, description, number, quantity, user,
+// date, amount, status; the date and time column is as wide as its values.
+std::vector<int> frmCashAssessment::listWidths() const
+{
+    return { 1, 1000, 2500, 1000, 1000, g().IsShowAmount ? 3000 : 0, 1000, 1000, 2500, 2000, 1000, 1000 };
+}
+
+assessments::AssessmentListWindow frmCashAssessment::listWindow()
+{
+    assessments::AssessmentListWindow window;
+    window.list = mshflexList;
+    window.header = chargeHeader(lblDeptCode->text());
+    window.revokeButton = cmdOption[1];
+    window.reload = [this] { Get_Charges(); };
+    return window;
+}
+
+frmCashAssessment::WindowTexts frmCashAssessment::windowTexts() const
+{
+    return { QStringLiteral("Are you sure to leave Cash Assessment?"),
+        QStringLiteral("Row cannot be deleted because there are no entries yet."),
+        QStringLiteral("Are you sure to delete the request?"), QStringLiteral("MESSAGE") };
 }
 
 // ---------------------------------------------------------------------------
@@ -421,12 +446,14 @@ void frmCashAssessment::Command1_Click(int Index)
     case 1:
         ignoreAll();
         break;
-    case 2:
-        if (ui::MsgBox(QStringLiteral("Are you sure to leave Cash Assessment?"), ui::vbQuestion | ui::vbYesNo,
-                QStringLiteral("Confirmation"))
-            == ui::vbYes)
+    case 2: {
+        const QString question = windowTexts().exitQuestion;
+        if (question.isEmpty()
+            || ui::MsgBox(question, ui::vbQuestion | ui::vbYesNo, QStringLiteral("Confirmation"))
+                == ui::vbYes)
             Unload();
         break;
+    }
     case 3:
         Get_Charges();
         break;
@@ -440,8 +467,7 @@ void frmCashAssessment::Command1_Click(int Index)
 
 void frmCashAssessment::cmdOption_Click(int Index)
 {
-    assessments::AssessmentListWindow window { mshflexList, chargeHeader(lblDeptCode->text()), cmdOption[1],
-        [this] { Get_Charges(); } };
+    assessments::AssessmentListWindow window = listWindow();
     if (Index == 0)
         assessments::reprintAssessment(window);
     else
@@ -465,14 +491,12 @@ void frmCashAssessment::ignoreAll()
 void frmCashAssessment::deleteLine()
 {
     const int row = mshflexEntry->Row();
+    const WindowTexts texts = windowTexts();
     if (!QualifiedRow(row)) {
-        ui::MsgBox(QStringLiteral("Row cannot be deleted because there are no entries yet."),
-            ui::vbInformation, kNotification);
+        ui::MsgBox(texts.nothingToDelete, ui::vbInformation, kNotification);
         return;
     }
-    if (ui::MsgBox(QStringLiteral("Are you sure to delete the request?"), ui::vbQuestion | ui::vbYesNo,
-            QStringLiteral("MESSAGE"))
-        != ui::vbYes)
+    if (ui::MsgBox(texts.deleteQuestion, ui::vbQuestion | ui::vbYesNo, texts.deleteTitle) != ui::vbYes)
         return;
     if (mshflexEntry->Rows() > 2)
         mshflexEntry->RemoveItem(row);
@@ -483,20 +507,18 @@ void frmCashAssessment::deleteLine()
         setCell(r, colLineNo, QString::number(r));
 }
 
-void frmCashAssessment::saveAssessment()
+// The checks before anything is asked: a blank grid, a line without a
+// quantity, no description, no complete line, no counter row. The refusal's
+// message is shown; true (with the lines read) when the save may go on.
+bool frmCashAssessment::passesGridChecks(
+    std::vector<ChargeLine>& lines, const QString& blankGrid, const QString& blankData)
 {
     ui::FlexGrid* grid = mshflexEntry;
-    auto hideEditor = [this] {
-        entry->hideEditor();
-        txtEntry->clear();
-    };
     if (vb::Trim(cell(1, colDept)).isEmpty() && grid->Rows() == 2) {
-        ui::MsgBox(QStringLiteral("Can't save a blank charge! Please enter a charge first."),
-            ui::vbExclamation, kNotification);
+        ui::MsgBox(blankGrid, ui::vbExclamation, kNotification);
         grid->setFocus();
-        return;
+        return false;
     }
-    std::vector<ChargeLine> lines;
     QString descriptions;
     for (int row = 1; row < grid->Rows(); ++row) {
         ChargeLine line = readLine(*grid, row);
@@ -504,33 +526,43 @@ void frmCashAssessment::saveAssessment()
             ui::MsgBox(QStringLiteral("Please enter quantity to request for ") + line.description
                     + QStringLiteral("."),
                 ui::vbInformation, kNotification);
-            hideEditor();
-            return;
+            entry->hideEditor();
+            txtEntry->clear();
+            return false;
         }
         descriptions += vb::Trim(line.description);
         lines.push_back(std::move(line));
     }
     if (descriptions.isEmpty()) {
-        ui::MsgBox(QStringLiteral("Can't save a blank data! Please enter assessment first."),
-            ui::vbExclamation, kNotification);
+        ui::MsgBox(blankData, ui::vbExclamation, kNotification);
         grid->setFocus();
-        return;
+        return false;
     }
     // Lines without a price or quantity are never saved: a grid of only such
     // lines would save nothing under a fresh number.
-    if (std::none_of(lines.begin(), lines.end(), [](const ChargeLine& l) { return l.isComplete(); })) {
+    if (std::none_of(
+            lines.begin(), lines.end(), [this](const ChargeLine& l) { return CompleteRow(l.row); })) {
         ui::MsgBox(QStringLiteral("There is no complete line to save. Each line needs a department code, an "
                                   "item, a quantity and a unit price above zero."),
             ui::vbExclamation, kNotification);
         grid->setFocus();
-        return;
+        return false;
     }
     if (!assessments::hasAssessmentCounter(modGlobals::db())) {
         ui::MsgBox(QStringLiteral("The station's assessment counter is missing, so no assessment number can "
                                   "be taken. Nothing was saved. Please notify your IT department."),
             ui::vbCritical, kNotification);
-        return;
+        return false;
     }
+    return true;
+}
+
+void frmCashAssessment::saveAssessment()
+{
+    std::vector<ChargeLine> lines;
+    if (!passesGridChecks(lines, QStringLiteral("Can't save a blank charge! Please enter a charge first."),
+            QStringLiteral("Can't save a blank data! Please enter assessment first.")))
+        return;
     if (ui::MsgBox(
             QStringLiteral("Please verify that the item(s) entered are true and correct. Especially the "
                            "Department Code and the Item Code of the Procedure/Item.")

@@ -12,6 +12,7 @@
 // is frmCashAssessmentEntry.cpp.
 #pragma once
 
+#include "assessments/AssessmentList.h"
 #include "assessments/PatientHeaderBoxes.h"
 #include "charges/ChargeGrid.h"
 #include "charges/ChargePricing.h"
@@ -20,13 +21,18 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
 
+namespace data {
+class Recordset;
+}
 namespace ui {
 class FlexGrid;
 class GridLineEditor;
@@ -63,12 +69,14 @@ public:
     std::array<QPushButton*, 2> cmdOption {}; // 0 "Reprint", 1 "Revoke"
     QPushButton* cmdCDF = nullptr;
 
+    QGroupBox* fraList = nullptr; // "List of Cash Assessment Entered"
+
     // ---- routines ----
     void ResetEntryGrid();
     void Get_Charges();
     void PutTextBox(int col, int row);
     bool ExcemptCol(int row, int col) const;
-    bool CompleteRow(int row) const;
+    virtual bool CompleteRow(int row) const;
     bool QualifiedRow(int row) const;
     bool Check_Code(const QString& code) const;
     bool DepartmentExists(const QString& code) const;
@@ -83,29 +91,46 @@ public:
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_KeyPress(int& KeyAscii) override;
 
+protected:
+    // What the clinical-department assessment words or does differently.
+    struct WindowTexts
+    {
+        QString exitQuestion; // "" leaves without a question
+        QString nothingToDelete;
+        QString deleteQuestion;
+        QString deleteTitle;
+    };
+    virtual WindowTexts windowTexts() const;
+    // The patient's assessments for the list, and the list's column widths.
+    virtual data::Recordset listRows() const;
+    virtual std::vector<int> listWidths() const;
+    virtual assessments::AssessmentListWindow listWindow();
+    virtual void showPrompt(int col);
+    virtual void saveAssessment();
+    virtual ui::EnterResult enterItem(ui::CellEntry& cell);
+    virtual ui::EnterResult enterQuantity(ui::CellEntry& cell);
+    virtual ui::EnterResult enterUnitPrice(ui::CellEntry& cell);
+    bool passesGridChecks(
+        std::vector<charges::ChargeLine>& lines, const QString& blankGrid, const QString& blankData);
+    QString cell(int row, int col) const;
+    void setCell(int row, int col, const QString& text);
+    void restartLine(ui::CellEntry& cell);
+
 private:
     void buildControls();
     void configureEditor();
-    void showPrompt(int col);
-    void saveAssessment();
     void ignoreAll();
     void deleteLine();
     void renumber();
 
     // ---- the line entry (frmCashAssessmentEntry.cpp) ----
     ui::EnterResult enterDepartment(ui::CellEntry& cell);
-    ui::EnterResult enterItem(ui::CellEntry& cell);
     ui::EnterResult enterStockItem(ui::CellEntry& cell);
     ui::EnterResult enterDoctor(ui::CellEntry& cell);
     ui::EnterResult enterService(ui::CellEntry& cell);
-    ui::EnterResult enterQuantity(ui::CellEntry& cell);
     ui::EnterResult enterOxygenQuantity(ui::CellEntry& cell);
-    ui::EnterResult enterUnitPrice(ui::CellEntry& cell);
     ui::EnterResult refuseQuantity(ui::CellEntry& cell, const QString& message);
     bool priceMissing(int row);
     void askStatHoliday(int row);
     bool zeroPriceRefused(ui::CellEntry& cell);
-    void restartLine(ui::CellEntry& cell);
-    QString cell(int row, int col) const;
-    void setCell(int row, int col, const QString& text);
 };
