@@ -1,5 +1,6 @@
 #include "assessments/AssessmentHooks.h"
 
+#include "assessments/frmAssessmentClinical.h"
 #include "assessments/frmCashAssessment.h"
 
 namespace assessments {
@@ -7,6 +8,11 @@ namespace assessments {
 void showCashAssessment(const workspace::PreparedWindow& prepared)
 {
     frmCashAssessment::ShowPrepared(prepared);
+}
+
+void showClinicalAssessment(const workspace::PreparedWindow& prepared)
+{
+    frmAssessmentClinical::ShowPrepared(prepared);
 }
 
 } // namespace assessments

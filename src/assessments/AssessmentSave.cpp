@@ -25,16 +25,16 @@ bool usesChargeSlipCounters()
 
 } // namespace
 
-QString assessmentCounterColumn(const QString& idNum)
+QString assessmentCounterColumn(const QString& idNum, bool chargeSlipNumbers)
 {
-    if (usesChargeSlipCounters())
+    if (chargeSlipNumbers && usesChargeSlipCounters())
         return charges::chargeSlipCounterColumn(idNum);
     return QStringLiteral("AssessNum");
 }
 
-QString formatAssessmentNumber(qint64 value, const QString& idNum)
+QString formatAssessmentNumber(qint64 value, const QString& idNum, bool chargeSlipNumbers)
 {
-    if (usesChargeSlipCounters())
+    if (chargeSlipNumbers && usesChargeSlipCounters())
         return charges::formatChargeSlip(value, idNum);
     const QString digits = QString::number(value);
     const QString mask = Settings().NewCSlipFormat();
@@ -49,20 +49,26 @@ bool hasAssessmentCounter(data::Connection& db)
 QString saveCashAssessment(
     data::Connection& db, const AssessmentContext& context, const std::vector<charges::ChargeLine>& lines)
 {
-    if (std::none_of(lines.begin(), lines.end(), [](const charges::ChargeLine& l) { return l.isComplete(); }))
+    auto complete = [&context](const charges::ChargeLine& l) {
+        return context.complete ? context.complete(l) : l.isComplete();
+    };
+    if (std::none_of(lines.begin(), lines.end(), complete))
         return {};
     const charges::ChargeHeader& h = context.header;
     data::Transaction transaction(db);
     const QString number = formatAssessmentNumber(
-        data::takeCounter(db, CounterTable, assessmentCounterColumn(h.idNum)), h.idNum);
+        data::takeCounter(db, CounterTable, assessmentCounterColumn(h.idNum, context.chargeSlipNumbers)),
+        h.idNum, context.chargeSlipNumbers);
     db.execute(QStringLiteral("Delete STATION..tbRRAssessPrint"));
     const QString date = vb::Format(context.serverDate, LineDate);
     for (const charges::ChargeLine& line : lines) {
-        if (!line.isComplete())
+        if (!complete(line))
             continue;
-        db.call(QStringLiteral("STATION..sp_RR_AssessmentEntry"),
-            { h.hospNum, h.idNum, h.patientName, date, line.itemCode, line.quantity, number, line.amount,
-                context.userId, line.deptCode });
+        QVariantList arguments { h.hospNum, h.idNum, h.patientName, date, line.itemCode, line.quantity,
+            number, line.amount, context.userId, line.deptCode };
+        if (context.moreArguments)
+            arguments += context.moreArguments(line);
+        db.call(QStringLiteral("STATION..sp_RR_AssessmentEntry"), arguments);
         if (line.isOxygenLine())
             db.call(QStringLiteral("STATION..sp_Save_Oxygen_Monitoring"),
                 { vb::Trim(h.idNum), number, vb::Trim(line.itemCode), vb::Val(vb::Trim(line.initialReading)),

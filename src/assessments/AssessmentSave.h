@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <vector>
 
 namespace data {
@@ -25,8 +26,8 @@ namespace assessments {
 // NewCSlipFormat mask; with FifteenCSlipFormat too, "RR1" + OChargeSlip for a
 // visit (number ending in "B"), "RR2" + IChargeSlip otherwise, in the
 // BirCSlipFormat mask.
-QString assessmentCounterColumn(const QString& idNum);
-QString formatAssessmentNumber(qint64 value, const QString& idNum);
+QString assessmentCounterColumn(const QString& idNum, bool chargeSlipNumbers = true);
+QString formatAssessmentNumber(qint64 value, const QString& idNum, bool chargeSlipNumbers = true);
 
 // True when the station counters row exists.
 bool hasAssessmentCounter(data::Connection& db);
@@ -39,6 +40,13 @@ struct AssessmentContext
     QDateTime serverDate; // one date and time for every line
     QString stationCode; // oxygen records
     bool fillPrintBuffer = false; // IsPrintChargeSlip: the slip is printed after the save
+    // With FifteenCSlipFormat the cash assessment takes the charge slips'
+    // RR1/RR2 numbers; the clinical-department assessment always takes "RR" + AssessNum.
+    bool chargeSlipNumbers = true;
+    // Which lines are written (default: ChargeLine::isComplete), and the
+    // arguments a line sends after the ten of every assessment line.
+    std::function<bool(const charges::ChargeLine&)> complete;
+    std::function<QVariantList(const charges::ChargeLine&)> moreArguments;
 };
 
 // Writes the complete ones of `lines` as a cash assessment in one transaction

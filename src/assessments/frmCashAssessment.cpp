@@ -56,17 +56,21 @@ frmCashAssessment::~frmCashAssessment() = default;
 
 void frmCashAssessment::ShowPrepared(const workspace::PreparedWindow& prepared)
 {
-    frmCashAssessment& window = ui::forms().get<frmCashAssessment>();
-    window.lvwDepartments->clear();
+    ui::forms().get<frmCashAssessment>().applyPrepared(prepared);
+}
+
+void frmCashAssessment::applyPrepared(const workspace::PreparedWindow& prepared)
+{
+    lvwDepartments->clear();
     for (const auto& [code, name] : prepared.departments)
-        new QTreeWidgetItem(window.lvwDepartments, { code, name });
-    window.lblDeptCode->setText(prepared.stationCode);
+        new QTreeWidgetItem(lvwDepartments, { code, name });
+    lblDeptCode->setText(prepared.stationCode);
     if (!prepared.caption.isEmpty())
-        window.setCaption(prepared.caption);
-    window.copy(prepared.header);
-    window.Show();
-    window.Get_Charges();
-    window.PutTextBox(colDept, window.mshflexEntry->Row() > 0 ? window.mshflexEntry->Row() : 1);
+        setCaption(prepared.caption);
+    copy(prepared.header);
+    Show();
+    Get_Charges();
+    PutTextBox(colDept, mshflexEntry->Row() > 0 ? mshflexEntry->Row() : 1);
 }
 
 ChargePatient frmCashAssessment::patient() const
@@ -582,8 +586,12 @@ void frmCashAssessment::saveAssessment()
     QString number;
     try {
         modGlobals::LoadServerDate();
-        assessments::AssessmentContext context { header, g().TransactionUserID, g().ServerDate,
-            g().StationCode, g().IsPrintChargeSlip };
+        assessments::AssessmentContext context;
+        context.header = header;
+        context.userId = g().TransactionUserID;
+        context.serverDate = g().ServerDate;
+        context.stationCode = g().StationCode;
+        context.fillPrintBuffer = g().IsPrintChargeSlip;
         number = assessments::saveCashAssessment(modGlobals::db(), context, lines);
     } catch (const std::exception& error) {
         // Nothing of the save stays written: the lines are still in the grid.

@@ -50,6 +50,9 @@ public:
 
     // The workspace's opening: departments, station, caption and header, modeless.
     static void ShowPrepared(const workspace::PreparedWindow& prepared);
+    // The departments, station, caption ("" keeps the window's own) and
+    // header; then shown and the list loaded.
+    void applyPrepared(const workspace::PreparedWindow& prepared);
 
     charges::ChargePatient patient() const;
 
@@ -116,7 +119,6 @@ protected:
     void setCell(int row, int col, const QString& text);
     void restartLine(ui::CellEntry& cell);
 
-private:
     void buildControls();
     void configureEditor();
     void ignoreAll();

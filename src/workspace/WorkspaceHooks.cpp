@@ -97,7 +97,10 @@ void showCashAssessment(const PreparedWindow& prepared) // frmCashAssessment
 {
     assessments::showCashAssessment(prepared);
 }
-void showClinicalAssessment(const PreparedWindow&) { } // frmAssessmentClinical
+void showClinicalAssessment(const PreparedWindow& prepared) // frmAssessmentClinical
+{
+    assessments::showClinicalAssessment(prepared);
+}
 
 // ---- discharge ----
 void showDischargeMenu(const QString&, const QString&) { } // frmDischargeMenu

@@ -1,5 +1,6 @@
 #include "AssessmentBench.h"
 
+#include "assessments/frmAssessmentClinical.h"
 #include "assessments/frmCashAssessment.h"
 #include "components/Drug.h"
 #include "components/ItemPickList.h"
@@ -30,16 +31,15 @@ AssessmentBench::AssessmentBench(const QString& user)
     v.SupplyList->setDrugsORCSR(false);
 }
 
-frmCashAssessment& AssessmentBench::openCash(
+workspace::PreparedWindow AssessmentBench::prepare(const QString& procedure, const QVariantList& args,
     const QString& idNum, const QString& hospNum, const QString& room)
 {
     workspace::PreparedWindow prepared;
-    data::Recordset rs = fx.db().call(QStringLiteral("sp_RR_ChargingCodes"));
+    data::Recordset rs = fx.db().call(procedure, args);
     for (; !rs.EOF(); rs.MoveNext())
         prepared.departments.append(
             { rs.text(QStringLiteral("RevenueID")), rs.text(QStringLiteral("ItemName")) });
     prepared.stationCode = QStringLiteral("RR");
-    prepared.caption = QStringLiteral("Cash Assessment Entry");
     prepared.header.txtId = idNum;
     prepared.header.txtPno = hospNum;
     prepared.header.txtRoom = room;
@@ -49,11 +49,35 @@ frmCashAssessment& AssessmentBench::openCash(
     g().IDNum = idNum;
     g().HospNum = hospNum;
     g().PatientType = idNum.endsWith(QLatin1Char('B')) ? QStringLiteral("O") : QStringLiteral("I");
-    frmCashAssessment::ShowPrepared(prepared);
-    m_window = &ui::forms().get<frmCashAssessment>();
+    return prepared;
+}
+
+void AssessmentBench::show(frmCashAssessment* window)
+{
+    m_window = window;
     gui::showAndActivate(m_window);
     m_window->PutTextBox(charges::colDept, 1);
+}
+
+frmCashAssessment& AssessmentBench::openCash(
+    const QString& idNum, const QString& hospNum, const QString& room)
+{
+    workspace::PreparedWindow prepared
+        = prepare(QStringLiteral("sp_RR_ChargingCodes"), {}, idNum, hospNum, room);
+    prepared.caption = QStringLiteral("Cash Assessment Entry");
+    frmCashAssessment::ShowPrepared(prepared);
+    show(&ui::forms().get<frmCashAssessment>());
     return *m_window;
+}
+
+frmAssessmentClinical& AssessmentBench::openClinical(
+    const QString& idNum, const QString& hospNum, const QString& room)
+{
+    frmAssessmentClinical::ShowPrepared(
+        prepare(QStringLiteral("sp_Nurse_Get_Assess_ClinicalDeparment"), { idNum, 1 }, idNum, hospNum, room));
+    frmAssessmentClinical& window = ui::forms().get<frmAssessmentClinical>();
+    show(&window);
+    return window;
 }
 
 void AssessmentBench::enter(const QString& text)

@@ -7,10 +7,12 @@
 #pragma once
 
 #include "support/ProgramBench.h"
+#include "workspace/WorkspaceHooks.h"
 
 #include <QPair>
 #include <QString>
 
+class frmAssessmentClinical;
 class frmCashAssessment;
 namespace testing {
 class UiResponder;
@@ -24,6 +26,10 @@ public:
     frmCashAssessment& openCash(const QString& idNum = QStringLiteral("24000103"),
         const QString& hospNum = QStringLiteral("100003"), const QString& room = QStringLiteral("RR-03"));
     frmCashAssessment& window() const { return *m_window; }
+    // The clinical-department assessment, with the departments the workspace
+    // gives it (every clinical department).
+    frmAssessmentClinical& openClinical(const QString& idNum = QStringLiteral("24000103"),
+        const QString& hospNum = QStringLiteral("100003"), const QString& room = QStringLiteral("RR-03"));
 
     // Types `text` over the editor and presses Enter.
     void enter(const QString& text);
@@ -43,5 +49,9 @@ public:
     QString counter(const QString& column);
 
 private:
+    workspace::PreparedWindow prepare(const QString& procedure, const QVariantList& args,
+        const QString& idNum, const QString& hospNum, const QString& room);
+    void show(frmCashAssessment* window);
+
     frmCashAssessment* m_window = nullptr;
 };

@@ -4,8 +4,10 @@
 // oxygen line, save and print the slip, reprint it and revoke a line. With
 // the environment variable RR_SCREENSHOTS naming a folder, each window is
 // saved there as a PNG to look at.
+#include "assessments/frmAssessmentClinical.h"
 #include "assessments/frmCashAssessment.h"
 #include "assessments/frmCdfViewing.h"
+#include "assessments/frmClinicalAssessmentRemarks.h"
 #include "charges/frmPSIReading.h"
 #include "platform/reports/frmReportViewer.h"
 #include "platform/ui/FlexGrid.h"
@@ -23,8 +25,10 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace charges;
 using testing::UiResponder;
@@ -165,6 +169,48 @@ private Q_SLOTS:
         QCOMPARE(ui.takeFailures(), QStringList());
         QCOMPARE(vb::Trim(w.mshflexList->TextMatrix(1, 11)), QStringLiteral("REVOKED"));
         shoot(&w, QStringLiteral("06-cash-assessment-revoked"));
+    }
+
+    void clinicalAssessmentWithRemarks()
+    {
+        testing::StartUpBench bench;
+        UiResponder ui;
+        bench.loginUi.enterLogin(QStringLiteral("HN01"), QStringLiteral("1234"));
+        mdiOrMenu& main = ui::forms().get<mdiOrMenu>();
+        main.Timer1.stop();
+        main.resize(QSize(1366, 704));
+        main.show();
+        g().IDNum = QStringLiteral("24000103");
+        g().HospNum = QStringLiteral("100003");
+        frmFinal& workspace = frmFinal::OpenPatient(QStringLiteral("100003"), QStringLiteral("24000103"));
+        workspace.Timer1_Timer();
+        QVERIFY(workspace.cmdNextPatient[frmFinal::ActClinicalAssessment]->isEnabled());
+        gui::click(workspace.cmdNextPatient[frmFinal::ActClinicalAssessment]);
+        QVERIFY(ui::forms().isLoaded<frmAssessmentClinical>());
+        frmAssessmentClinical& w = ui::forms().get<frmAssessmentClinical>();
+        gui::showAndActivate(&w);
+        w.resize(1366, 704);
+        QVERIFY(w.lvwDepartments->topLevelItemCount() > 0);
+        QVERIFY(w.mshflexList->isEnabled());
+        w.PutTextBox(colDept, 1);
+        ui.onModal<frmClinicalAssessmentRemarks>([](frmClinicalAssessmentRemarks& d) {
+            d.txtRemarks->setPlainText(QStringLiteral("PRE-OPERATIVE, FASTING SINCE MIDNIGHT"));
+            shoot(&d, QStringLiteral("07-remarks-and-specimen"));
+            gui::click(d.cmdOption);
+        });
+        ui.expect(QStringLiteral("Is it Stat/Holiday?"), ui::vbNo);
+        enterAll(w, { QStringLiteral("LB"), QStringLiteral("1003"), QStringLiteral("1") });
+        QCOMPARE(ui.takeFailures().join(QStringLiteral("; ")), QString());
+        shoot(&w, QStringLiteral("08-clinical-assessment-one-line"));
+        validate(ui, false);
+        gui::click(w.Command1[0]);
+        QCOMPARE(ui.takeFailures(), QStringList());
+        frmReportViewer* slip = lastViewer();
+        QVERIFY(slip);
+        slip->resize(1366, 704);
+        shoot(slip, QStringLiteral("09-clinical-assessment-slip"));
+        slip->Unload();
+        shoot(&w, QStringLiteral("10-clinical-assessment-saved"));
     }
 };
 
