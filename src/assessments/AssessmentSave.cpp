@@ -46,7 +46,7 @@ bool hasAssessmentCounter(data::Connection& db)
     return !db.open(QStringLiteral("Select * from ") + CounterTable).EOF();
 }
 
-QString saveCashAssessment(
+QString saveAssessmentLines(
     data::Connection& db, const AssessmentContext& context, const std::vector<charges::ChargeLine>& lines)
 {
     auto complete = [&context](const charges::ChargeLine& l) {

@@ -49,13 +49,13 @@ struct AssessmentContext
     std::function<QVariantList(const charges::ChargeLine&)> moreArguments;
 };
 
-// Writes the complete ones of `lines` as a cash assessment in one transaction
+// Writes the complete ones of `lines` as one assessment in one transaction
 // on `db`: the number, the emptied print buffer, each line through
 // STATION..sp_RR_AssessmentEntry, each oxygen line with readings through
 // STATION..sp_Save_Oxygen_Monitoring, then the print buffer. Returns the
 // number; "" (nothing written, no number taken) when no line is complete.
 // An error rolls everything back and goes to the caller.
-QString saveCashAssessment(
+QString saveAssessmentLines(
     data::Connection& db, const AssessmentContext& context, const std::vector<charges::ChargeLine>& lines);
 
 // The slip's seventeen parameter values: the charge slip's sixteen (number,

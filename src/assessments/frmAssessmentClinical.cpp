@@ -1,5 +1,6 @@
 #include "assessments/frmAssessmentClinical.h"
 
+#include "assessments/AssessmentComponents.h"
 #include "assessments/AssessmentSave.h"
 #include "assessments/frmClinicalAssessmentRemarks.h"
 #include "charges/ChargePricing.h"
@@ -27,6 +28,8 @@
 #include <QPushButton>
 
 using namespace charges;
+using assessments::codeSearch;
+using assessments::drugLookup;
 using ui::CellEntry;
 using ui::EnterResult;
 
@@ -35,20 +38,6 @@ namespace {
 const QString kNotification = QStringLiteral("Notification");
 constexpr int colSpecimenID = 15;
 constexpr int colExamRemarks = 16;
-
-components::ICodeSearch& codeSearch()
-{
-    if (!g().CodeSearch)
-        throw data::Error(QStringLiteral("The code search is not available."));
-    return *g().CodeSearch;
-}
-
-components::IDrug& drugLookup()
-{
-    if (!g().DrugLookup)
-        throw data::Error(QStringLiteral("The item search is not available."));
-    return *g().DrugLookup;
-}
 
 void info(const QString& text)
 {
@@ -143,21 +132,18 @@ assessments::AssessmentListWindow frmAssessmentClinical::listWindow()
     return window;
 }
 
-void frmAssessmentClinical::showPrompt(int col)
+QString frmAssessmentClinical::prompt(int col) const
 {
     switch (col) {
     case colDept:
-        lblMessage->setText(QStringLiteral("Type the Department Code.(See Department Codes for the list)"));
-        break;
+        return QStringLiteral("Type the Department Code.(See Department Codes for the list)");
     case colItemCode:
-        lblMessage->setText(QStringLiteral(
-            "Type the Service Code or First letters of Service Name then Press the <Enter> Key."));
-        break;
+        return QStringLiteral(
+            "Type the Service Code or First letters of Service Name then Press the <Enter> Key.");
     case colQuantity:
-        lblMessage->setText(QStringLiteral("Type quantity to charge."));
-        break;
+        return QStringLiteral("Type quantity to charge.");
     default:
-        break;
+        return {};
     }
 }
 
@@ -481,26 +467,10 @@ void frmAssessmentClinical::saveAssessment()
             return QVariantList { doctorCode, doctorName, cell(l.row, colExamRemarks),
                 cell(l.row, colSpecimenID) };
         };
-        number = assessments::saveCashAssessment(modGlobals::db(), context, lines);
+        number = assessments::saveAssessmentLines(modGlobals::db(), context, lines);
     } catch (const std::exception& error) {
         modGlobals::ReportError(error);
         return;
     }
-    const QDateTime savedAt = g().ServerDate;
-    Form_Load();
-    if (txtEntry->isVisible())
-        txtEntry->setFocus();
-    try {
-        if (g().IsPrintChargeSlip) {
-            const charges::SlipSigner signer { g().TransactionUserID, g().TransactionUserName,
-                QStringLiteral("ORIGINAL COPY") };
-            QVariantList values = assessments::assessmentSlipParameters(header, number, savedAt, signer);
-            values.last() = remarksText(remarks);
-            assessments::showAssessmentSlip(QStringLiteral("\\Reports\\Assessment_Slip_BlankForm.rpt"),
-                values, QStringLiteral("Print Assessment Slip"));
-        }
-        Get_Charges();
-    } catch (const std::exception& error) {
-        modGlobals::ReportError(error);
-    }
+    finishSave(header, number, remarksText(remarks));
 }

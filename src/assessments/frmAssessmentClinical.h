@@ -28,7 +28,7 @@ protected:
     data::Recordset listRows() const override;
     std::vector<int> listWidths() const override;
     assessments::AssessmentListWindow listWindow() override;
-    void showPrompt(int col) override;
+    QString prompt(int col) const override;
     void saveAssessment() override;
     ui::EnterResult enterItem(ui::CellEntry& cell) override;
     ui::EnterResult enterQuantity(ui::CellEntry& cell) override;

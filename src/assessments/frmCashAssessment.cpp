@@ -343,25 +343,29 @@ bool frmCashAssessment::ExcemptCol(int row, int col) const
     return false;
 }
 
-void frmCashAssessment::showPrompt(int col)
+QString frmCashAssessment::prompt(int col) const
 {
     switch (col) {
     case colDept:
-        lblMessage->setText(QStringLiteral("Enter Department Code."));
-        break;
+        return QStringLiteral("Enter Department Code.");
     case colItemCode:
-        lblMessage->setText(QStringLiteral(
-            "Enter the Service Code or First letters of Service Name then Press the <Enter> Key"));
-        break;
+        return QStringLiteral(
+            "Enter the Service Code or First letters of Service Name then Press the <Enter> Key");
     case colQuantity:
-        lblMessage->setText(QStringLiteral("Enter quantity to charge."));
-        break;
+        return QStringLiteral("Enter quantity to charge.");
     case colUnitPrice:
-        lblMessage->setText(QStringLiteral("Enter unit price."));
-        break;
+        return QStringLiteral("Enter unit price.");
     default:
-        break;
+        return {};
     }
+}
+
+// Columns without a prompt leave the last one standing.
+void frmCashAssessment::showPrompt(int col)
+{
+    const QString text = prompt(col);
+    if (!text.isEmpty())
+        lblMessage->setText(text);
 }
 
 void frmCashAssessment::PutTextBox(int col, int row)
@@ -592,12 +596,20 @@ void frmCashAssessment::saveAssessment()
         context.serverDate = g().ServerDate;
         context.stationCode = g().StationCode;
         context.fillPrintBuffer = g().IsPrintChargeSlip;
-        number = assessments::saveCashAssessment(modGlobals::db(), context, lines);
+        number = assessments::saveAssessmentLines(modGlobals::db(), context, lines);
     } catch (const std::exception& error) {
         // Nothing of the save stays written: the lines are still in the grid.
         modGlobals::ReportError(error);
         return;
     }
+    finishSave(header, number, QString());
+}
+
+// After a save: a fresh grid, the slip (when slips are printed) with its
+// last parameter `slipNote`, the list reloaded.
+void frmCashAssessment::finishSave(
+    const charges::ChargeHeader& header, const QString& number, const QString& slipNote)
+{
     const QDateTime savedAt = g().ServerDate;
     Form_Load();
     if (txtEntry->isVisible())
@@ -606,9 +618,10 @@ void frmCashAssessment::saveAssessment()
         if (g().IsPrintChargeSlip) {
             const charges::SlipSigner signer { g().TransactionUserID, g().TransactionUserName,
                 QStringLiteral("ORIGINAL COPY") };
+            QVariantList values = assessments::assessmentSlipParameters(header, number, savedAt, signer);
+            values.last() = slipNote;
             assessments::showAssessmentSlip(QStringLiteral("\\Reports\\Assessment_Slip_BlankForm.rpt"),
-                assessments::assessmentSlipParameters(header, number, savedAt, signer),
-                QStringLiteral("Print Assessment Slip"));
+                values, QStringLiteral("Print Assessment Slip"));
         }
         Get_Charges();
     } catch (const std::exception& error) {

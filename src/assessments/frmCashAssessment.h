@@ -108,7 +108,10 @@ protected:
     virtual data::Recordset listRows() const;
     virtual std::vector<int> listWidths() const;
     virtual assessments::AssessmentListWindow listWindow();
-    virtual void showPrompt(int col);
+    // The prompt of a column ("" for none).
+    virtual QString prompt(int col) const;
+    void showPrompt(int col);
+    void finishSave(const charges::ChargeHeader& header, const QString& number, const QString& slipNote);
     virtual void saveAssessment();
     virtual ui::EnterResult enterItem(ui::CellEntry& cell);
     virtual ui::EnterResult enterQuantity(ui::CellEntry& cell);

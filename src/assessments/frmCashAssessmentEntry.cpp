@@ -3,6 +3,7 @@
 // pricing by department (stock items, doctors' fees, other revenue). The
 // grid line editor runs these as its column rules and moves on after them
 // (MoveOn) or leaves the editor where it is (Stay).
+#include "assessments/AssessmentComponents.h"
 #include "assessments/frmCashAssessment.h"
 #include "charges/ChargePricing.h"
 #include "charges/frmDoctorsFee.h"
@@ -23,26 +24,14 @@
 #include <QLineEdit>
 
 using namespace charges;
+using assessments::codeSearch;
+using assessments::drugLookup;
 using ui::CellEntry;
 using ui::EnterResult;
 
 namespace {
 
 const QString kNotification = QStringLiteral("Notification");
-
-components::ICodeSearch& codeSearch()
-{
-    if (!g().CodeSearch)
-        throw data::Error(QStringLiteral("The code search is not available."));
-    return *g().CodeSearch;
-}
-
-components::IDrug& drugLookup()
-{
-    if (!g().DrugLookup)
-        throw data::Error(QStringLiteral("The item search is not available."));
-    return *g().DrugLookup;
-}
 
 bool ask(const QString& prompt)
 {

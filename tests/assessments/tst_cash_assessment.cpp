@@ -343,7 +343,7 @@ private Q_SLOTS:
         line.quantity = "1";
         line.unitPrice = "1800";
         line.amount = "1800";
-        QTEST(assessments::saveCashAssessment(b.fx.db(), context, { line }), "number");
+        QTEST(assessments::saveAssessmentLines(b.fx.db(), context, { line }), "number");
         const QStringList counters { "AssessNum", "IChargeSlip", "OChargeSlip" };
         const int before[] = { 1234, 41, 17 };
         for (int i = 0; i < 3; ++i)
