@@ -380,24 +380,12 @@ bool frmCashAssessment::CompleteRow(int row) const
 
 bool frmCashAssessment::QualifiedRow(int row) const
 {
-    for (int col = colDept; col < mshflexEntry->Cols(); ++col) {
-        if (!cell(row, col).trimmed().isEmpty())
-            return true;
-    }
-    return false;
+    return lineHasEntries(*mshflexEntry, row);
 }
 
-// Another line of the same department with the same item, wherever it stands.
 bool frmCashAssessment::Check_Code(const QString& code) const
 {
-    const int current = mshflexEntry->Row();
-    const QString dept = cell(current, colDept).trimmed();
-    for (int row = 1; row < mshflexEntry->Rows(); ++row) {
-        if (row != current && cell(row, colDept).trimmed() == dept
-            && cell(row, colItemCode).trimmed() == code.trimmed())
-            return true;
-    }
-    return false;
+    return itemOnOtherLine(*mshflexEntry, mshflexEntry->Row(), code);
 }
 
 bool frmCashAssessment::DepartmentExists(const QString& code) const
