@@ -1,9 +1,9 @@
 #include "assessments/frmAssessmentClinical.h"
 
-#include "assessments/AssessmentComponents.h"
 #include "assessments/AssessmentSave.h"
 #include "assessments/frmClinicalAssessmentRemarks.h"
 #include "charges/ChargePricing.h"
+#include "charges/LineEntrySteps.h"
 #include "charges/frmPSIReading.h"
 #include "components/CodeSearch.h"
 #include "components/Drug.h"
@@ -28,8 +28,6 @@
 #include <QPushButton>
 
 using namespace charges;
-using assessments::codeSearch;
-using assessments::drugLookup;
 using ui::CellEntry;
 using ui::EnterResult;
 
@@ -190,9 +188,7 @@ EnterResult frmAssessmentClinical::enterClinicalStockItem(CellEntry& c)
             throw data::Error(QStringLiteral("The supply list is not available."));
         c.text = g().SupplyList->ShowList(c.text, false, location);
     }
-    const bool found = !c.text.isEmpty()
-        && (Settings().InventoryRoomClassRate() ? drugLookup().SearchDrug(c.text, location, txtId->text())
-                                                : drugLookup().SearchDrug(c.text, location));
+    const bool found = !c.text.isEmpty() && searchStockItem(c.text, location, txtId->text());
     if (!found) {
         info(QStringLiteral("Code does not exist."));
         return EnterResult::Stay;

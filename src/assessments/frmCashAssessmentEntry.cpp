@@ -3,9 +3,9 @@
 // pricing by department (stock items, doctors' fees, other revenue). The
 // grid line editor runs these as its column rules and moves on after them
 // (MoveOn) or leaves the editor where it is (Stay).
-#include "assessments/AssessmentComponents.h"
 #include "assessments/frmCashAssessment.h"
 #include "charges/ChargePricing.h"
+#include "charges/LineEntrySteps.h"
 #include "charges/frmDoctorsFee.h"
 #include "charges/frmPSIReading.h"
 #include "components/CodeSearch.h"
@@ -24,28 +24,12 @@
 #include <QLineEdit>
 
 using namespace charges;
-using assessments::codeSearch;
-using assessments::drugLookup;
 using ui::CellEntry;
 using ui::EnterResult;
 
 namespace {
 
 const QString kNotification = QStringLiteral("Notification");
-
-bool ask(const QString& prompt)
-{
-    return ui::MsgBox(
-               prompt, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, QStringLiteral("Confirmation"))
-        == ui::vbYes;
-}
-
-bool searchItem(const QString& code, const QString& location, const QString& idNum)
-{
-    if (Settings().InventoryRoomClassRate())
-        return drugLookup().SearchDrug(code, location, idNum);
-    return drugLookup().SearchDrug(code, location);
-}
 
 } // namespace
 
@@ -74,26 +58,9 @@ bool frmCashAssessment::zeroPriceRefused(CellEntry& c)
 
 EnterResult frmCashAssessment::enterDepartment(CellEntry& c)
 {
-    const QString old = cell(c.row, colDept);
-    setCell(c.row, colDept, c.text);
-    if (!DepartmentExists(c.text.trimmed())) {
-        ui::MsgBox(
-            QStringLiteral("Department code does not exist. Please refer to the list of department codes."),
-            ui::vbInformation, QStringLiteral("Notification!"));
-        setCell(c.row, colDept, old);
-        return EnterResult::Stay;
-    }
-    const QString description = cell(c.row, colDescription);
-    if (!old.isEmpty() && old != c.text && !description.trimmed().isEmpty()) {
-        if (!ask(QStringLiteral("This will remove ") + description + QStringLiteral(".\r\n\r\n")
-                + QStringLiteral("Are you sure you want to continue?"))) {
-            setCell(c.row, colDept, old);
-            c.text = old;
-            return EnterResult::Stay;
-        }
-        entry->clearRow(c.row, colItemCode);
-    }
-    return EnterResult::MoveOn;
+    return enterDepartmentCode(
+        *entry, c, [this](const QString& code) { return DepartmentExists(code); },
+        QStringLiteral("Department code does not exist. Please refer to the list of department codes."));
 }
 
 // ---------------------------------------------------------------------------
@@ -122,7 +89,7 @@ EnterResult frmCashAssessment::enterStockItem(CellEntry& c)
             throw data::Error(QStringLiteral("The supply list is not available."));
         c.text = g().SupplyList->ShowList(c.text, false, location);
     }
-    if (c.text.isEmpty() || !searchItem(c.text, location, txtId->text())) {
+    if (c.text.isEmpty() || !searchStockItem(c.text, location, txtId->text())) {
         ui::MsgBox(QStringLiteral("Code does not exist."), ui::vbInformation, kNotification);
         return EnterResult::Stay;
     }
@@ -276,7 +243,7 @@ EnterResult frmCashAssessment::enterQuantity(CellEntry& c)
     // The stock of the line's own item at the line's own location.
     if (g().AllowZeroOnHand && modGlobals::GetRevenueLocation(cell(row, colDept).trimmed())) {
         const QString location = cell(row, colInvLocation).trimmed();
-        if (searchItem(
+        if (searchStockItem(
                 cell(row, colItemCode), location.isEmpty() ? g().RevenueLocation : location, txtId->text())
             && !hasStockForQuantity(drugLookup().Item(), vb::Val(c.text))) {
             setCell(row, colQuantity, QString());
@@ -299,7 +266,7 @@ EnterResult frmCashAssessment::enterOxygenQuantity(CellEntry& c)
     if (priceMissing(row))
         return EnterResult::Stay;
     const double unitPrice = vb::Val(cell(row, colUnitPrice));
-    if (ask(QStringLiteral("Is this a PSI Oxygen?"))) {
+    if (askYesNo(QStringLiteral("Is this a PSI Oxygen?"))) {
         setCell(row, colPSIFlag, QStringLiteral("1"));
         entry->clearRow(row, colInitialReading, colTankNum);
         const int consumed
@@ -330,7 +297,7 @@ void frmCashAssessment::askStatHoliday(int row)
 {
     if (!g().isstat)
         return;
-    const bool stat = ask(QStringLiteral("Is it Stat/Holiday?"));
+    const bool stat = askYesNo(QStringLiteral("Is it Stat/Holiday?"));
     if (readLine(*mshflexEntry, row).isOxygenLine()) {
         if (stat)
             setCell(row, colAmount, numberText(vb::Val(cell(row, colAmount)) * 1.3));
