@@ -2,11 +2,13 @@
 
 #include "assessments/frmAssessmentClinical.h"
 #include "assessments/frmCashAssessment.h"
+#include "charges/frmPSIReading.h"
 #include "components/Drug.h"
 #include "components/ItemPickList.h"
 #include "components/ProgIds.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
+#include "platform/reports/frmReportViewer.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Keys.h"
 #include "services/frmTransaction_UserValidation.h"
@@ -149,4 +151,23 @@ void AssessmentBench::pickListed(const QString& number)
 QString AssessmentBench::counter(const QString& column)
 {
     return fx.value(QStringLiteral("SELECT %1 FROM STATION..tbRRChargeSlip").arg(column)).toString();
+}
+
+frmReportViewer* AssessmentBench::lastViewer()
+{
+    frmReportViewer* last = nullptr;
+    for (ui::FormBase* form : ui::forms().loaded())
+        if (auto* viewer = dynamic_cast<frmReportViewer*>(form))
+            last = viewer;
+    return last;
+}
+
+void AssessmentBench::readTank102(testing::UiResponder& ui)
+{
+    ui.onModal<frmPSIReading>([](frmPSIReading& dialog) {
+        dialog.txtTank->setText(QStringLiteral("102"));
+        dialog.LookUpTank();
+        dialog.txtLastReading->setText(QStringLiteral("1250"));
+        dialog.Save();
+    });
 }

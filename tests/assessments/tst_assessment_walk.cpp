@@ -4,6 +4,8 @@
 // oxygen line, save and print the slip, reprint it and revoke a line. With
 // the environment variable RR_SCREENSHOTS naming a folder, each window is
 // saved there as a PNG to look at.
+#include "AssessmentBench.h"
+
 #include "assessments/frmAssessmentClinical.h"
 #include "assessments/frmCashAssessment.h"
 #include "assessments/frmCdfViewing.h"
@@ -57,15 +59,6 @@ void enterAll(frmCashAssessment& w, const QStringList& texts)
     }
 }
 
-frmReportViewer* lastViewer()
-{
-    frmReportViewer* last = nullptr;
-    for (ui::FormBase* form : ui::forms().loaded())
-        if (auto* viewer = dynamic_cast<frmReportViewer*>(form))
-            last = viewer;
-    return last;
-}
-
 void validate(UiResponder& ui, bool cancelling)
 {
     ui.onModal<frmTransaction_UserValidation>([cancelling](frmTransaction_UserValidation& d) {
@@ -75,6 +68,23 @@ void validate(UiResponder& ui, bool cancelling)
             d.txtRemarks->setPlainText(QStringLiteral("PATIENT DECLINED"));
         gui::click(d.cmdOK);
     });
+}
+
+// Logs in, shows the main window at 1366x768 and opens the cash-basis demo
+// patient 24000103 in the workspace, as the patient search does (the
+// current patient set first).
+frmFinal& openWorkspace(testing::StartUpBench& bench)
+{
+    bench.loginUi.enterLogin(QStringLiteral("HN01"), QStringLiteral("1234"));
+    mdiOrMenu& main = ui::forms().get<mdiOrMenu>();
+    main.Timer1.stop();
+    main.resize(QSize(1366, 704));
+    main.show();
+    g().IDNum = QStringLiteral("24000103");
+    g().HospNum = QStringLiteral("100003");
+    frmFinal& workspace = frmFinal::OpenPatient(QStringLiteral("100003"), QStringLiteral("24000103"));
+    workspace.Timer1_Timer();
+    return workspace;
 }
 
 } // namespace
@@ -89,17 +99,7 @@ private Q_SLOTS:
         testing::StartUpBench bench;
         bench.setNurseSetup(QStringLiteral("CheckPNF"), QStringLiteral("0"));
         UiResponder ui;
-        bench.loginUi.enterLogin(QStringLiteral("HN01"), QStringLiteral("1234"));
-        mdiOrMenu& main = ui::forms().get<mdiOrMenu>();
-        main.Timer1.stop();
-        main.resize(QSize(1366, 704));
-        main.show();
-
-        // The patient search sets the current patient before it opens the workspace.
-        g().IDNum = QStringLiteral("24000103");
-        g().HospNum = QStringLiteral("100003");
-        frmFinal& workspace = frmFinal::OpenPatient(QStringLiteral("100003"), QStringLiteral("24000103"));
-        workspace.Timer1_Timer();
+        frmFinal& workspace = openWorkspace(bench);
         gui::click(workspace.cmdNextPatient[frmFinal::ActCashAssessment]);
         QVERIFY(ui::forms().isLoaded<frmCashAssessment>());
         frmCashAssessment& w = ui::forms().get<frmCashAssessment>();
@@ -144,7 +144,7 @@ private Q_SLOTS:
         validate(ui, false);
         gui::click(w.Command1[0]);
         QCOMPARE(ui.takeFailures(), QStringList());
-        frmReportViewer* slip = lastViewer();
+        frmReportViewer* slip = AssessmentBench::lastViewer();
         QVERIFY(slip);
         QCOMPARE(slip->windowTitle(), QStringLiteral("Print Assessment Slip"));
         slip->resize(1366, 704);
@@ -158,7 +158,7 @@ private Q_SLOTS:
         validate(ui, false);
         gui::click(w.cmdOption[0]);
         QCOMPARE(ui.takeFailures(), QStringList());
-        slip = lastViewer();
+        slip = AssessmentBench::lastViewer();
         QVERIFY(slip);
         QCOMPARE(slip->windowTitle(), QStringLiteral("Reprint Assessment Slip"));
         slip->Unload();
@@ -175,15 +175,7 @@ private Q_SLOTS:
     {
         testing::StartUpBench bench;
         UiResponder ui;
-        bench.loginUi.enterLogin(QStringLiteral("HN01"), QStringLiteral("1234"));
-        mdiOrMenu& main = ui::forms().get<mdiOrMenu>();
-        main.Timer1.stop();
-        main.resize(QSize(1366, 704));
-        main.show();
-        g().IDNum = QStringLiteral("24000103");
-        g().HospNum = QStringLiteral("100003");
-        frmFinal& workspace = frmFinal::OpenPatient(QStringLiteral("100003"), QStringLiteral("24000103"));
-        workspace.Timer1_Timer();
+        frmFinal& workspace = openWorkspace(bench);
         QVERIFY(workspace.cmdNextPatient[frmFinal::ActClinicalAssessment]->isEnabled());
         gui::click(workspace.cmdNextPatient[frmFinal::ActClinicalAssessment]);
         QVERIFY(ui::forms().isLoaded<frmAssessmentClinical>());
@@ -205,7 +197,7 @@ private Q_SLOTS:
         validate(ui, false);
         gui::click(w.Command1[0]);
         QCOMPARE(ui.takeFailures(), QStringList());
-        frmReportViewer* slip = lastViewer();
+        frmReportViewer* slip = AssessmentBench::lastViewer();
         QVERIFY(slip);
         slip->resize(1366, 704);
         shoot(slip, QStringLiteral("09-clinical-assessment-slip"));

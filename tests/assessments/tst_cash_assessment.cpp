@@ -42,15 +42,6 @@ struct CashBench : AssessmentBench
     }
 };
 
-frmReportViewer* lastViewer()
-{
-    frmReportViewer* last = nullptr;
-    for (ui::FormBase* form : ui::forms().loaded())
-        if (auto* viewer = dynamic_cast<frmReportViewer*>(form))
-            last = viewer;
-    return last;
-}
-
 void validateCancelling(UiResponder& ui, const QString& user)
 {
     ui.onModal<frmTransaction_UserValidation>([user](frmTransaction_UserValidation& d) {
@@ -183,12 +174,7 @@ private Q_SLOTS:
         UiResponder ui;
         bench.enterAll({ "OX", "O001" });
         ui.expect(QStringLiteral("Is this a PSI Oxygen?"), ui::vbYes);
-        ui.onModal<frmPSIReading>([](frmPSIReading& dialog) {
-            dialog.txtTank->setText(QStringLiteral("102"));
-            dialog.LookUpTank();
-            dialog.txtLastReading->setText(QStringLiteral("1250"));
-            dialog.Save();
-        });
+        AssessmentBench::readTank102(ui);
         QFETCH(int, answer);
         ui.expect(QStringLiteral("Is it Stat/Holiday?"), answer);
         bench.enter(QString());
@@ -211,12 +197,7 @@ private Q_SLOTS:
         ui.setAnyOrder(true);
         bench.enterAll({ "OX", "O001" });
         ui.expect(QStringLiteral("Is this a PSI Oxygen?"), ui::vbYes);
-        ui.onModal<frmPSIReading>([](frmPSIReading& dialog) {
-            dialog.txtTank->setText(QStringLiteral("102"));
-            dialog.LookUpTank();
-            dialog.txtLastReading->setText(QStringLiteral("1250"));
-            dialog.Save();
-        });
+        AssessmentBench::readTank102(ui);
         bench.enter(QString());
         bench.editAt(2, colDept);
         bench.enterAll({ "RR", "R001", "2" });
@@ -246,7 +227,7 @@ private Q_SLOTS:
                      .toDouble(),
             40.0);
         QCOMPARE(bench.fx.count("INVENTORY..tbInvStockcard", "RefNum = 'RR5001'"), 0);
-        frmReportViewer* slip = lastViewer();
+        frmReportViewer* slip = AssessmentBench::lastViewer();
         QVERIFY(slip);
         QCOMPARE(slip->windowTitle(), QStringLiteral("Print Assessment Slip"));
         QCOMPARE(bench.lines(), 1);
@@ -373,8 +354,8 @@ private Q_SLOTS:
             });
             gui::click(w.cmdOption[0]);
             QCOMPARE(ui.failures(), QStringList());
-            QVERIFY(lastViewer());
-            QCOMPARE(lastViewer()->windowTitle(), QStringLiteral("Reprint Assessment Slip"));
+            QVERIFY(AssessmentBench::lastViewer());
+            QCOMPARE(AssessmentBench::lastViewer()->windowTitle(), QStringLiteral("Reprint Assessment Slip"));
             QCOMPARE(bench.fx.count("STATION..tbRRAssessPrint", "AssessNum = 'RR4998'"), 1);
         }
         {
