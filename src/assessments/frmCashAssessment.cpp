@@ -5,8 +5,6 @@
 
 #include "assessments/AssessmentList.h"
 #include "assessments/AssessmentSave.h"
-#include "assessments/CdfSummary.h"
-#include "assessments/frmCdfViewing.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
 #include "platform/ui/FlexGrid.h"
@@ -17,7 +15,9 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Vb.h"
+#include "services/CdfSummary.h"
 #include "services/UserAccess.h"
+#include "services/frmCdfViewing.h"
 #include "services/modGlobals.h"
 
 #include <QGroupBox>
@@ -199,7 +199,7 @@ void frmCashAssessment::Form_Load()
     txtEntry->clear();
     modGlobals::LoadStationSettings();
     ResetEntryGrid();
-    cmdCDF->setEnabled(assessments::ComputeCDF(g().IDNum, g().HospNum));
+    cmdCDF->setEnabled(services::ComputeCDF(g().IDNum, g().HospNum));
 }
 
 void frmCashAssessment::Form_Activate()

@@ -8,7 +8,6 @@
 
 #include "assessments/frmAssessmentClinical.h"
 #include "assessments/frmCashAssessment.h"
-#include "assessments/frmCdfViewing.h"
 #include "assessments/frmClinicalAssessmentRemarks.h"
 #include "charges/frmPSIReading.h"
 #include "platform/reports/frmReportViewer.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "platform/vb/Vb.h"
+#include "services/frmCdfViewing.h"
 #include "services/frmTransaction_UserValidation.h"
 #include "services/modGlobals.h"
 #include "shell/mdiOrMenu.h"

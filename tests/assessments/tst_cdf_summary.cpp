@@ -3,9 +3,11 @@
 // enabled, and the viewer's amounts.
 #include "AssessmentBench.h"
 
-#include "assessments/CdfSummary.h"
 #include "assessments/frmCashAssessment.h"
-#include "assessments/frmCdfViewing.h"
+#include "charges/frmCharge.h"
+#include "services/CdfSummary.h"
+#include "services/frmCdfViewing.h"
+#include "services/modGlobals.h"
 #include "support/GuiDriver.h"
 #include "support/SuiteFixture.h"
 #include "support/TestRegistry.h"
@@ -15,9 +17,9 @@
 #include <QPushButton>
 #include <QTest>
 
-using assessments::CdfRowKind;
+using services::CdfRowKind;
 
-Q_DECLARE_METATYPE(assessments::CdfRowKind)
+Q_DECLARE_METATYPE(services::CdfRowKind)
 
 namespace {
 
@@ -91,7 +93,7 @@ private Q_SLOTS:
         QFETCH(QString, item);
         QFETCH(QString, drCr);
         QFETCH(QString, lgrp);
-        QTEST(assessments::classifyCdfRow(revenue, item, drCr, lgrp), "kind");
+        QTEST(services::classifyCdfRow(revenue, item, drCr, lgrp), "kind");
     }
 
     // Charges 1000 with credits 300 (a payment of 100 and a CDF payment of
@@ -118,7 +120,7 @@ private Q_SLOTS:
         fx.insert("BILLING..tbParsCDFTransaction", { { "hospnum", "200001" }, { "amount", 600 } });
         fx.insert("BILLING..tbParsCDFTransaction", { { "hospnum", "200001" }, { "amount", 400 } });
         fx.insert("BILLING..tbParsCDFUtilized", { { "HospNum", "200001" }, { "Amount", 50 } });
-        const assessments::CdfResult r = assessments::computeCdf(fx.db(), idNum, "200001");
+        const services::CdfResult r = services::computeCdf(fx.db(), idNum, "200001");
         QCOMPARE(r.figures.hospBill, 700.0);
         QCOMPARE(r.figures.totalCdf, 1000.0);
         QCOMPARE(r.figures.paidCdf, 250.0);
@@ -132,12 +134,12 @@ private Q_SLOTS:
     {
         testing::SuiteFixture fx;
         fx.insert("BILLING..tbParsCDFUtilized", { { "HospNum", "200001" }, { "Amount", 50 } });
-        assessments::CdfResult r = assessments::computeCdf(fx.db(), "24009001", "200001");
+        services::CdfResult r = services::computeCdf(fx.db(), "24009001", "200001");
         QCOMPARE(r.figures.hospBill, 0.0);
         QCOMPARE(r.figures.cdfBalance, -50.0);
         QVERIFY(!r.hasBalance);
         fx.insert("BILLING..tbParsCDFTransaction", { { "hospnum", "200001" }, { "amount", 50 } });
-        r = assessments::computeCdf(fx.db(), "24009001", "200001");
+        r = services::computeCdf(fx.db(), "24009001", "200001");
         QCOMPARE(r.figures.cdfBalance, 0.0);
         QVERIFY(!r.hasBalance);
     }
@@ -158,6 +160,19 @@ private Q_SLOTS:
         QCOMPARE(ui.failures(), QStringList());
         QCOMPARE(balance, QStringLiteral("4,000.00"));
         QCOMPARE(frmCdfViewing::amountText(-1234.5), QStringLiteral("(1,234.50)"));
+    }
+
+    // The charge entry offers the same summary at its load.
+    void chargeEntryEnablesItsCdfButton()
+    {
+        AssessmentBench bench;
+        g().IDNum = QStringLiteral("24000103");
+        g().HospNum = QStringLiteral("100003");
+        workspace::PreparedWindow prepared;
+        prepared.header.txtId = g().IDNum;
+        prepared.header.txtPno = g().HospNum;
+        frmCharge::ShowPrepared(prepared);
+        QVERIFY(ui::forms().get<frmCharge>().cmdCDF->isEnabled());
     }
 };
 

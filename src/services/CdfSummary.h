@@ -10,7 +10,7 @@ namespace data {
 class Connection;
 }
 
-namespace assessments {
+namespace services {
 
 struct CdfFigures
 {
@@ -49,4 +49,4 @@ bool ComputeCDF(const QString& idNum, const QString& hospNum);
 // The figures of the last computation (zeros before the first).
 const CdfFigures& lastCdfFigures();
 
-} // namespace assessments
+} // namespace services

@@ -1,7 +1,7 @@
-#include "assessments/frmCdfViewing.h"
+#include "services/frmCdfViewing.h"
 
-#include "assessments/CdfSummary.h"
 #include "platform/ui/Guard.h"
+#include "services/CdfSummary.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -47,7 +47,7 @@ QString frmCdfViewing::amountText(double value)
 
 void frmCdfViewing::Form_Load()
 {
-    const assessments::CdfFigures& f = assessments::lastCdfFigures();
+    const services::CdfFigures& f = services::lastCdfFigures();
     txtHospBill->setText(amountText(f.hospBill));
     txtTotalCDF->setText(amountText(f.totalCdf));
     txtPaidCDF->setText(amountText(f.paidCdf));

@@ -1,4 +1,4 @@
-#include "assessments/CdfSummary.h"
+#include "services/CdfSummary.h"
 
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
@@ -7,7 +7,7 @@
 #include <QSet>
 #include <cmath>
 
-namespace assessments {
+namespace services {
 namespace {
 
 CdfFigures& stored()
@@ -130,4 +130,4 @@ const CdfFigures& lastCdfFigures()
     return stored();
 }
 
-} // namespace assessments
+} // namespace services
