@@ -102,7 +102,7 @@ data::Recordset frmAssessmentClinical::listRows() const
 
 std::vector<int> frmAssessmentClinical::listWidths() const
 {
-    return { 1, 1000, 2500, 1000, 1000, g().IsShowAmount ? 3000 : 0, 1000, 1000, 2500, 2000, 1000, 1000,
+    return { 1, 1000, 2500, 1000, 1000, g().IsShowAmount ? 3000 : 0, 1000, 1000, 2200, 1900, 1000, 1000,
         4000 };
 }
 

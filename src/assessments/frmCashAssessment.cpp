@@ -266,10 +266,10 @@ data::Recordset frmCashAssessment::listRows() const
 }
 
 // Line, patient, department, item, description, number, quantity, user,
-// date, amount, status; the date and time column is as wide as its values.
+// date, amount, status; the user and date columns as wide as their values, so that the status shows.
 std::vector<int> frmCashAssessment::listWidths() const
 {
-    return { 1, 1000, 2500, 1000, 1000, g().IsShowAmount ? 3000 : 0, 1000, 1000, 2500, 2000, 1000, 1000 };
+    return { 1, 1000, 2500, 1000, 1000, g().IsShowAmount ? 3000 : 0, 1000, 1000, 2200, 1900, 1000, 1000 };
 }
 
 assessments::AssessmentListWindow frmCashAssessment::listWindow()
