@@ -32,6 +32,10 @@ ALLOWED=(
     "clinical/ -> workspace/frmFinal.h"
     # The receivable update is the charge entry window over its own patient.
     "receivables/ -> charges/"
+    # The assessments take the workspace's header and price their lines,
+    # number, print and pick oxygen readings as charge posting does.
+    "assessments/ -> workspace/WorkspaceHooks.h"
+    "assessments/ -> charges/"
     # Saving an order reads the orders cart.
     "submission/ -> ordering/OrdersCart.h"
     # Where the workspace hooks are wired to the code behind them.
@@ -41,6 +45,7 @@ ALLOWED=(
     "workspace/WorkspaceHooks.cpp -> results/"
     "workspace/WorkspaceHooks.cpp -> requests/"
     "workspace/WorkspaceHooks.cpp -> clinical/"
+    "workspace/WorkspaceHooks.cpp -> assessments/"
     "shell/ShellHooks.cpp -> charges/"
     "shell/ShellHooks.cpp -> results/"
     "shell/ShellHooks.cpp -> receivables/"

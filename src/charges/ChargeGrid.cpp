@@ -61,4 +61,24 @@ std::vector<ChargeLine> completeLines(const ui::FlexGrid& grid)
     return lines;
 }
 
+bool lineHasEntries(const ui::FlexGrid& grid, int row)
+{
+    for (int col = colDept; col < grid.Cols(); ++col) {
+        if (!grid.TextMatrix(row, col).trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+bool itemOnOtherLine(const ui::FlexGrid& grid, int row, const QString& code)
+{
+    const QString dept = grid.TextMatrix(row, colDept).trimmed();
+    for (int other = 1; other < grid.Rows(); ++other) {
+        if (other != row && grid.TextMatrix(other, colDept).trimmed() == dept
+            && grid.TextMatrix(other, colItemCode).trimmed() == code.trimmed())
+            return true;
+    }
+    return false;
+}
+
 } // namespace charges

@@ -73,5 +73,10 @@ struct ChargeLine
 ChargeLine readLine(const ui::FlexGrid& grid, int row);
 // Every complete line of the grid, from row 1 down, in grid order.
 std::vector<ChargeLine> completeLines(const ui::FlexGrid& grid);
+// Any cell of `row` right of the line number holds more than blanks.
+bool lineHasEntries(const ui::FlexGrid& grid, int row);
+// A line other than `row` holds `row`'s department with item `code`
+// (trimmed), wherever it stands.
+bool itemOnOtherLine(const ui::FlexGrid& grid, int row, const QString& code);
 
 } // namespace charges

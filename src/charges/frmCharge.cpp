@@ -17,7 +17,9 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Conversion.h"
+#include "services/CdfSummary.h"
 #include "services/clsSettings.h"
+#include "services/frmCdfViewing.h"
 #include "services/modGlobals.h"
 #include "workspace/frmFinal.h"
 
@@ -247,6 +249,7 @@ void frmCharge::buildControls()
     cmdCDF->setObjectName(QStringLiteral("cmdCDF"));
     cmdCDF->setEnabled(false);
     place(cmdCDF, 13480, 8820, 960, 405);
+    ui::connectGuarded(cmdCDF, &QPushButton::clicked, this, [] { ui::forms().showModal<frmCdfViewing>(); });
 
     ui::connectGuarded(mshflexList, &ui::FlexGrid::Click, this, [this] { mshflexList_Click(); });
     ui::connectGuarded(mshflexList, &ui::FlexGrid::DblClick, this, [this] { cmdOption_Click(1); });
@@ -273,8 +276,7 @@ void frmCharge::LoadSequence()
     txtEntry->clear();
     modGlobals::LoadStationSettings();
     ResetEntryGrid();
-    // No CDF balance can be computed for the header's patient here.
-    cmdCDF->setEnabled(false);
+    cmdCDF->setEnabled(services::ComputeCDF(g().IDNum, g().HospNum));
 }
 
 void frmCharge::ResetEntryGrid()
@@ -474,24 +476,12 @@ bool frmCharge::CompleteRow(int row) const
 
 bool frmCharge::QualifiedRow(int row) const
 {
-    for (int col = colDept; col < mshflexEntry->Cols(); ++col) {
-        if (!cell(row, col).trimmed().isEmpty())
-            return true;
-    }
-    return false;
+    return lineHasEntries(*mshflexEntry, row);
 }
 
-// Another line of the same department with the same item, wherever it stands.
 bool frmCharge::Check_Code(const QString& code) const
 {
-    const int current = mshflexEntry->Row();
-    const QString dept = cell(current, colDept).trimmed();
-    for (int row = 1; row < mshflexEntry->Rows(); ++row) {
-        if (row != current && cell(row, colDept).trimmed() == dept
-            && cell(row, colItemCode).trimmed() == code.trimmed())
-            return true;
-    }
-    return false;
+    return itemOnOtherLine(*mshflexEntry, mshflexEntry->Row(), code);
 }
 
 bool frmCharge::DepartmentExists(const QString& code) const

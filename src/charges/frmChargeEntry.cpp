@@ -3,6 +3,7 @@
 // these as its column rules and moves on after them (MoveOn) or leaves the
 // editor where it is (Stay).
 #include "charges/ChargePricing.h"
+#include "charges/LineEntrySteps.h"
 #include "charges/frmCharge.h"
 #include "charges/frmDoctorsFee.h"
 #include "charges/frmPSIReading.h"
@@ -29,34 +30,6 @@ using ui::EnterResult;
 namespace {
 
 const QString kNotification = QStringLiteral("Notification");
-const QString kConfirmation = QStringLiteral("Confirmation");
-
-components::ICodeSearch& codeSearch()
-{
-    if (!g().CodeSearch)
-        throw data::Error(QStringLiteral("The code search is not available."));
-    return *g().CodeSearch;
-}
-
-components::IDrug& drugLookup()
-{
-    if (!g().DrugLookup)
-        throw data::Error(QStringLiteral("The item search is not available."));
-    return *g().DrugLookup;
-}
-
-bool ask(const QString& prompt)
-{
-    return ui::MsgBox(prompt, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, kConfirmation)
-        == ui::vbYes;
-}
-
-bool searchItem(const QString& code, const QString& location, const QString& idNum)
-{
-    if (Settings().InventoryRoomClassRate())
-        return drugLookup().SearchDrug(code, location, idNum);
-    return drugLookup().SearchDrug(code, location);
-}
 
 } // namespace
 
@@ -95,26 +68,9 @@ bool frmCharge::zeroPriceRefused(CellEntry& c)
 
 EnterResult frmCharge::enterDepartment(CellEntry& c)
 {
-    const QString old = cell(c.row, colDept);
-    setCell(c.row, colDept, c.text);
-    if (!DepartmentExists(c.text.trimmed())) {
-        ui::MsgBox(
-            QStringLiteral("Department code does not exist! Please refer to the list of department codes."),
-            ui::vbInformation, QStringLiteral("Notification!"));
-        setCell(c.row, colDept, old);
-        return EnterResult::Stay;
-    }
-    const QString description = cell(c.row, colDescription);
-    if (!old.isEmpty() && old != c.text && !description.trimmed().isEmpty()) {
-        if (!ask(QStringLiteral("This will remove ") + description + QStringLiteral(".\r\n\r\n")
-                + QStringLiteral("Are you sure you want to continue?"))) {
-            setCell(c.row, colDept, old);
-            c.text = old;
-            return EnterResult::Stay;
-        }
-        clearLine(c.row, colItemCode, mshflexEntry->Cols() - 1);
-    }
-    return EnterResult::MoveOn;
+    return enterDepartmentCode(
+        *entry, c, [this](const QString& code) { return DepartmentExists(code); },
+        QStringLiteral("Department code does not exist! Please refer to the list of department codes."));
 }
 
 // ---------------------------------------------------------------------------
@@ -145,7 +101,7 @@ EnterResult frmCharge::enterStockItem(CellEntry& c)
         if (c.text.isEmpty())
             return EnterResult::Stay;
     }
-    if (!searchItem(c.text, location, txtId->text())) {
+    if (!searchStockItem(c.text, location, txtId->text())) {
         ui::MsgBox(
             typed ? QStringLiteral("Code does not exist!") : QStringLiteral("Item code does not exist!"),
             ui::vbInformation, kNotification);
@@ -308,7 +264,7 @@ EnterResult frmCharge::enterQuantity(CellEntry& c)
     // The stock of the line's own item at the line's own location.
     const QString location = cell(row, colInvLocation).trimmed();
     if (g().AllowZeroOnHand && !location.isEmpty()) {
-        if (searchItem(cell(row, colItemCode), location, txtId->text())
+        if (searchStockItem(cell(row, colItemCode), location, txtId->text())
             && !hasStockForQuantity(drugLookup().Item(), vb::Val(c.text)))
             return refuse(QString(), true);
     }
@@ -322,7 +278,7 @@ EnterResult frmCharge::enterOxygenQuantity(CellEntry& c)
 {
     const int row = c.row;
     const double unitPrice = vb::Val(cell(row, colUnitPrice));
-    if (ask(QStringLiteral("Is this a PSI Oxygen?"))) {
+    if (askYesNo(QStringLiteral("Is this a PSI Oxygen?"))) {
         setCell(row, colPSIFlag, QStringLiteral("1"));
         clearLine(row, colInitialReading, colTankNum);
         const int consumed
@@ -349,7 +305,7 @@ void frmCharge::askStatHoliday(int row)
 {
     if (!g().isstat)
         return;
-    const bool stat = ask(QStringLiteral("Is it Stat/Holiday?"));
+    const bool stat = askYesNo(QStringLiteral("Is it Stat/Holiday?"));
     setCell(row, colAmount,
         numberText(
             statHolidayAmount(vb::Val(cell(row, colQuantity)), vb::Val(cell(row, colUnitPrice)), stat)));

@@ -3,6 +3,7 @@
 // one of them replaces the body of its function here with the real call.
 #include "workspace/WorkspaceHooks.h"
 
+#include "assessments/AssessmentHooks.h"
 #include "charges/ChargeEntryHooks.h"
 #include "clinical/ClinicalPages.h"
 #include "requests/RequestHooks.h"
@@ -116,8 +117,14 @@ void showPostDiet() { } // frmPostDiet
 void showAdministeredMeds() { } // frmAdministeredMeds
 
 // ---- assessments ----
-void showCashAssessment(const PreparedWindow&) { } // frmCashAssessment
-void showClinicalAssessment(const PreparedWindow&) { } // frmAssessmentClinical
+void showCashAssessment(const PreparedWindow& prepared) // frmCashAssessment
+{
+    assessments::showCashAssessment(prepared);
+}
+void showClinicalAssessment(const PreparedWindow& prepared) // frmAssessmentClinical
+{
+    assessments::showClinicalAssessment(prepared);
+}
 
 // ---- discharge ----
 void showDischargeMenu(const QString&, const QString&) { } // frmDischargeMenu

@@ -1,0 +1,631 @@
+// The cash assessment window: layout, opening, loading, the entry grid's
+// rules, the list of assessments entered and the buttons. The line entry is
+// frmCashAssessmentEntry.cpp.
+#include "assessments/frmCashAssessment.h"
+
+#include "assessments/AssessmentList.h"
+#include "assessments/AssessmentSave.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Recordset.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/GridLineEditor.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/KeyRules.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Vb.h"
+#include "services/CdfSummary.h"
+#include "services/UserAccess.h"
+#include "services/frmCdfViewing.h"
+#include "services/modGlobals.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+using namespace charges;
+
+namespace {
+
+const QString kEntryFormat
+    = QStringLiteral("<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ");
+constexpr int kEntryColumns = ChargeColumnCount; // 15 to 18 unused here
+const QString kNotification = QStringLiteral("Notification");
+
+} // namespace
+
+frmCashAssessment::frmCashAssessment()
+{
+    setCaption(QStringLiteral("Cash Assessment Entry"));
+    buildControls();
+    configureEditor();
+}
+
+frmCashAssessment::~frmCashAssessment() = default;
+
+// ---------------------------------------------------------------------------
+// Opening
+// ---------------------------------------------------------------------------
+
+void frmCashAssessment::ShowPrepared(const workspace::PreparedWindow& prepared)
+{
+    ui::forms().get<frmCashAssessment>().applyPrepared(prepared);
+}
+
+void frmCashAssessment::applyPrepared(const workspace::PreparedWindow& prepared)
+{
+    lvwDepartments->clear();
+    for (const auto& [code, name] : prepared.departments)
+        new QTreeWidgetItem(lvwDepartments, { code, name });
+    lblDeptCode->setText(prepared.stationCode);
+    if (!prepared.caption.isEmpty())
+        setCaption(prepared.caption);
+    copy(prepared.header);
+    Show();
+    Get_Charges();
+    PutTextBox(colDept, mshflexEntry->Row() > 0 ? mshflexEntry->Row() : 1);
+}
+
+ChargePatient frmCashAssessment::patient() const
+{
+    return { txtId->text(), txtRoom->text() };
+}
+
+// ---------------------------------------------------------------------------
+// Controls
+// ---------------------------------------------------------------------------
+
+void frmCashAssessment::buildControls()
+{
+    setMinimumSize(1000, 660);
+    resize(1180, 700);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(6, 6, 6, 6);
+    page->addWidget(build(this));
+
+    // Departments | entry grid over the message.
+    auto* middle = new QHBoxLayout;
+    auto* fraDepartments = new QGroupBox(QStringLiteral("Department Codes"), this);
+    auto* departmentsBox = new QVBoxLayout(fraDepartments);
+    lvwDepartments = new QTreeWidget(fraDepartments);
+    lvwDepartments->setObjectName(QStringLiteral("lvwDepartments"));
+    lvwDepartments->setHeaderLabels({ QStringLiteral("Code"), QStringLiteral("Department") });
+    lvwDepartments->setRootIsDecorated(false);
+    lvwDepartments->setColumnWidth(0, 50);
+    departmentsBox->addWidget(lvwDepartments);
+    lblDeptCode = new QLabel(fraDepartments);
+    lblDeptCode->setObjectName(QStringLiteral("lblDeptCode"));
+    departmentsBox->addWidget(lblDeptCode);
+    fraDepartments->setFixedWidth(240);
+    middle->addWidget(fraDepartments);
+
+    auto* entryColumn = new QVBoxLayout;
+    auto* fraEntry = new QGroupBox(this);
+    auto* entryBox = new QVBoxLayout(fraEntry);
+    mshflexEntry = new ui::FlexGrid(fraEntry);
+    mshflexEntry->setObjectName(QStringLiteral("mshflexEntry"));
+    entryBox->addWidget(mshflexEntry);
+    txtEntry = new QLineEdit(fraEntry);
+    txtEntry->setObjectName(QStringLiteral("txtEntry"));
+    txtEntry->setFrame(false);
+    QFont bold = txtEntry->font();
+    bold.setBold(true);
+    txtEntry->setFont(bold);
+    entryColumn->addWidget(fraEntry, 1);
+    auto* fraMessage = new QGroupBox(QStringLiteral("Message"), this);
+    auto* messageBox = new QVBoxLayout(fraMessage);
+    lblMessage = new QLabel(fraMessage);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    messageBox->addWidget(lblMessage);
+    entryColumn->addWidget(fraMessage);
+    middle->addLayout(entryColumn, 1);
+    page->addLayout(middle, 1);
+
+    // The assessments entered | the buttons.
+    auto* bottom = new QHBoxLayout;
+    fraList = new QGroupBox(QStringLiteral("List of Cash Assessment Entered"), this);
+    auto* listBox = new QVBoxLayout(fraList);
+    listPages = new QStackedWidget(fraList);
+    mshflexList = new ui::FlexGrid(listPages);
+    mshflexList->setObjectName(QStringLiteral("mshflexList"));
+    mshflexList->setSelectionMode(ui::flexSelectionByRow);
+    listPages->addWidget(mshflexList);
+    txtMessage = new QLineEdit(QStringLiteral("No Assessment Entered"), listPages);
+    txtMessage->setObjectName(QStringLiteral("txtMessage"));
+    txtMessage->setReadOnly(true);
+    txtMessage->setAlignment(Qt::AlignCenter);
+    listPages->addWidget(txtMessage);
+    listBox->addWidget(listPages, 1);
+    lblNote = new QLabel(
+        QStringLiteral("Note  :  To cancel assessment, click on the list of cash assessment entered.Use the "
+                       "Arrow Keys to choose and then press the Enter Key or Double Click the Assessment.."),
+        fraList);
+    lblNote->setWordWrap(true);
+    listBox->addWidget(lblNote);
+    bottom->addWidget(fraList, 1);
+
+    auto* buttons = new QVBoxLayout;
+    const char* captions[] = { "&Save", "&Ignore", "E&xit", "&Refresh", "&Delete" };
+    const int order[] = { 0, 4, 1, 3, 2 }; // top to bottom
+    for (const int index : order) {
+        Command1[index] = new QPushButton(QLatin1String(captions[index]), this);
+        Command1[index]->setObjectName(QStringLiteral("Command1_%1").arg(index));
+        Command1[index]->setAutoDefault(false);
+        Command1[index]->setMinimumWidth(150);
+        buttons->addWidget(Command1[index]);
+        ui::connectGuarded(
+            Command1[index], &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
+    }
+    buttons->addStretch(1);
+    auto* options = new QHBoxLayout;
+    const char* optionCaptions[] = { "Reprint", "Revoke" };
+    for (int i = 0; i < 2; ++i) {
+        cmdOption[i] = new QPushButton(QLatin1String(optionCaptions[i]), this);
+        cmdOption[i]->setObjectName(QStringLiteral("cmdOption_%1").arg(i));
+        cmdOption[i]->setAutoDefault(false);
+        cmdOption[i]->setEnabled(false);
+        options->addWidget(cmdOption[i]);
+        ui::connectGuarded(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+    }
+    buttons->addLayout(options);
+    cmdCDF = new QPushButton(QStringLiteral("CDF"), this);
+    cmdCDF->setObjectName(QStringLiteral("cmdCDF"));
+    cmdCDF->setAutoDefault(false);
+    cmdCDF->setEnabled(false);
+    buttons->addWidget(cmdCDF);
+    bottom->addLayout(buttons);
+    page->addLayout(bottom, 1);
+
+    ui::connectGuarded(cmdCDF, &QPushButton::clicked, this, [] { ui::forms().showModal<frmCdfViewing>(); });
+    ui::connectGuarded(mshflexList, &ui::FlexGrid::Click, this, [this] { mshflexList_Click(); });
+    ui::connectGuarded(mshflexList, &ui::FlexGrid::DblClick, this, [this] { cmdOption_Click(1); });
+
+    entry = new ui::GridLineEditor(mshflexEntry, txtEntry, this);
+}
+
+// ---------------------------------------------------------------------------
+// Loading, the grid reset and the list
+// ---------------------------------------------------------------------------
+
+void frmCashAssessment::Form_Load()
+{
+    txtEntry->clear();
+    modGlobals::LoadStationSettings();
+    ResetEntryGrid();
+    cmdCDF->setEnabled(services::ComputeCDF(g().IDNum, g().HospNum));
+}
+
+void frmCashAssessment::Form_Activate()
+{
+    ui::guard([this] { Get_Charges(); });
+}
+
+void frmCashAssessment::ResetEntryGrid()
+{
+    ui::FlexGrid* grid = mshflexEntry;
+    entry->hideEditor();
+    grid->setRedraw(false);
+    grid->Clear();
+    grid->setRows(2);
+    grid->setCols(kEntryColumns);
+    grid->setFormatString(kEntryFormat);
+    grid->setTextMatrix(1, colLineNo, vb::Str(1));
+    const bool showAmount = g().IsShowAmount;
+    grid->setColWidth(colQuantity, 1000);
+    grid->setColWidth(colLineNo, grid->ColWidth(colDescription) / 3 + 50);
+    grid->setColWidth(colDept, grid->ColWidth(colLineNo) * 2 - 300);
+    grid->setColWidth(colItemCode, grid->ColWidth(colLineNo) * 2 - 300);
+    grid->setColWidth(colDescription, grid->ColWidth(colQuantity) * 4);
+    grid->setColWidth(colUnitPrice, showAmount ? 1000 : 0);
+    grid->setColWidth(colAmount, showAmount ? 1000 : 0);
+    for (int col = colInvLocation; col <= colPackageUnitPrice; ++col)
+        grid->setColWidth(col, 1);
+    for (int col = colPSIFlag; col < kEntryColumns; ++col)
+        grid->setColWidth(col, 0);
+    grid->setRedraw(true);
+    entry->setLineEndColumn(g().IsShowAmount && g().isAllowEditAmount ? colAmount : colQuantity);
+    mshflexList->setEnabled(false);
+    cmdOption[0]->setEnabled(false);
+    cmdOption[1]->setEnabled(false);
+    PutTextBox(colDept, 1);
+}
+
+void frmCashAssessment::Get_Charges()
+{
+    ui::FlexGrid* list = mshflexList;
+    list->setRedraw(false);
+    list->Clear();
+    list->setRows(2);
+    const std::vector<int> widths = listWidths();
+    list->setCols(int(widths.size()));
+    const data::Recordset rs = listRows();
+    const bool hasRows = !rs.EOF();
+    if (hasRows)
+        list->setFromRecordset(rs);
+    for (int col = 0; col < int(widths.size()) && col < list->Cols(); ++col)
+        list->setColWidth(col, widths[col]);
+    list->setRedraw(true);
+    list->setEnabled(hasRows);
+    listPages->setCurrentWidget(hasRows ? static_cast<QWidget*>(mshflexList) : txtMessage);
+    if (hasRows) {
+        cmdOption[1]->setVisible(true);
+        list->setRow(1);
+    }
+}
+
+data::Recordset frmCashAssessment::listRows() const
+{
+    return modGlobals::db().call(QStringLiteral("STATION..sp_RR_AssessmentStatus"), { txtId->text() });
+}
+
+// Line, patient, department, item, description, number, quantity, user,
+// date, amount, status; the user and date columns as wide as their values, so that the status shows.
+std::vector<int> frmCashAssessment::listWidths() const
+{
+    return { 1, 1000, 2500, 1000, 1000, g().IsShowAmount ? 3000 : 0, 1000, 1000, 2200, 1900, 1000, 1000 };
+}
+
+assessments::AssessmentListWindow frmCashAssessment::listWindow()
+{
+    assessments::AssessmentListWindow window;
+    window.list = mshflexList;
+    window.header = chargeHeader(lblDeptCode->text());
+    window.revokeButton = cmdOption[1];
+    window.reload = [this] { Get_Charges(); };
+    return window;
+}
+
+frmCashAssessment::WindowTexts frmCashAssessment::windowTexts() const
+{
+    return { QStringLiteral("Are you sure to leave Cash Assessment?"),
+        QStringLiteral("Row cannot be deleted because there are no entries yet."),
+        QStringLiteral("Are you sure to delete the request?"), QStringLiteral("MESSAGE") };
+}
+
+// ---------------------------------------------------------------------------
+// The grid line editor
+// ---------------------------------------------------------------------------
+
+void frmCashAssessment::configureEditor()
+{
+    // The editor works on the visible columns: the working columns right of
+    // the amount are never typed into.
+    entry->setColumnRange(colDept, colAmount);
+    entry->setAppendOnLeaveBelow(colInvLocation + 1);
+    entry->setRowNumberColumn(colLineNo);
+    entry->setRowNumberText([](int row) { return vb::Str(row); });
+    entry->setRowComplete([this](int row) {
+        const int limit = g().AssessmentMaxItems;
+        return (limit == 0 || mshflexEntry->Rows() <= limit) && CompleteRow(row);
+    });
+    entry->setLockedCheck([this](int row, int col) { return ExcemptCol(row, col); });
+    entry->setCanEdit([this](int row, int col) {
+        if (col > colDept && cell(row, colDept).isEmpty())
+            return false;
+        return !(col > colDescription && cell(row, colDescription).isEmpty());
+    });
+    entry->setOnPlaced([this](int, int col) { showPrompt(col); });
+
+    const int maxLengths[] = { 0, 3, 8, 35, 0, 0, 0 };
+    for (int col = colDept; col <= colAmount; ++col) {
+        ui::ColumnRule& rule = entry->column(col);
+        rule.maxLength = maxLengths[col];
+        rule.numeric = col == colQuantity;
+        rule.upperCase = col != colQuantity;
+    }
+    // A failing step shows the error box; what it wrote stays, the editor stays.
+    auto step = [this](ui::EnterResult (frmCashAssessment::*handler)(ui::CellEntry&)) {
+        return [this, handler](ui::CellEntry& c) {
+            return ui::guard([&] { return (this->*handler)(c); }, ui::EnterResult::Stay);
+        };
+    };
+    entry->column(colDept).validate = step(&frmCashAssessment::enterDepartment);
+    entry->column(colItemCode).validate = step(&frmCashAssessment::enterItem);
+    entry->column(colQuantity).validate = step(&frmCashAssessment::enterQuantity);
+    entry->column(colUnitPrice).validate = step(&frmCashAssessment::enterUnitPrice);
+}
+
+// Columns 3 and 6 always; the unit price unless the line is a doctor's or the
+// hospital allows editing amounts.
+bool frmCashAssessment::ExcemptCol(int row, int col) const
+{
+    if (col == colDescription || col == colAmount)
+        return true;
+    if (col == colUnitPrice)
+        return !(cell(row, colDept) == QLatin1String("MD") || g().isAllowEditAmount);
+    return false;
+}
+
+QString frmCashAssessment::prompt(int col) const
+{
+    switch (col) {
+    case colDept:
+        return QStringLiteral("Enter Department Code.");
+    case colItemCode:
+        return QStringLiteral(
+            "Enter the Service Code or First letters of Service Name then Press the <Enter> Key");
+    case colQuantity:
+        return QStringLiteral("Enter quantity to charge.");
+    case colUnitPrice:
+        return QStringLiteral("Enter unit price.");
+    default:
+        return {};
+    }
+}
+
+// Columns without a prompt leave the last one standing.
+void frmCashAssessment::showPrompt(int col)
+{
+    const QString text = prompt(col);
+    if (!text.isEmpty())
+        lblMessage->setText(text);
+}
+
+void frmCashAssessment::PutTextBox(int col, int row)
+{
+    entry->editCell(row, col);
+}
+
+bool frmCashAssessment::CompleteRow(int row) const
+{
+    return readLine(*mshflexEntry, row).isComplete();
+}
+
+bool frmCashAssessment::QualifiedRow(int row) const
+{
+    return lineHasEntries(*mshflexEntry, row);
+}
+
+bool frmCashAssessment::Check_Code(const QString& code) const
+{
+    return itemOnOtherLine(*mshflexEntry, mshflexEntry->Row(), code);
+}
+
+bool frmCashAssessment::DepartmentExists(const QString& code) const
+{
+    if (code.trimmed().isEmpty())
+        return false;
+    for (int i = 0; i < lvwDepartments->topLevelItemCount(); ++i) {
+        if (lvwDepartments->topLevelItem(i)->text(0).trimmed() == code.trimmed())
+            return true;
+    }
+    return false;
+}
+
+// F3: no question. The current line goes (the only line is emptied instead);
+// the lines are numbered again and the editor goes to the last line.
+void frmCashAssessment::DeleteRow(int row)
+{
+    if (row < 1 || row >= mshflexEntry->Rows())
+        return;
+    if (mshflexEntry->Rows() > 2)
+        mshflexEntry->RemoveItem(row);
+    else
+        entry->clearRow(row, colDept);
+    renumber();
+    PutTextBox(colDept, mshflexEntry->Rows() - 1);
+}
+
+void frmCashAssessment::renumber()
+{
+    for (int r = 1; r < mshflexEntry->Rows(); ++r)
+        setCell(r, colLineNo, vb::Str(r));
+}
+
+QString frmCashAssessment::cell(int row, int col) const
+{
+    return mshflexEntry->TextMatrix(row, col);
+}
+
+void frmCashAssessment::setCell(int row, int col, const QString& text)
+{
+    mshflexEntry->setTextMatrix(row, col, text);
+}
+
+// ---------------------------------------------------------------------------
+// Buttons and keys
+// ---------------------------------------------------------------------------
+
+void frmCashAssessment::Command1_Click(int Index)
+{
+    switch (Index) {
+    case 0:
+        saveAssessment();
+        break;
+    case 1:
+        ignoreAll();
+        break;
+    case 2: {
+        const QString question = windowTexts().exitQuestion;
+        if (question.isEmpty()
+            || ui::MsgBox(question, ui::vbQuestion | ui::vbYesNo, QStringLiteral("Confirmation"))
+                == ui::vbYes)
+            Unload();
+        break;
+    }
+    case 3:
+        Get_Charges();
+        break;
+    case 4:
+        deleteLine();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmCashAssessment::cmdOption_Click(int Index)
+{
+    assessments::AssessmentListWindow window = listWindow();
+    if (Index == 0)
+        assessments::reprintAssessment(window);
+    else
+        assessments::revokeAssessment(window);
+}
+
+void frmCashAssessment::mshflexList_Click()
+{
+    cmdOption[0]->setEnabled(g().IsPrintChargeSlip);
+    cmdOption[1]->setEnabled(true);
+    cmdOption[1]->setVisible(true);
+}
+
+void frmCashAssessment::ignoreAll()
+{
+    ResetEntryGrid();
+    if (txtEntry->isVisible())
+        txtEntry->setFocus();
+}
+
+void frmCashAssessment::deleteLine()
+{
+    const int row = mshflexEntry->Row();
+    const WindowTexts texts = windowTexts();
+    if (!QualifiedRow(row)) {
+        ui::MsgBox(texts.nothingToDelete, ui::vbInformation, kNotification);
+        return;
+    }
+    if (ui::MsgBox(texts.deleteQuestion, ui::vbQuestion | ui::vbYesNo, texts.deleteTitle) != ui::vbYes)
+        return;
+    if (mshflexEntry->Rows() > 2)
+        mshflexEntry->RemoveItem(row);
+    else
+        entry->clearRow(row, colDept);
+    entry->hideEditor();
+    for (int r = 1; r < mshflexEntry->Rows(); ++r)
+        setCell(r, colLineNo, QString::number(r));
+}
+
+// The checks before anything is asked: a blank grid, a line without a
+// quantity, no description, no complete line, no counter row. The refusal's
+// message is shown; true (with the lines read) when the save may go on.
+bool frmCashAssessment::passesGridChecks(
+    std::vector<ChargeLine>& lines, const QString& blankGrid, const QString& blankData)
+{
+    ui::FlexGrid* grid = mshflexEntry;
+    if (vb::Trim(cell(1, colDept)).isEmpty() && grid->Rows() == 2) {
+        ui::MsgBox(blankGrid, ui::vbExclamation, kNotification);
+        grid->setFocus();
+        return false;
+    }
+    QString descriptions;
+    for (int row = 1; row < grid->Rows(); ++row) {
+        ChargeLine line = readLine(*grid, row);
+        if (!line.description.isEmpty() && line.quantity.isEmpty()) {
+            ui::MsgBox(QStringLiteral("Please enter quantity to request for ") + line.description
+                    + QStringLiteral("."),
+                ui::vbInformation, kNotification);
+            entry->hideEditor();
+            txtEntry->clear();
+            return false;
+        }
+        descriptions += vb::Trim(line.description);
+        lines.push_back(std::move(line));
+    }
+    if (descriptions.isEmpty()) {
+        ui::MsgBox(blankData, ui::vbExclamation, kNotification);
+        grid->setFocus();
+        return false;
+    }
+    // Lines without a price or quantity are never saved: a grid of only such
+    // lines would save nothing under a fresh number.
+    if (std::none_of(
+            lines.begin(), lines.end(), [this](const ChargeLine& l) { return CompleteRow(l.row); })) {
+        ui::MsgBox(QStringLiteral("There is no complete line to save. Each line needs a department code, an "
+                                  "item, a quantity and a unit price above zero."),
+            ui::vbExclamation, kNotification);
+        grid->setFocus();
+        return false;
+    }
+    if (!assessments::hasAssessmentCounter(modGlobals::db())) {
+        ui::MsgBox(QStringLiteral("The station's assessment counter is missing, so no assessment number can "
+                                  "be taken. Nothing was saved. Please notify your IT department."),
+            ui::vbCritical, kNotification);
+        return false;
+    }
+    return true;
+}
+
+void frmCashAssessment::saveAssessment()
+{
+    std::vector<ChargeLine> lines;
+    if (!passesGridChecks(lines, QStringLiteral("Can't save a blank charge! Please enter a charge first."),
+            QStringLiteral("Can't save a blank data! Please enter assessment first.")))
+        return;
+    if (ui::MsgBox(
+            QStringLiteral("Please verify that the item(s) entered are true and correct. Especially the "
+                           "Department Code and the Item Code of the Procedure/Item.")
+                + QStringLiteral("\n\r") + QStringLiteral("Do you want to proceed in saving this charge(s)?"),
+            ui::vbInformation | ui::vbYesNo, QStringLiteral("Important Message"))
+        != ui::vbYes)
+        return;
+    while (userAccess::ValidateTransactionUser().isEmpty()) {
+        if (ui::MsgBox(QStringLiteral("Selected charge(s) will not be saved! ") + QStringLiteral("\r\n")
+                    + QStringLiteral("Are you sure you want to save this Charge(s)?"),
+                ui::vbInformation | ui::vbYesNo, QStringLiteral("Message"))
+            != ui::vbYes)
+            return;
+    }
+
+    const charges::ChargeHeader header = chargeHeader(lblDeptCode->text());
+    QString number;
+    try {
+        modGlobals::LoadServerDate();
+        assessments::AssessmentContext context;
+        context.header = header;
+        context.userId = g().TransactionUserID;
+        context.serverDate = g().ServerDate;
+        context.stationCode = g().StationCode;
+        context.fillPrintBuffer = g().IsPrintChargeSlip;
+        number = assessments::saveAssessmentLines(modGlobals::db(), context, lines);
+    } catch (const std::exception& error) {
+        // Nothing of the save stays written: the lines are still in the grid.
+        modGlobals::ReportError(error);
+        return;
+    }
+    finishSave(header, number, QString());
+}
+
+// After a save: a fresh grid, the slip (when slips are printed) with its
+// last parameter `slipNote`, the list reloaded.
+void frmCashAssessment::finishSave(
+    const charges::ChargeHeader& header, const QString& number, const QString& slipNote)
+{
+    const QDateTime savedAt = g().ServerDate;
+    Form_Load();
+    if (txtEntry->isVisible())
+        txtEntry->setFocus();
+    try {
+        if (g().IsPrintChargeSlip) {
+            const charges::SlipSigner signer { g().TransactionUserID, g().TransactionUserName,
+                QStringLiteral("ORIGINAL COPY") };
+            QVariantList values = assessments::assessmentSlipParameters(header, number, savedAt, signer);
+            values.last() = slipNote;
+            assessments::showAssessmentSlip(QStringLiteral("\\Reports\\Assessment_Slip_BlankForm.rpt"),
+                values, QStringLiteral("Print Assessment Slip"));
+        }
+        Get_Charges();
+    } catch (const std::exception& error) {
+        modGlobals::ReportError(error);
+    }
+}
+
+void frmCashAssessment::Form_KeyDown(int& KeyCode, int /*Shift*/)
+{
+    if (KeyCode == ui::vbKeyF3) {
+        KeyCode = 0;
+        ui::guard([this] { DeleteRow(mshflexEntry->Row()); });
+    }
+}
+
+void frmCashAssessment::Form_KeyPress(int& KeyAscii)
+{
+    ui::dropApostrophe(KeyAscii);
+}

@@ -1,0 +1,41 @@
+// Steps shared by the entry grids that price lines by department (the charge
+// entry and the assessments): the outside components of the item look-ups,
+// the Yes/No question of the line entry, the stock item search and what
+// Enter does in the department column.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace components {
+class ICodeSearch;
+class IDrug;
+} // namespace components
+
+namespace ui {
+class GridLineEditor;
+struct CellEntry;
+enum class EnterResult;
+} // namespace ui
+
+namespace charges {
+
+// The components, or an error when the program runs without them.
+components::ICodeSearch& codeSearch();
+components::IDrug& drugLookup();
+
+// A question with Yes and No (No the default), title "Confirmation".
+bool askYesNo(const QString& prompt);
+
+// The drug component's search of `code` at `location`; with
+// InventoryRoomClassRate priced for the patient `idNum`.
+bool searchStockItem(const QString& code, const QString& location, const QString& idNum);
+
+// Enter in the department column (1) of `cell.row`: an unknown code
+// (`exists` false for the trimmed text) shows `unknownText` and keeps the old
+// code; changing the code of a described line asks first and, on Yes,
+// empties the rest of the line.
+ui::EnterResult enterDepartmentCode(ui::GridLineEditor& entry, ui::CellEntry& cell,
+    const std::function<bool(const QString&)>& exists, const QString& unknownText);
+
+} // namespace charges

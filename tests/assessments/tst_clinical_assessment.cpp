@@ -1,0 +1,158 @@
+// The clinical-department assessment: an exam line with its remarks and
+// specimen, the laboratory's quantity limit, a doctor's line priced by hand,
+// the save with the requesting doctor, remarks and specimen of each line
+// under "RR" + AssessNum, and the clinical wording of revoke.
+#include "AssessmentBench.h"
+
+#include "assessments/frmAssessmentClinical.h"
+#include "assessments/frmClinicalAssessmentRemarks.h"
+#include "charges/ChargeGrid.h"
+#include "platform/reports/frmReportViewer.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/vb/Conversion.h"
+#include "services/frmTransaction_UserValidation.h"
+#include "support/GuiDriver.h"
+#include "support/TestRegistry.h"
+#include "support/UiResponder.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace charges;
+using testing::UiResponder;
+namespace gui = testing::gui;
+
+namespace {
+
+// The clinical departments and the doctors' fees department, which a
+// hospital may offer here.
+struct ClinicalBench : AssessmentBench
+{
+    ClinicalBench()
+    {
+        setHospitalSwitch(QStringLiteral("isstat"), 0);
+        openClinical();
+        new QTreeWidgetItem(
+            window().lvwDepartments, { QStringLiteral("MD"), QStringLiteral("PROFESSIONAL FEE") });
+    }
+};
+
+void remarks(UiResponder& ui, const QString& text)
+{
+    ui.onModal<frmClinicalAssessmentRemarks>([text](frmClinicalAssessmentRemarks& d) {
+        d.txtRemarks->setPlainText(text);
+        gui::click(d.cmdOption);
+    });
+}
+
+} // namespace
+
+class ClinicalAssessmentTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void labExamTakesRemarksAndSpecimen()
+    {
+        ClinicalBench bench;
+        QCOMPARE(bench.window().windowTitle(), QStringLiteral("Assessment Entry For Clinical Department"));
+        UiResponder ui;
+        remarks(ui, QStringLiteral("PATIENT'S\\nFASTING"));
+        bench.enterAll({ "LB", "1001" });
+        QCOMPARE(ui.failures(), QStringList());
+        QCOMPARE(bench.cell(1, colDescription), QStringLiteral("CBC"));
+        QVERIFY(vb::Val(bench.cell(1, colUnitPrice)) > 0);
+        QCOMPARE(bench.cell(1, 15), QStringLiteral("01"));
+        QCOMPARE(bench.cell(1, 16), QStringLiteral("PATIENT`S\\nFASTING"));
+        // The laboratory's limit for this exam is one.
+        ui.expect(QStringLiteral("Quantity should be > 0 and <=  1!"));
+        bench.enter(QStringLiteral("2"));
+        QCOMPARE(ui.failures(), QStringList());
+        bench.enter(QStringLiteral("1"));
+        QCOMPARE(bench.lines(), 2);
+    }
+
+    // A doctor's line is priced by hand: the fee typed after the quantity
+    // completes it; a fee of 0 is refused.
+    void doctorLineTakesTheTypedFee()
+    {
+        ClinicalBench bench;
+        UiResponder ui;
+        bench.enterAll({ "MD", "D001" });
+        QCOMPARE(bench.cell(1, colUnitPrice), QStringLiteral("0"));
+        QVERIFY(!bench.window().CompleteRow(1));
+        bench.enter(QStringLiteral("1"));
+        QCOMPARE(bench.editorAt(), qMakePair(1, int(colUnitPrice)));
+        ui.expect(QStringLiteral("Quantity should be greater than zero(0)."));
+        bench.enter(QStringLiteral("0"));
+        bench.enter(QStringLiteral("1500"));
+        QCOMPARE(ui.failures(), QStringList());
+        QCOMPARE(bench.cell(1, colAmount), QStringLiteral("1500"));
+        QVERIFY(bench.window().CompleteRow(1));
+        QCOMPARE(bench.editorAt(), qMakePair(2, int(colDept)));
+    }
+
+    void saveWritesClinicalLines()
+    {
+        ClinicalBench bench;
+        bench.setNurseSetup("CSlipFormat", "0000000");
+        bench.setNurseSetup("FifteenCSlipFormat", "1");
+        UiResponder ui;
+        remarks(ui, QStringLiteral("STAT"));
+        bench.enterAll({ "LB", "1001", "1", "MD", "D001", "1", "1500" });
+        ui.onModal<frmTransaction_UserValidation>([](frmTransaction_UserValidation& d) {
+            d.txtUserID->setText(QStringLiteral("HN01"));
+            d.txtAccessCode->setText(QStringLiteral("1234"));
+            gui::click(d.cmdOK);
+        });
+        gui::click(bench.window().Command1[0]);
+        QCOMPARE(ui.failures(), QStringList());
+        // Always "RR" + AssessNum here, in the number format.
+        QCOMPARE(
+            bench.fx.count("STATION..tbRRAssessment", "AssessNum = 'RR0005001' AND AssessKind = 'C'"), 2);
+        QCOMPARE(bench.fx
+                     .value("SELECT Remarks || '/' || SpecimenID FROM STATION..tbRRAssessment "
+                            "WHERE AssessNum = 'RR0005001' AND RevenueID = 'LB'")
+                     .toString(),
+            QStringLiteral("STAT/01"));
+        QCOMPARE(bench.fx
+                     .value("SELECT Amount FROM STATION..tbRRAssessment "
+                            "WHERE AssessNum = 'RR0005001' AND RevenueID = 'MD'")
+                     .toDouble(),
+            1500.0);
+        QCOMPARE(bench.counter(QStringLiteral("AssessNum")), QStringLiteral("5002"));
+        QCOMPARE(bench.lines(), 1);
+    }
+
+    void revokeIsWordedForTheClinic()
+    {
+        ClinicalBench bench;
+        UiResponder ui;
+        bench.pickListed("RR5000");
+        ui.expect(QStringLiteral("Are you sure you want to revoke CBC?"), ui::vbYes);
+        ui.onModal<frmTransaction_UserValidation>([](frmTransaction_UserValidation& d) {
+            d.txtUserID->setText(QStringLiteral("HN01"));
+            d.txtAccessCode->setText(QStringLiteral("1234"));
+            d.txtRemarks->setPlainText(QStringLiteral("WRONG PATIENT"));
+            gui::click(d.cmdOK);
+        });
+        gui::click(bench.window().cmdOption[1]);
+        ui.expect(QStringLiteral("Can't revoke this asssessment. It is already been REVOKED."));
+        bench.pickListed("RR5000");
+        gui::click(bench.window().cmdOption[1]);
+        QCOMPARE(ui.failures(), QStringList());
+        QCOMPARE(bench.fx.value("SELECT Status FROM STATION..tbRRAssessment WHERE AssessNum = 'RR5000'")
+                     .toString(),
+            QStringLiteral("REVOKED"));
+    }
+};
+
+RR_REGISTER_TEST(ClinicalAssessmentTest);
+#include "tst_clinical_assessment.moc"
