@@ -28,6 +28,8 @@ ALLOWED=(
     "charges/ -> workspace/WorkspaceHooks.h"
     "results/ -> workspace/frmFinal.h"
     "results/ -> workspace/WorkspaceHooks.h"
+    "care/ -> workspace/frmFinal.h"
+    "care/ -> workspace/WorkspaceHooks.h"
     # Saving an order reads the orders cart.
     "submission/ -> ordering/OrdersCart.h"
     # Where the workspace hooks are wired to the code behind them.
@@ -35,8 +37,10 @@ ALLOWED=(
     "workspace/WorkspaceHooks.cpp -> submission/"
     "workspace/WorkspaceHooks.cpp -> charges/"
     "workspace/WorkspaceHooks.cpp -> results/"
+    "workspace/WorkspaceHooks.cpp -> care/"
     "shell/ShellHooks.cpp -> charges/"
     "shell/ShellHooks.cpp -> results/"
+    "shell/ShellHooks.cpp -> care/"
     # Where the shell hooks are wired: leaving the program asks the
     # workspace's question about unsent orders.
     "shell/ShellHooks.cpp -> workspace/frmFinal.h"

@@ -3,6 +3,7 @@
 // one of them replaces the body of its function here with the real call.
 #include "workspace/WorkspaceHooks.h"
 
+#include "care/CareHooks.h"
 #include "charges/ChargeEntryHooks.h"
 
 #include "ordering/ExamCatalogue.h"
@@ -145,6 +146,7 @@ WorkspaceHooks defaults()
     h.ReturnToPatientList = returnToPatientList;
     h.ValidateICDCode = validateICDCode;
     results::installHooks(h);
+    care::installHooks(h);
     return h;
 }
 
