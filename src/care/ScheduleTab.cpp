@@ -94,6 +94,7 @@ void ScheduleTab::build()
     // ---- the request ----
     auto* fraSchedule = new QGroupBox(QStringLiteral("Request for Operation Schedule"), page);
     fraSchedule->setObjectName(QStringLiteral("fraSchedule"));
+    fraSchedule->setMaximumWidth(400); // the planner takes the room to spare
     auto* grid = new QGridLayout(fraSchedule);
     dtpSchedule = new QDateEdit(fraSchedule);
     dtpSchedule->setObjectName(QStringLiteral("dtpSchedule_0"));
@@ -109,9 +110,9 @@ void ScheduleTab::build()
             boxes[size_t(i)] = new QLineEdit(fraSchedule);
             boxes[size_t(i)]->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
         }
-        boxes[0]->setFixedWidth(70);
+        boxes[0]->setFixedWidth(55);
         boxes[0]->setReadOnly(true);
-        boxes[1]->setMinimumWidth(200);
+        boxes[1]->setMinimumWidth(140);
         ui::applyKeyRules(boxes[1], ui::NoApostrophe);
     };
     pair(txtOperation, QStringLiteral("txtOperation"));
@@ -126,24 +127,24 @@ void ScheduleTab::build()
     txtScheduleRemarks->setMaximumHeight(60);
 
     grid->addWidget(new QLabel(QStringLiteral("Schedule Date:"), fraSchedule), 0, 0);
-    grid->addWidget(dtpSchedule, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Starting Time :"), fraSchedule), 0, 2);
-    grid->addWidget(cboStartTime, 0, 3);
+    grid->addWidget(dtpSchedule, 0, 1, Qt::AlignLeft);
+    grid->addWidget(new QLabel(QStringLiteral("Starting Time :"), fraSchedule), 1, 0);
+    grid->addWidget(cboStartTime, 1, 1, Qt::AlignLeft);
     const std::array<std::pair<QString, std::pair<std::array<QLineEdit*, 2>*, QToolButton*>>, 3> rows { {
         { QStringLiteral("Procedure:"), { &txtOperation, cmdProcedure } },
         { QStringLiteral("Surgeon"), { &txtSurgeon, Command1 } },
         { QStringLiteral("Anesthesiologist"), { &txtAnesthesiologist, Command2 } },
     } };
     for (int r = 0; r < 3; ++r) {
-        grid->addWidget(new QLabel(rows[size_t(r)].first, fraSchedule), r + 1, 0);
+        grid->addWidget(new QLabel(rows[size_t(r)].first, fraSchedule), r + 2, 0);
         auto* line = new QHBoxLayout;
         line->addWidget((*rows[size_t(r)].second.first)[0]);
         line->addWidget((*rows[size_t(r)].second.first)[1], 1);
         line->addWidget(rows[size_t(r)].second.second);
-        grid->addLayout(line, r + 1, 1, 1, 3);
+        grid->addLayout(line, r + 2, 1);
     }
-    grid->addWidget(new QLabel(QStringLiteral("Remarks"), fraSchedule), 4, 0, Qt::AlignTop);
-    grid->addWidget(txtScheduleRemarks, 4, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Remarks"), fraSchedule), 5, 0, Qt::AlignTop);
+    grid->addWidget(txtScheduleRemarks, 5, 1);
     const QString captions[] = { QStringLiteral("Save"), QStringLiteral("Exit"), QStringLiteral("Exit"),
         QStringLiteral("List of Requests Entered") };
     for (int i = 0; i < 4; ++i) {
@@ -157,7 +158,7 @@ void ScheduleTab::build()
     buttons->addStretch();
     buttons->addWidget(cmdSaveSchedule[0]);
     buttons->addWidget(cmdSaveSchedule[1]);
-    grid->addLayout(buttons, 5, 0, 1, 4);
+    grid->addLayout(buttons, 6, 0, 1, 2);
 
     // ---- the details of a chosen operation ----
     pictSchedule = new QGroupBox(QStringLiteral("Scheduled Details"), page);
@@ -171,22 +172,28 @@ void ScheduleTab::build()
         txtDuration[size_t(i)]->setObjectName(QStringLiteral("txtDuration_%1").arg(i));
         txtDuration[size_t(i)]->setReadOnly(true);
     }
-    details->addWidget(new QLabel(QStringLiteral("Room"), pictSchedule), 0, 0);
-    details->addWidget(txtScheduleRoom, 0, 1);
-    details->addWidget(new QLabel(QStringLiteral("Schedule Date"), pictSchedule), 0, 2);
-    details->addWidget(txtDuration[5], 0, 3);
-    details->addWidget(new QLabel(QStringLiteral("Starting Time"), pictSchedule), 1, 0);
-    details->addWidget(txtDuration[2], 1, 1);
-    details->addWidget(new QLabel(QStringLiteral("Length/Duration"), pictSchedule), 1, 2);
-    details->addWidget(txtDuration[3], 1, 3);
-    details->addWidget(new QLabel(QStringLiteral("Details"), pictSchedule), 2, 0);
-    details->addWidget(txtDuration[4], 2, 1, 1, 3);
-    details->addWidget(cmdSaveSchedule[2], 3, 3, Qt::AlignRight);
+    const std::pair<QString, QLineEdit*> detailRows[]
+        = { { QStringLiteral("Room"), txtScheduleRoom }, { QStringLiteral("Schedule Date"), txtDuration[5] },
+              { QStringLiteral("Starting Time"), txtDuration[2] },
+              { QStringLiteral("Length/Duration"), txtDuration[3] },
+              { QStringLiteral("Details"), txtDuration[4] } };
+    int detailRow = 0;
+    for (const auto& [caption, box] : detailRows) {
+        details->addWidget(new QLabel(caption, pictSchedule), detailRow, 0);
+        details->addWidget(box, detailRow++, 1);
+    }
+    details->addWidget(cmdSaveSchedule[2], detailRow, 1, Qt::AlignRight);
+    // The details go under the calendar, the request beside it.
+    auto* calendarColumn = qobject_cast<QBoxLayout*>(pageLayout->itemAt(0)->layout());
     auto* middle = new QVBoxLayout;
     middle->addWidget(fraSchedule);
-    middle->addWidget(pictSchedule);
+    if (calendarColumn != nullptr && calendarColumn->indexOf(m_workspace.MonthView1) >= 0)
+        calendarColumn->insertWidget(1, pictSchedule);
+    else
+        middle->addWidget(pictSchedule);
     middle->addStretch(1);
     pageLayout->addLayout(middle);
+    pictSchedule->setMaximumWidth(m_workspace.MonthView1->maximumWidth());
     pictSchedule->hide();
 
     // ---- the planner ----
@@ -194,7 +201,7 @@ void ScheduleTab::build()
     Schedule1->setObjectName(QStringLiteral("Schedule1"));
     auto* scroll = new QScrollArea(page);
     scroll->setWidget(Schedule1);
-    scroll->setWidgetResizable(false);
+    scroll->setWidgetResizable(true);
     auto* plannerFrame = new QGroupBox(QStringLiteral("Operating Room Schedule"), page);
     (new QVBoxLayout(plannerFrame))->addWidget(scroll);
     pageLayout->addWidget(plannerFrame, 1);
@@ -346,6 +353,8 @@ void ScheduleTab::Schedule1_Chosen(int cookie)
     txtDuration[2]->setText(vb::CStr(QVariant(chosen->start.time())));
     txtDuration[3]->setText(QString::number(chosen->length));
     txtDuration[4]->setText(chosen->description);
+    txtDuration[4]->setCursorPosition(0);
+    txtDuration[4]->setToolTip(chosen->description);
     pictSchedule->show();
 }
 

@@ -258,6 +258,7 @@ void frmAdministeredMeds::Form_Load()
     chkFromPx->setChecked(false);
     chkOrder->setChecked(false);
     chkFromPx_Click();
+    ui::guard([this] { chkOrder_Click(); });
     txtRecievedFromPx->setText(QStringLiteral("0"));
     tabAdministered->blockSignals(true);
     tabAdministered->setCurrentIndex(0);

@@ -123,6 +123,12 @@ int Schedule::headerHeight() const
     return QFontMetrics(roomFont()).height() + 10;
 }
 
+int Schedule::columnWidth() const
+{
+    const int rooms = int(std::max<qsizetype>(1, m_rooms.size()));
+    return std::max(kMinColumnWidth, (width() - timeColumnWidth() - 1) / rooms);
+}
+
 QSize Schedule::sizeHint() const
 {
     return { timeColumnWidth() + int(std::max<qsizetype>(1, m_rooms.size())) * kColumnWidth + 1,
@@ -131,12 +137,13 @@ QSize Schedule::sizeHint() const
 
 QSize Schedule::minimumSizeHint() const
 {
-    return sizeHint();
+    return { timeColumnWidth() + int(std::max<qsizetype>(1, m_rooms.size())) * kMinColumnWidth + 1,
+        headerHeight() + slotCount() * kRowHeight + 1 };
 }
 
 void Schedule::relayout()
 {
-    setMinimumSize(sizeHint());
+    setMinimumSize(minimumSizeHint());
     updateGeometry();
     update();
 }
@@ -158,8 +165,8 @@ QRect Schedule::blockRect(int cookie) const
     const double perMinute = double(kRowHeight) / m_slotLength;
     const int y0 = headerHeight() + int(top * perMinute);
     const int y1 = headerHeight() + int(bottom * perMinute);
-    const int x = timeColumnWidth() + column * kColumnWidth;
-    return QRect(x + 3, y0 + 1, kColumnWidth - 6, std::max(y1 - y0 - 2, 8));
+    const int x = timeColumnWidth() + column * columnWidth();
+    return QRect(x + 3, y0 + 1, columnWidth() - 6, std::max(y1 - y0 - 2, 8));
 }
 
 void Schedule::paintEvent(QPaintEvent* /*event*/)
@@ -168,7 +175,8 @@ void Schedule::paintEvent(QPaintEvent* /*event*/)
     const QPalette pal = palette();
     const int left = timeColumnWidth();
     const int top = headerHeight();
-    const int width = left + int(m_rooms.size()) * kColumnWidth;
+    const int column = columnWidth();
+    const int width = left + int(m_rooms.size()) * column;
     const int height = top + slotCount() * kRowHeight;
 
     // Room headings.
@@ -176,7 +184,7 @@ void Schedule::paintEvent(QPaintEvent* /*event*/)
     p.setFont(roomFont());
     p.setPen(pal.color(QPalette::ButtonText));
     for (int i = 0; i < m_rooms.size(); ++i)
-        p.drawText(QRect(left + i * kColumnWidth, 0, kColumnWidth, top), Qt::AlignCenter, m_rooms.at(i));
+        p.drawText(QRect(left + i * column, 0, column, top), Qt::AlignCenter, m_rooms.at(i));
 
     // Times down the side, one line per slot.
     p.fillRect(QRect(0, top, left, height - top), pal.color(QPalette::Button));
@@ -194,7 +202,7 @@ void Schedule::paintEvent(QPaintEvent* /*event*/)
     }
     p.setPen(pal.color(QPalette::Mid));
     for (int i = 0; i <= m_rooms.size(); ++i)
-        p.drawLine(left + i * kColumnWidth, 0, left + i * kColumnWidth, height);
+        p.drawLine(left + i * column, 0, left + i * column, height);
     p.drawLine(0, height, width, height);
 
     // The appointments.

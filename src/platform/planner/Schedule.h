@@ -6,6 +6,8 @@
 //
 // Units: the day length in hours, slot and appointment lengths in minutes.
 // Until set, the day runs from 07:00 for 12 hours in slots of 30 minutes.
+// Room columns are kColumnWidth pixels wide and share any width to spare; in
+// a narrow place they shrink down to kMinColumnWidth.
 #pragma once
 
 #include <QDate>
@@ -66,6 +68,7 @@ public:
     QSize minimumSizeHint() const override;
 
     static constexpr int kColumnWidth = 150;
+    static constexpr int kMinColumnWidth = 100;
     static constexpr int kRowHeight = 24;
 
 signals:
@@ -79,6 +82,7 @@ private:
     int slotCount() const;
     int timeColumnWidth() const;
     int headerHeight() const;
+    int columnWidth() const;
     void relayout();
 
     QStringList m_rooms;
