@@ -5,6 +5,8 @@
 #include "CareBench.h"
 
 #include "care/frmAdministeredMeds.h"
+#include "platform/reports/ReportView.h"
+#include "platform/reports/frmReportMedicationsheet.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "services/modGlobals.h"
@@ -181,6 +183,26 @@ private Q_SLOTS:
         QVERIFY(d.chkOrder->isChecked());
         QVERIFY(d.dtpOrder->isEnabled());
         QCOMPARE(d.lblMed[6]->text(), QStringLiteral(" 1"));
+    }
+
+    // The medication sheet lists what was given, in its own modal viewer.
+    void medicationSheetShowsTheDosesGiven()
+    {
+        CareBench bench;
+        bench.open();
+        frmAdministeredMeds& d = ui::forms().get<frmAdministeredMeds>();
+        testing::UiResponder ui;
+        QString title, text;
+        ui.onModal<frmReportMedicationsheet>([&](frmReportMedicationsheet& w) {
+            title = w.windowTitle();
+            text = w.CRViewer1->plainText();
+            gui::closeBox(&w);
+        });
+        gui::click(d.cmdPrintMedsSheet);
+        QVERIFY(ui.verify());
+        QCOMPARE(title, QStringLiteral("Medication Sheet"));
+        QVERIFY2(text.contains(QStringLiteral("KETOROLAC 30 MG AMPOULE")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("SN01")));
     }
 
     // An admission without dispensed medicines leaves the list and its
