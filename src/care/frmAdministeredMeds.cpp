@@ -273,6 +273,7 @@ void frmAdministeredMeds::Form_Load()
     ui::guard([this] {
         modGlobals::LoadServerDate();
         ResetTransactionGrids();
+        resetDetailsGrid();
         LoadPatientMedicines();
         dtpADM->setMaximumDateTime(g().ServerDate);
         dtpADM->setDateTime(g().ServerDate);
@@ -412,11 +413,16 @@ void frmAdministeredMeds::mshflexMeds_Click()
     highlightRow(mshflexMeds, row, 0);
 }
 
-void frmAdministeredMeds::LoadAdministrationDetails()
+void frmAdministeredMeds::resetDetailsGrid()
 {
     resetGrid(mshflexDetails, 6,
         { { 1, "Date/Time Entered", 2000 }, { 2, "Date/Time Administered", 2000 },
             { 3, "Administered By", 2000 }, { 4, "Qty", 800 }, { 5, "", 2000 } });
+}
+
+void frmAdministeredMeds::LoadAdministrationDetails()
+{
+    resetDetailsGrid();
     const data::Recordset rs
         = modGlobals::db().call(QStringLiteral("Station..sp_Nurse_Get_AdministeredMeds_Details"),
             { SelectedIDNum, SelectedItemCode, SelectedRequestNum });

@@ -78,6 +78,7 @@ private:
     void LoadPatientMedicines();
     void LoadItemTransactions();
     void LoadAdministrationDetails();
+    void resetDetailsGrid();
     void clearTransGrid(const std::array<int, 4>& widths, const QString& quantityHeading);
     void highlightRow(ui::FlexGrid* grid, int row, int col);
     void setListEnabled(bool on);
