@@ -36,6 +36,8 @@ ALLOWED=(
     # number, print and pick oxygen readings as charge posting does.
     "assessments/ -> workspace/WorkspaceHooks.h"
     "assessments/ -> charges/"
+    "care/ -> workspace/frmFinal.h"
+    "care/ -> workspace/WorkspaceHooks.h"
     # Saving an order reads the orders cart.
     "submission/ -> ordering/OrdersCart.h"
     # Where the workspace hooks are wired to the code behind them.
@@ -49,6 +51,8 @@ ALLOWED=(
     "shell/ShellHooks.cpp -> charges/"
     "shell/ShellHooks.cpp -> results/"
     "shell/ShellHooks.cpp -> receivables/"
+    "workspace/WorkspaceHooks.cpp -> care/"
+    "shell/ShellHooks.cpp -> care/"
     # Where the shell hooks are wired: leaving the program asks the
     # workspace's question about unsent orders.
     "shell/ShellHooks.cpp -> workspace/frmFinal.h"

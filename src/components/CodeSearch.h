@@ -27,6 +27,7 @@ namespace components {
 enum CodeSearchKind : qint32
 {
     DoctorSearch = 1,
+    DietSearch = 6, // diets
     DosageSearch = 16, // dosages
     LabExamSearch = 18, // laboratory exams
     OtherRevenueSearch = 21, // other revenue of the section OtherSectionID
@@ -40,6 +41,14 @@ struct Doctor
     QString ResultCode;
     QString Lastname;
     QString FirstName;
+};
+
+// Kind 6 (`DietRecord`): a diet with its usual remarks.
+struct DietItem
+{
+    QString ResultCode;
+    QString Diet;
+    QString Remarks;
 };
 
 // Kind 16 (`DosageRecord`): a dosage; Frequency is the number of doses, as text.
@@ -110,6 +119,7 @@ public:
     virtual bool SearchListing(const QString& searchText, qint32 kind) = 0;
     virtual const Doctor& DoctorRecord() const = 0;
     virtual const Dosage& DosageRecord() const = 0;
+    virtual const DietItem& DietRecord() const = 0;
 
     // The department tag kind 21 lists the items of ("" all sections); kept
     // until set again.

@@ -40,6 +40,8 @@ const Kind* kindOf(qint32 kind)
         { QStringLiteral("Code"), QStringLiteral("Dosage") },
         QStringLiteral(
             "SELECT DosageID, Dosage, Frequency FROM BUILD_FILE..tbCoDosage ORDER BY Dosage, DosageID") };
+    static const Kind diets { QStringLiteral("Diets"), { QStringLiteral("Code"), QStringLiteral("Diet") },
+        QStringLiteral("SELECT DietID, Diet, Remarks FROM BUILD_FILE..tbCoDiet ORDER BY Diet, DietID") };
     // The exam kinds list code, name and the class A rate.
     static const QStringList examColumns { QStringLiteral("Code"), QStringLiteral("Description"),
         QStringLiteral("Rate") };
@@ -64,6 +66,8 @@ const Kind* kindOf(qint32 kind)
     switch (kind) {
     case DoctorSearch:
         return &doctors;
+    case DietSearch:
+        return &diets;
     case DosageSearch:
         return &dosages;
     case LabExamSearch:
@@ -170,6 +174,7 @@ public:
 
     const Doctor& DoctorRecord() const override { return m_doctor; }
     const Dosage& DosageRecord() const override { return m_dosage; }
+    const DietItem& DietRecord() const override { return m_diet; }
 
     void setOtherSectionID(const QString& tag) override { m_otherSectionID = tag; }
     QString OtherSectionID() const override { return m_otherSectionID; }
@@ -194,6 +199,10 @@ private:
             case DoctorSearch:
                 row.code = rs.text(QStringLiteral("DoctorID"));
                 row.name = doctorName(rs);
+                break;
+            case DietSearch:
+                row.code = rs.text(QStringLiteral("DietID"));
+                row.name = rs.text(QStringLiteral("Diet"));
                 break;
             case DosageSearch:
                 row.code = rs.text(QStringLiteral("DosageID"));
@@ -221,6 +230,11 @@ private:
             m_doctor.ResultCode = row.code;
             m_doctor.Lastname = rs.text(QStringLiteral("Lastname"));
             m_doctor.FirstName = rs.text(QStringLiteral("FirstName"));
+            break;
+        case DietSearch:
+            m_diet.ResultCode = row.code;
+            m_diet.Diet = row.name;
+            m_diet.Remarks = rs.text(QStringLiteral("Remarks"));
             break;
         case DosageSearch:
             m_dosage.ResultCode = row.code;
@@ -256,6 +270,7 @@ private:
     QString m_companyName;
     Doctor m_doctor;
     Dosage m_dosage;
+    DietItem m_diet;
     QString m_otherSectionID;
     LabExamItem m_labExam;
     XrayExamItem m_xrayExam;

@@ -2,6 +2,7 @@
 // the body of its function here with the real call.
 #include "shell/ShellHooks.h"
 
+#include "care/CareHooks.h"
 #include "charges/ChargeEntryHooks.h"
 #include "charges/frmChargeSlipVerification.h"
 
@@ -127,6 +128,7 @@ ShellHooks defaults()
     h.ShowDischargeComm = showDischargeComm;
     h.ConfirmProgramExit = confirmProgramExit;
     results::installHooks(h);
+    care::installHooks(h);
     return h;
 }
 

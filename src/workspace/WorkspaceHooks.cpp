@@ -4,6 +4,7 @@
 #include "workspace/WorkspaceHooks.h"
 
 #include "assessments/AssessmentHooks.h"
+#include "care/CareHooks.h"
 #include "charges/ChargeEntryHooks.h"
 #include "clinical/ClinicalPages.h"
 #include "requests/RequestHooks.h"
@@ -176,6 +177,7 @@ WorkspaceHooks defaults()
     h.ReturnToPatientList = returnToPatientList;
     h.ValidateICDCode = validateICDCode;
     results::installHooks(h);
+    care::installHooks(h);
     return h;
 }
 

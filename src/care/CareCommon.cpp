@@ -1,0 +1,80 @@
+#include "care/CareCommon.h"
+
+#include "components/CodeSearch.h"
+#include "components/KeyFilter.h"
+#include "platform/data/Error.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/KeyRules.h"
+#include "platform/ui/Keys.h"
+#include "services/modGlobals.h"
+#include "shell/ShellHooks.h"
+#include "workspace/frmFinal.h"
+
+namespace care {
+
+frmFinal& workspace()
+{
+    frmFinal* window = ui::forms().find<frmFinal>();
+    if (window == nullptr)
+        throw data::Error(QStringLiteral("No patient is open in the workspace."));
+    return *window;
+}
+
+components::ICodeSearch& codeSearch()
+{
+    const auto& search = g().CodeSearch;
+    if (!search)
+        throw data::Error(QStringLiteral("The code search is not available."));
+    return *search;
+}
+
+bool searchDiet(const QString& text, QString& code, QString& name, QString* remarks)
+{
+    components::ICodeSearch& search = codeSearch();
+    if (!search.SearchListing(text, components::DietSearch))
+        return false;
+    const components::DietItem& diet = search.DietRecord();
+    code = diet.ResultCode;
+    name = diet.Diet;
+    if (remarks != nullptr)
+        *remarks = diet.Remarks;
+    return true;
+}
+
+void upperKey(int& KeyAscii)
+{
+    if (const auto& filter = g().KeyFilter)
+        KeyAscii = filter->AllUppers(KeyAscii);
+    else
+        ui::keyUpper(KeyAscii);
+}
+
+void keepMeasureKeys(QLineEdit* box)
+{
+    ui::onKeyPress(box, [](int& KeyAscii) {
+        const bool kept
+            = (KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == '.' || KeyAscii == '/' || KeyAscii == 8;
+        if (!kept)
+            KeyAscii = 0;
+    });
+}
+
+void onDietKeys(QLineEdit* box, std::function<void()> lookUp)
+{
+    ui::onKeyPress(box, [lookUp = std::move(lookUp)](int& KeyAscii) {
+        if (KeyAscii == 13) {
+            KeyAscii = 0;
+            ui::guard(lookUp);
+            return;
+        }
+        upperKey(KeyAscii);
+    });
+}
+
+QString validateUser()
+{
+    return shell::hooks().ValidateTransactionUser();
+}
+
+} // namespace care

@@ -1,0 +1,44 @@
+// What the clinical documentation windows of this folder share: the open
+// workspace, the diet look-up of the code search, the keystroke rule for
+// upper case and the re-validation of the user.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class frmFinal;
+
+namespace components {
+class ICodeSearch;
+}
+class QLineEdit;
+
+namespace care {
+
+// The open patient workspace; data::Error when there is none.
+frmFinal& workspace();
+
+// The code-search component; data::Error when it is not there.
+components::ICodeSearch& codeSearch();
+
+// The code search's diet list (kind 6) with `text`; true when a diet was
+// chosen, then `code`, `name` and `remarks` hold it (untouched otherwise).
+bool searchDiet(const QString& text, QString& code, QString& name, QString* remarks = nullptr);
+
+// A typed letter in upper case, through the keystroke filter (or its stand-in
+// rule when the component is not there).
+void upperKey(int& KeyAscii);
+
+// Keys of a quantity box (height, weight, doses): digits, ".", "/" and
+// Backspace pass; every other key is dropped.
+void keepMeasureKeys(QLineEdit* box);
+
+// Keys of a diet name box: Enter runs `lookUp` (and is dropped), other keys
+// go through upperKey.
+void onDietKeys(QLineEdit* box, std::function<void()> lookUp);
+
+// Shows the user validation (post mode) and answers the validated user ID,
+// "" when cancelled or refused.
+QString validateUser();
+
+} // namespace care

@@ -1,0 +1,3 @@
+-- The schedule database's clock.
+-- params:
+SELECT GETDATE() AS Tdate;
