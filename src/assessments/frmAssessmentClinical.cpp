@@ -223,6 +223,35 @@ EnterResult frmAssessmentClinical::enterClinicalStockItem(CellEntry& c)
     return refuse(c, QString());
 }
 
+namespace {
+
+// The departments whose exams are looked up in their own catalogue.
+struct SectionExamKind
+{
+    const char* dept;
+    qint32 kind;
+    const components::SectionExamItem& (components::ICodeSearch::*record)() const;
+};
+
+const SectionExamKind* sectionExamKindOf(const QString& dept)
+{
+    using components::ICodeSearch;
+    static const SectionExamKind kinds[] = {
+        { "CT", components::CTExamSearch, &ICodeSearch::CTExamRecord },
+        { "HS", components::HSExamSearch, &ICodeSearch::HSExamRecord },
+        { "NU", components::NuclearExamSearch, &ICodeSearch::NuclearExamRecord },
+        { "PT", components::PTExamSearch, &ICodeSearch::PTExamRecord },
+        { "PA", components::RTSExamSearch, &ICodeSearch::RTSExamRecord },
+    };
+    for (const SectionExamKind& kind : kinds) {
+        if (dept == QLatin1String(kind.dept))
+            return &kind;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 EnterResult frmAssessmentClinical::enterServiceOrExam(CellEntry& c)
 {
     const int row = c.row;
@@ -281,10 +310,13 @@ EnterResult frmAssessmentClinical::enterServiceOrExam(CellEntry& c)
         if (!take(exam.ResultCode, exam.UltraExam, sameExam))
             return EnterResult::Stay;
         price(exam);
-    } else if (dept == QLatin1String("CT") || dept == QLatin1String("HS") || dept == QLatin1String("NU")
-        || dept == QLatin1String("PT") || dept == QLatin1String("PA")) {
-        // The code search offers no list of these exams: nothing was found.
-        return EnterResult::Stay;
+    } else if (const SectionExamKind* kind = sectionExamKindOf(dept)) {
+        if (!search.SearchListing(typed, kind->kind))
+            return EnterResult::Stay;
+        const components::SectionExamItem exam = (search.*kind->record)();
+        if (!take(exam.ResultCode, exam.Exam, sameExam))
+            return EnterResult::Stay;
+        price(exam);
     }
     return completeLine(c);
 }

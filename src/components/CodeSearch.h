@@ -28,9 +28,14 @@ enum CodeSearchKind : qint32
 {
     DoctorSearch = 1,
     DietSearch = 6, // diets
+    CTExamSearch = 14, // CT exams (section CT)
     DosageSearch = 16, // dosages
+    HSExamSearch = 17, // heart station exams (section HS)
     LabExamSearch = 18, // laboratory exams
+    NuclearExamSearch = 20, // nuclear exams (section NU)
     OtherRevenueSearch = 21, // other revenue of the section OtherSectionID
+    PTExamSearch = 23, // physical therapy exams (section PT)
+    RTSExamSearch = 25, // pulmonary exams (section PA)
     UltrasoundSearch = 27, // ultrasound exams
     XrayExamSearch = 29, // x-ray exams
 };
@@ -102,6 +107,14 @@ struct OtherRevenueItem : ExamRates
     QString OtherRevenue;
 };
 
+// Kinds 14, 17, 20, 23 and 25: an exam of a department's catalogue, which
+// is that department's section of the other revenue master.
+struct SectionExamItem : ExamRates
+{
+    QString ResultCode;
+    QString Exam;
+};
+
 class ICodeSearch : public IComponent
 {
 public:
@@ -129,6 +142,11 @@ public:
     virtual const XrayExamItem& XrayExamRecord() const = 0;
     virtual const UltrasoundItem& UltrasoundRecord() const = 0;
     virtual const OtherRevenueItem& OtherRevenueRecord() const = 0;
+    virtual const SectionExamItem& CTExamRecord() const = 0;
+    virtual const SectionExamItem& HSExamRecord() const = 0;
+    virtual const SectionExamItem& NuclearExamRecord() const = 0;
+    virtual const SectionExamItem& PTExamRecord() const = 0;
+    virtual const SectionExamItem& RTSExamRecord() const = 0;
 };
 
 } // namespace components

@@ -7,6 +7,7 @@
 #include "platform/data/Connection.h"
 #include "platform/vb/Conversion.h"
 
+#include <map>
 #include <vector>
 
 namespace components {
@@ -29,6 +30,26 @@ struct Kind
     QStringList columns;
     QString sql;
 };
+
+// A department's exam catalogue is its section of the other revenue master,
+// read with the kind-21 query; "" for any other kind.
+QString catalogueSection(qint32 kind)
+{
+    switch (kind) {
+    case CTExamSearch:
+        return QStringLiteral("CT");
+    case HSExamSearch:
+        return QStringLiteral("HS");
+    case NuclearExamSearch:
+        return QStringLiteral("NU");
+    case PTExamSearch:
+        return QStringLiteral("PT");
+    case RTSExamSearch:
+        return QStringLiteral("PA");
+    default:
+        return QString();
+    }
+}
 
 const Kind* kindOf(qint32 kind)
 {
@@ -59,6 +80,14 @@ const Kind* kindOf(qint32 kind)
         QStringLiteral("SELECT UltraexamID AS Code, UltraExam AS Name, %1 "
                        "FROM BUILD_FILE..tbCoultraExam WHERE Status = 'A' ORDER BY UltraExam, UltraexamID")
             .arg(rates) };
+    auto catalogue = [](const char* caption) {
+        return Kind { QString::fromLatin1(caption), examColumns, otherRevenue.sql };
+    };
+    static const Kind ctExams = catalogue("CT Exams");
+    static const Kind hsExams = catalogue("Heart Station Exams");
+    static const Kind nuclearExams = catalogue("Nuclear Exams");
+    static const Kind ptExams = catalogue("Physical Therapy Exams");
+    static const Kind rtsExams = catalogue("Pulmonary Exams");
     static const Kind xray { QStringLiteral("X-ray Exams"), examColumns,
         QStringLiteral("SELECT XrayexamID AS Code, XrayExam AS Name, %1 "
                        "FROM BUILD_FILE..tbCoXrayExam WHERE Status = 'A' ORDER BY XrayExam, XrayexamID")
@@ -78,6 +107,16 @@ const Kind* kindOf(qint32 kind)
         return &ultrasound;
     case XrayExamSearch:
         return &xray;
+    case CTExamSearch:
+        return &ctExams;
+    case HSExamSearch:
+        return &hsExams;
+    case NuclearExamSearch:
+        return &nuclearExams;
+    case PTExamSearch:
+        return &ptExams;
+    case RTSExamSearch:
+        return &rtsExams;
     default:
         return nullptr;
     }
@@ -107,10 +146,18 @@ ExamRates ratesOf(const data::Recordset& rs)
     return r;
 }
 
+const qint32 sectionExamKinds[]
+    = { CTExamSearch, HSExamSearch, NuclearExamSearch, PTExamSearch, RTSExamSearch };
+
+bool isSectionExamKind(qint32 kind)
+{
+    return !catalogueSection(kind).isEmpty();
+}
+
 bool isExamKind(qint32 kind)
 {
     return kind == LabExamSearch || kind == OtherRevenueSearch || kind == UltrasoundSearch
-        || kind == XrayExamSearch;
+        || kind == XrayExamSearch || isSectionExamKind(kind);
 }
 
 class CodeSearchStandIn final : public ICodeSearch, private StandIn
@@ -119,6 +166,8 @@ public:
     explicit CodeSearchStandIn(const ContextPtr& context)
         : StandIn(context, progid::CodeSearch)
     {
+        for (const qint32 kind : sectionExamKinds)
+            m_sectionExams[kind] = SectionExamItem();
     }
 
     void setMTS_Server(const QString& server) override { m_mtsServer = server; }
@@ -182,13 +231,19 @@ public:
     const XrayExamItem& XrayExamRecord() const override { return m_xrayExam; }
     const UltrasoundItem& UltrasoundRecord() const override { return m_ultrasound; }
     const OtherRevenueItem& OtherRevenueRecord() const override { return m_otherRevenue; }
+    const SectionExamItem& CTExamRecord() const override { return m_sectionExams.at(CTExamSearch); }
+    const SectionExamItem& HSExamRecord() const override { return m_sectionExams.at(HSExamSearch); }
+    const SectionExamItem& NuclearExamRecord() const override { return m_sectionExams.at(NuclearExamSearch); }
+    const SectionExamItem& PTExamRecord() const override { return m_sectionExams.at(PTExamSearch); }
+    const SectionExamItem& RTSExamRecord() const override { return m_sectionExams.at(RTSExamSearch); }
 
 private:
     static std::vector<Row> load(
         data::Connection& connection, const Kind& definition, qint32 kind, const QString& section)
     {
-        data::Recordset rs = kind == OtherRevenueSearch
-            ? connection.open(definition.sql, { section, section })
+        const QString sectionOfKind = kind == OtherRevenueSearch ? section : catalogueSection(kind);
+        data::Recordset rs = kind == OtherRevenueSearch || isSectionExamKind(kind)
+            ? connection.open(definition.sql, { sectionOfKind, sectionOfKind })
             : connection.open(definition.sql);
         std::vector<Row> rows;
         for (int i = 0; i < rs.RecordCount(); ++i) {
@@ -261,6 +316,14 @@ private:
             m_xrayExam.ResultCode = row.code;
             m_xrayExam.XrayExam = row.name;
             break;
+        default:
+            if (isSectionExamKind(kind)) {
+                SectionExamItem& exam = m_sectionExams.at(kind);
+                static_cast<ExamRates&>(exam) = ratesOf(rs);
+                exam.ResultCode = row.code;
+                exam.Exam = row.name;
+            }
+            break;
         }
         return true;
     }
@@ -276,6 +339,7 @@ private:
     XrayExamItem m_xrayExam;
     UltrasoundItem m_ultrasound;
     OtherRevenueItem m_otherRevenue;
+    std::map<qint32, SectionExamItem> m_sectionExams; // by kind
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 // The clinical-department assessment: an exam line with its remarks and
-// specimen, the laboratory's quantity limit, a doctor's line priced by hand,
-// the save with the requesting doctor, remarks and specimen of each line
-// under "RR" + AssessNum, and the clinical wording of revoke.
+// specimen, a heart station exam from its catalogue, the laboratory's
+// quantity limit, a doctor's line priced by hand, the save with the requesting doctor, remarks and specimen
+// of each line under "RR" + AssessNum, and the clinical wording of revoke.
 #include "AssessmentBench.h"
 
 #include "assessments/frmAssessmentClinical.h"
@@ -77,6 +77,29 @@ private Q_SLOTS:
         QCOMPARE(ui.failures(), QStringList());
         bench.enter(QStringLiteral("1"));
         QCOMPARE(bench.lines(), 2);
+    }
+
+    // A heart station exam passed over in the department's service list is
+    // found in its exam catalogue and priced at the room's class (D).
+    void heartStationExamFromItsCatalogue()
+    {
+        ClinicalBench bench;
+        UiResponder ui;
+        bench.componentUi.answerPick(std::nullopt).answerPick(QStringLiteral("5302"));
+        remarks(ui, QStringLiteral("RESTING"));
+        bench.enterAll({ "HS", "echo" });
+        QCOMPARE(ui.failures(), QStringList());
+        const std::vector<components::PickRequest>& picks = bench.componentUi.picks;
+        QCOMPARE(picks.size(), size_t(2));
+        QCOMPARE(picks[0].caption, QStringLiteral("Other Revenue"));
+        QCOMPARE(picks[1].caption, QStringLiteral("Heart Station Exams"));
+        QCOMPARE(picks[1].rows, (QList<QStringList> { { "5302", "2D echo", "2500" } }));
+        QCOMPARE(bench.cell(1, colItemCode), QStringLiteral("5302"));
+        QCOMPARE(bench.cell(1, colDescription), QStringLiteral("2D echo"));
+        QCOMPARE(bench.cell(1, colUnitPrice), QStringLiteral("2800"));
+        QCOMPARE(bench.cell(1, colAmount), QStringLiteral("2800"));
+        QCOMPARE(bench.cell(1, 16), QStringLiteral("RESTING"));
+        QCOMPARE(bench.editorAt(), qMakePair(1, int(colQuantity)));
     }
 
     // A doctor's line is priced by hand: the fee typed after the quantity

@@ -1,5 +1,6 @@
 // The code search: the doctor search (kind 1) by its rule (an exact code
-// without a window, a list of matches, or nothing), and the pick-list window.
+// without a window, a list of matches, or nothing), the departments' exam
+// catalogues, and the pick-list window.
 #include "components/CodeSearch.h"
 #include "components/ComponentDialogs.h"
 #include "components/ComponentRegistry.h"
@@ -131,6 +132,75 @@ private Q_SLOTS:
     {
         CodeSearchBench bench;
         QVERIFY_THROWS_EXCEPTION(data::Error, bench.search->SearchListing(QStringLiteral("X"), 99));
+    }
+
+    // A department's exam catalogue is its section of the other revenue
+    // master, whatever section kind 21 was last limited to.
+    void sectionExamCatalogues_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("offered"); // by name
+        QTest::addColumn<double>("rateA");
+        QTest::addColumn<double>("rateH");
+        QTest::newRow("CT") << int(CTExamSearch) << "CT Exams" << QStringList { "4001" } << 4500.0 << 6000.0;
+        QTest::newRow("heart station") << int(HSExamSearch) << "Heart Station Exams"
+                                       << QStringList { "5302", "5303", "5301" } << 300.0 << 500.0;
+        QTest::newRow("nuclear") << int(NuclearExamSearch) << "Nuclear Exams" << QStringList { "5401" }
+                                 << 3000.0 << 4200.0;
+        QTest::newRow("physical therapy")
+            << int(PTExamSearch) << "Physical Therapy Exams" << QStringList { "5001" } << 350.0 << 550.0;
+        QTest::newRow("pulmonary") << int(RTSExamSearch) << "Pulmonary Exams"
+                                   << QStringList { "5101", "5102" } << 150.0 << 230.0;
+    }
+    void sectionExamCatalogues()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, offered);
+        QFETCH(double, rateA);
+        QFETCH(double, rateH);
+        CodeSearchBench bench;
+        bench.fx.insert(QStringLiteral("BUILD_FILE..TBCOOTHERREVENUE"),
+            { { "OTHERREVENUEID", "4999" }, { "OTHERREVENUE", "Withdrawn exam" }, { "SectionID", "CT" },
+                { "RateA", 1 }, { "Status", "I" } });
+        bench.search->setOtherSectionID(QStringLiteral("LB"));
+        auto record = [&]() -> const SectionExamItem& {
+            switch (kind) {
+            case CTExamSearch:
+                return bench.search->CTExamRecord();
+            case HSExamSearch:
+                return bench.search->HSExamRecord();
+            case NuclearExamSearch:
+                return bench.search->NuclearExamRecord();
+            case PTExamSearch:
+                return bench.search->PTExamRecord();
+            default:
+                return bench.search->RTSExamRecord();
+            }
+        };
+
+        // The whole catalogue, active rows only, with the class A rate.
+        bench.ui.answerPick(offered.last());
+        QVERIFY(bench.search->SearchListing(QString(), kind));
+        QCOMPARE(bench.ui.picks.size(), size_t(1));
+        QCOMPARE(bench.ui.picks[0].caption, caption);
+        QCOMPARE(codesOf(bench.ui.picks[0]), offered);
+        QCOMPARE(record().ResultCode, offered.last());
+        QCOMPARE(record().RateA, rateA);
+        QCOMPARE(record().RateH, rateH);
+
+        // An exact code loads its row without a window.
+        QVERIFY(bench.search->SearchListing(QStringLiteral(" %1 ").arg(offered.first()), kind));
+        QCOMPARE(bench.ui.picks.size(), size_t(1));
+        QCOMPARE(record().ResultCode, offered.first());
+        QVERIFY(!record().Exam.isEmpty());
+        // Another section's exam, a laboratory exam and a withdrawn exam are not in it.
+        const QString other = kind == CTExamSearch ? QStringLiteral("5301") : QStringLiteral("4001");
+        for (const QString& code : { other, QStringLiteral("1001"), QStringLiteral("4999") })
+            QVERIFY2(!bench.search->SearchListing(code, kind), qPrintable(code));
+        QCOMPARE(bench.ui.picks.size(), size_t(1));
+        QCOMPARE(record().ResultCode, offered.first());
     }
 
     // ---- the pick-list window ----
