@@ -30,6 +30,8 @@ ALLOWED=(
     "results/ -> workspace/WorkspaceHooks.h"
     "requests/ -> workspace/frmFinal.h"
     "clinical/ -> workspace/frmFinal.h"
+    # The request menu's Post Returned Medicines/Supplies opens the returns window.
+    "requests/frmPharmacyRequest.cpp -> returns/frmReturn.h"
     # Saving an order reads the orders cart.
     "submission/ -> ordering/OrdersCart.h"
     # Where the workspace hooks are wired to the code behind them.
