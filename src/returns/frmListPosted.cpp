@@ -63,6 +63,9 @@ frmListPosted::frmListPosted()
     fraList = new QGroupBox(this);
     auto* listLayout = new QVBoxLayout(fraList);
     flexMSHList = new ui::FlexGrid(fraList);
+    for (QLabel* title : fraPatInfo->findChildren<QLabel*>())
+        if (title->text().startsWith(QLatin1Char('&')))
+            title->setBuddy(flexMSHList);
     listLayout->addWidget(flexMSHList);
     layout->addWidget(fraList, 1);
 

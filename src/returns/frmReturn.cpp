@@ -101,6 +101,7 @@ void frmReturn::buildControls()
     Frame1 = new QGroupBox(QStringLiteral("&List of Requests"), this);
     auto* frameLayout = new QVBoxLayout(Frame1);
     flexMSEntry = new ui::FlexGrid(Frame1);
+    Label1[0]->setBuddy(flexMSEntry);
     frameLayout->addWidget(flexMSEntry);
     layout->addWidget(Frame1, 1);
 
@@ -138,7 +139,7 @@ void frmReturn::buildControls()
     ui::connectGuarded(cmdPosted, &QPushButton::clicked, this, &frmReturn::cmdPosted_Click);
     ui::connectGuarded(cmdPrintSave, &QPushButton::clicked, this, &frmReturn::cmdPrintSave_Click);
 
-    setMinimumSize(ui::twipsToPixels(14800, this), ui::twipsToPixels(7600, this));
+    setMinimumSize(ui::twipsToPixels(15300, this), ui::twipsToPixels(7600, this));
 }
 
 void frmReturn::configureEditor()
