@@ -29,6 +29,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 const QString Notification = QStringLiteral("Notification");
@@ -131,7 +133,23 @@ void frmReturn::buildControls()
     cmdEntry->setText(QStringLiteral("..."));
     cmdEntry->setFocusPolicy(Qt::NoFocus);
     cmdEntry->hide();
+    UpDown = new QWidget(txtEntry->parentWidget());
+    auto* spin = new QVBoxLayout(UpDown);
+    spin->setContentsMargins(0, 0, 0, 0);
+    spin->setSpacing(0);
+    UpDownUp = new QToolButton(UpDown);
+    UpDownUp->setArrowType(Qt::UpArrow);
+    UpDownDown = new QToolButton(UpDown);
+    UpDownDown->setArrowType(Qt::DownArrow);
+    for (QToolButton* b : { UpDownUp, UpDownDown }) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        spin->addWidget(b);
+    }
+    UpDown->hide();
     txtEntry->installEventFilter(this);
+    ui::connectGuarded(UpDownUp, &QToolButton::clicked, this, &frmReturn::UpDown_UpClick);
+    ui::connectGuarded(UpDownDown, &QToolButton::clicked, this, &frmReturn::UpDown_DownClick);
 
     ui::connectGuarded(cmdEntry, &QToolButton::clicked, this, &frmReturn::cmdEntry_Click);
     ui::connectGuarded(cmdClearRow, &QPushButton::clicked, this, &frmReturn::cmdClearRow_Click);
@@ -164,7 +182,7 @@ void frmReturn::configureEditor()
     entry->column(colReturned).validate = step(&frmReturn::enterReturned);
     entry->column(colRemarks).validate = step(&frmReturn::enterRemarks);
     entry->setOnPlaced([this](int, int col) {
-        placeLookupButton(col);
+        placeSideControls(col);
         refreshButtons();
     });
 }
@@ -426,24 +444,46 @@ bool frmReturn::lookUpLine(int row, const QString& typed)
     return true;
 }
 
-void frmReturn::placeLookupButton(int col)
+// The look-up button beside the editor on the Code column, the spinner on
+// the Qty. Returned column.
+void frmReturn::placeSideControls(int col)
 {
-    if (col != colCode || !txtEntry->isVisible()) {
-        cmdEntry->hide();
+    cmdEntry->hide();
+    UpDown->hide();
+    QWidget* side = col == colCode ? static_cast<QWidget*>(cmdEntry) : col == colReturned ? UpDown : nullptr;
+    if (side == nullptr || !txtEntry->isVisible())
         return;
-    }
     const QRect r = txtEntry->geometry();
     const int w = std::min(ui::twipsToPixels(315, this), r.width() / 2);
     txtEntry->setGeometry(r.x(), r.y(), r.width() - w, r.height());
-    cmdEntry->setGeometry(r.x() + r.width() - w, r.y(), w, r.height());
-    cmdEntry->show();
-    cmdEntry->raise();
+    side->setGeometry(r.x() + r.width() - w, r.y(), w, r.height());
+    side->show();
+    side->raise();
+}
+
+void frmReturn::UpDown_UpClick()
+{
+    // Whole numbers in 32 bits; halves go to the even neighbour.
+    const double rounded = std::nearbyint(vb::Val(txtEntry->text()));
+    if (rounded >= 2147483647.0)
+        return;
+    txtEntry->setText(QString::number(qint64(rounded) + 1));
+}
+
+void frmReturn::UpDown_DownClick()
+{
+    const double value = vb::Val(txtEntry->text());
+    if (std::nearbyint(value) <= 0)
+        return;
+    txtEntry->setText(QString::number(value - 1, 'g', 15));
 }
 
 bool frmReturn::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtEntry && event->type() == QEvent::Hide)
+    if (watched == txtEntry && event->type() == QEvent::Hide) {
         cmdEntry->hide();
+        UpDown->hide();
+    }
     return ui::Dialog::eventFilter(watched, event);
 }
 

@@ -64,6 +64,10 @@ public:
     void cmdClose_Click();
     void cmdPosted_Click();
     void cmdPrintSave_Click(); // "&Post"
+    // The quantity spinner beside the editor on the Qty. Returned column: it
+    // changes the editor's text only; Enter stores it.
+    void UpDown_UpClick();
+    void UpDown_DownClick();
 
     // ---- row rules (rows 1-30) ----
     bool CompleteRow(int row) const;
@@ -94,6 +98,9 @@ public:
     ui::FlexGrid* flexMSEntry = nullptr;
     QLineEdit* txtEntry = nullptr;
     QToolButton* cmdEntry = nullptr;
+    QWidget* UpDown = nullptr;
+    QToolButton* UpDownUp = nullptr;
+    QToolButton* UpDownDown = nullptr;
     QPushButton* cmdPosted = nullptr;
     QPushButton* cmdClearRow = nullptr;
     QPushButton* cmdPrintSave = nullptr;
@@ -116,7 +123,7 @@ private:
     bool lookUpLine(int row, const QString& typed);
     QString GetActualAmount(const QString& chargeSlip, const QString& code) const;
     int FindReturnLine(const QString& code, const QString& chargeSlip) const;
-    void placeLookupButton(int col);
+    void placeSideControls(int col);
 
     // What ShowFor hands to the load of a fresh window.
     struct Pending

@@ -162,6 +162,33 @@ private slots:
         QCOMPARE(w.cmdPrintSave->isEnabled(), accepted);
     }
 
+    void spinnerChangesOnlyTheEditor_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("up on 2.5") << "2.5" << true << "3";
+        QTest::newRow("up on 3.5") << "3.5" << true << "5";
+        QTest::newRow("down on 2.5") << "2.5" << false << "1.5";
+        QTest::newRow("down on 1.1") << "1.1" << false << "0.1";
+        QTest::newRow("down on 0.4") << "0.4" << false << "0.4";
+        QTest::newRow("up past 16 bits") << "40000" << true << "40001";
+    }
+    void spinnerChangesOnlyTheEditor()
+    {
+        QFETCH(QString, start);
+        QFETCH(bool, up);
+        QFETCH(QString, shown);
+        ReturnBench bench;
+        frmReturn& w = bench.open();
+        chooseParacetamol(bench);
+        QVERIFY(w.UpDown->isVisible());
+        w.txtEntry->setText(start);
+        gui::click(up ? w.UpDownUp : w.UpDownDown);
+        QCOMPARE(w.txtEntry->text(), shown);
+        QCOMPARE(bench.cell(1, frmReturn::colReturned), QString());
+    }
+
     void postWritesEveryLineUnderTheNextUnusedCreditMemo()
     {
         ReturnBench bench;
