@@ -38,6 +38,8 @@ ALLOWED=(
     "assessments/ -> charges/"
     "care/ -> workspace/frmFinal.h"
     "care/ -> workspace/WorkspaceHooks.h"
+    # The request menu's Post Returned Medicines/Supplies opens the returns window.
+    "requests/frmPharmacyRequest.cpp -> returns/frmReturn.h"
     # Saving an order reads the orders cart.
     "submission/ -> ordering/OrdersCart.h"
     # Where the workspace hooks are wired to the code behind them.

@@ -10,6 +10,7 @@
 #include "requests/frmPHEntrywithDosage.h"
 #include "requests/frmPHEntrywithRouting.h"
 #include "requests/frmRequestReprint.h"
+#include "returns/frmReturn.h"
 #include "services/clsSettings.h"
 #include "services/frmSupervisorAccessCode.h"
 #include "services/modGlobals.h"
@@ -115,6 +116,12 @@ void frmPharmacyRequest::cmdRequest_Click(int Index)
         break;
     case 2:
         Unload();
+        break;
+    case 3:
+        if (const frmFinal* workspace = ui::forms().find<frmFinal>())
+            frmReturn::ShowFor(!pharmacyMode(), workspace->txtId->text());
+        else
+            frmReturn::ShowFor(!pharmacyMode(), QString());
         break;
     case 4:
         frmRequestReprint::ShowFor(pharmacyMode() ? QStringLiteral("PH") : QStringLiteral("CS"));

@@ -1,0 +1,119 @@
+// The road of a return in the program: demo patient 24000102 open in the
+// workspace, the request menu's "Post Returned Medicines", the ondansetron of
+// C1000R chosen from the issued list, one unit returned, the posted items
+// list, then the posting with its credit memo slip. With RR_SCREENSHOTS naming
+// a folder, each window is saved there as a PNG (the screen is 1366x768).
+#include "components/Drug.h"
+#include "components/IssuedMedicines.h"
+#include "components/PatientRecord.h"
+#include "components/ProgIds.h"
+#include "platform/reports/frmReportMedicationsheet.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/GridLineEditor.h"
+#include "platform/ui/Keys.h"
+#include "requests/frmPharmacyRequest.h"
+#include "returns/frmListPosted.h"
+#include "returns/frmReturn.h"
+#include "services/frmTransaction_UserValidation.h"
+#include "services/modGlobals.h"
+#include "support/GuiDriver.h"
+#include "support/ProgramBench.h"
+#include "support/TestRegistry.h"
+#include "support/UiResponder.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace gui = testing::gui;
+
+namespace {
+
+void shoot(QWidget* window, const QString& name)
+{
+    const QString shots = qEnvironmentVariable("RR_SCREENSHOTS");
+    if (shots.isEmpty())
+        return;
+    QDir().mkpath(shots);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QVERIFY(window->grab().save(QDir(shots).filePath(name + QStringLiteral(".png"))));
+}
+
+} // namespace
+
+class ReturnWalkTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void returnOneUnitUnderACreditMemo()
+    {
+        testing::ProgramBench bench;
+        GlobalState& v = g();
+        v.DrugLookup = bench.registry->createAs<components::IDrug>(components::progid::Drug);
+        v.IssuedMedicines
+            = bench.registry->createAs<components::IIssuedMedicines>(components::progid::IssuedMedicines);
+        v.PatientRecord = bench.registry->createAs<components::IPatientRecord>(components::progid::Patient);
+        v.DrugLookup->InitConnect(bench.fx.db().ConnectionString());
+        v.IssuedMedicines->InitConnection(bench.fx.db().ConnectionString());
+        v.PatientRecord->InitConnect(bench.fx.db().ConnectionString());
+        bench.setHospitalSwitch(QStringLiteral("IsAllowPostReturnMedicinesInRR"), 1);
+        bench.openPatient(QStringLiteral("100002"), QStringLiteral("24000102"), 0);
+
+        frmPharmacyRequest& menu = ui::forms().get<frmPharmacyRequest>();
+        menu.setSetRevenue(QStringLiteral("PH"));
+        gui::showAndActivate(&menu);
+        QVERIFY(menu.cmdRequest[3]->isEnabled());
+
+        testing::UiResponder ui;
+        bool walked = false;
+        ui.onModal<frmReturn>([&](frmReturn& w) {
+            w.resize(w.minimumSize());
+            QCOMPARE(w.lblPatInfo[9]->text(), QStringLiteral(" 24000102"));
+            bench.componentUi.answerPick(QStringLiteral("C1000R"));
+            w.entry->editCell(1, frmReturn::colCode);
+            gui::press(w.txtEntry, ui::vbKeyReturn);
+            QCOMPARE(w.flexMSEntry->TextMatrix(1, frmReturn::colCode), QStringLiteral("10004"));
+            w.txtEntry->setText(QStringLiteral("1"));
+            gui::press(w.txtEntry, ui::vbKeyReturn);
+            QCOMPARE(w.flexMSEntry->TextMatrix(1, frmReturn::colAmount), QStringLiteral("120.00"));
+            shoot(&w, QStringLiteral("return-entry"));
+            ui.onModal<frmListPosted>([&](frmListPosted& list) {
+                list.resize(list.minimumSize());
+                QVERIFY(list.flexMSHList->Rows() > 1);
+                shoot(&list, QStringLiteral("posted-list"));
+                list.Unload();
+            });
+            gui::click(w.cmdPosted);
+            ui.onModal<frmTransaction_UserValidation>([](frmTransaction_UserValidation& d) {
+                d.txtUserID->setText(QStringLiteral("SN01"));
+                d.txtAccessCode->setText(QStringLiteral("1234"));
+                d.txtRemarks->setPlainText(QStringLiteral("PATIENT TRANSFERRED"));
+                gui::click(d.cmdOK);
+            });
+            ui.onModal<frmReportMedicationsheet>([&](frmReportMedicationsheet& viewer) {
+                viewer.resize(1366, 700);
+                shoot(&viewer, QStringLiteral("credit-memo-slip"));
+                viewer.Unload();
+            });
+            gui::click(w.cmdPrintSave);
+            walked = true;
+            w.Unload();
+        });
+        gui::click(menu.cmdRequest[3]);
+        QVERIFY(ui.verify());
+        QVERIFY(walked);
+        QCOMPARE(bench.fx
+                     .value(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE "
+                                           "IDNum = '24000102' AND TransType = 'Returned'"))
+                     .toInt(),
+            1);
+    }
+};
+
+RR_REGISTER_TEST(ReturnWalkTest);
+#include "tst_return_walk.moc"
