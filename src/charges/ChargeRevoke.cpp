@@ -10,7 +10,6 @@
 #include "platform/vb/Vb.h"
 #include "services/CancelValidation.h"
 #include "services/clsSettings.h"
-#include "services/frmSupervisorAccessCode.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
 #include "services/modRights.h"
@@ -61,23 +60,6 @@ bool stillCharged(const ChargeHeader& header, const PostedLine& line)
         return false;
     }
     return true;
-}
-
-bool supervisorApproved()
-{
-    if (!g().IsAllowSupervisorCodeForCancellationOfCharges) {
-        g().SupervisorID.clear();
-        return true;
-    }
-    for (;;) {
-        ui::forms().showModal<frmSupervisorAccessCode>();
-        if (!vb::Trim(g().SupervisorID).isEmpty())
-            return true;
-        if (!yes(QStringLiteral("Selected charge(s) will not be revoked! ") + CrLf
-                    + QStringLiteral("Are you sure you want to revoke this charge?"),
-                ui::vbInformation, QStringLiteral("Confirmation")))
-            return false;
-    }
 }
 
 QString stockRevenue(const QString& location)
@@ -159,7 +141,9 @@ bool revoke(RevokeWindow& window)
             Notification);
         return false;
     }
-    if (!supervisorApproved())
+    if (!services::ApproveBySupervisor(QStringLiteral("Selected charge(s) will not be revoked! ") + CrLf
+                + QStringLiteral("Are you sure you want to revoke this charge?"),
+            ui::vbInformation))
         return false;
 
     modGlobals::LoadServerDate();

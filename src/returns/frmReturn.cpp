@@ -15,7 +15,6 @@
 #include "returns/frmListPosted.h"
 #include "services/CancelValidation.h"
 #include "services/clsSettings.h"
-#include "services/frmSupervisorAccessCode.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
 
@@ -559,26 +558,6 @@ void frmReturn::cmdPosted_Click()
 // Posting
 // ---------------------------------------------------------------------------
 
-namespace {
-
-bool supervisorApproved()
-{
-    if (!g().IsAllowSupervisorCodeForCancellationOfCharges) {
-        g().SupervisorID.clear();
-        return true;
-    }
-    for (;;) {
-        ui::forms().showModal<frmSupervisorAccessCode>();
-        if (!vb::Trim(g().SupervisorID).isEmpty())
-            return true;
-        if (!yes(QStringLiteral("Selected transaction(s) will not be saved. ") + CrLf
-                + QStringLiteral("Are you sure you want to save/continue this transaction(s)?")))
-            return false;
-    }
-}
-
-} // namespace
-
 void frmReturn::cmdPrintSave_Click()
 {
     if (modGlobals::IsAccountClosed())
@@ -586,7 +565,9 @@ void frmReturn::cmdPrintSave_Click()
     if (!services::ValidateCancellingUser(QStringLiteral("Selected transaction(s) will not be saved. ") + CrLf
             + QStringLiteral("Are you sure you want to return this medicine(s)?")))
         return;
-    if (!supervisorApproved())
+    if (!services::ApproveBySupervisor(QStringLiteral("Selected transaction(s) will not be saved. ") + CrLf
+                + QStringLiteral("Are you sure you want to save/continue this transaction(s)?"),
+            ui::vbQuestion))
         return;
     entry->hideEditor();
     std::vector<returns::ReturnLine> lines;

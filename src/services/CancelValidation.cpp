@@ -2,6 +2,8 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/vb/Strings.h"
+#include "services/frmSupervisorAccessCode.h"
 #include "services/frmTransaction_UserValidation.h"
 #include "services/modGlobals.h"
 
@@ -18,6 +20,21 @@ bool ValidateCancellingUser(const QString& retryQuestion)
         const int answer
             = ui::MsgBox(retryQuestion, ui::vbInformation | ui::vbYesNo, QStringLiteral("Confirmation"));
         if (answer != ui::vbYes)
+            return false;
+    }
+}
+
+bool ApproveBySupervisor(const QString& retryQuestion, int icon)
+{
+    if (!g().IsAllowSupervisorCodeForCancellationOfCharges) {
+        g().SupervisorID.clear();
+        return true;
+    }
+    for (;;) {
+        ui::forms().showModal<frmSupervisorAccessCode>();
+        if (!vb::Trim(g().SupervisorID).isEmpty())
+            return true;
+        if (ui::MsgBox(retryQuestion, icon | ui::vbYesNo, QStringLiteral("Confirmation")) != ui::vbYes)
             return false;
     }
 }

@@ -13,4 +13,11 @@ namespace services {
 // `retryQuestion` after a validation that left no user.
 bool ValidateCancellingUser(const QString& retryQuestion);
 
+// The supervisor's approval that revokes and returns need where the hospital
+// asks for it (IsAllowSupervisorCodeForCancellationOfCharges): the supervisor
+// dialog, shown again for as long as no supervisor approved and the user
+// answers Yes to `retryQuestion` (asked with `icon`). True with SupervisorID
+// set, or at once with SupervisorID empty when no approval is asked for.
+bool ApproveBySupervisor(const QString& retryQuestion, int icon);
+
 } // namespace services
