@@ -40,6 +40,9 @@ ALLOWED=(
     "care/ -> workspace/WorkspaceHooks.h"
     # The request menu's Post Returned Medicines/Supplies opens the returns window.
     "requests/frmPharmacyRequest.cpp -> returns/frmReturn.h"
+    # The discharge order reads the workspace header and its patient list's choice.
+    "discharge/ -> workspace/frmFinal.h"
+    "discharge/ -> workspace/frmSearch.h"
     # Saving an order reads the orders cart.
     "submission/ -> ordering/OrdersCart.h"
     # Where the workspace hooks are wired to the code behind them.
@@ -50,6 +53,7 @@ ALLOWED=(
     "workspace/WorkspaceHooks.cpp -> requests/"
     "workspace/WorkspaceHooks.cpp -> clinical/"
     "workspace/WorkspaceHooks.cpp -> assessments/"
+    "workspace/WorkspaceHooks.cpp -> discharge/"
     "shell/ShellHooks.cpp -> charges/"
     "shell/ShellHooks.cpp -> results/"
     "shell/ShellHooks.cpp -> receivables/"

@@ -7,6 +7,7 @@
 #include "care/CareHooks.h"
 #include "charges/ChargeEntryHooks.h"
 #include "clinical/ClinicalPages.h"
+#include "discharge/DischargeHooks.h"
 #include "requests/RequestHooks.h"
 
 #include "ordering/ExamCatalogue.h"
@@ -129,7 +130,10 @@ void showClinicalAssessment(const PreparedWindow& prepared) // frmAssessmentClin
 
 // ---- discharge ----
 void showDischargeMenu(const QString&, const QString&) { } // frmDischargeMenu
-void showDischargeOrder() { } // frmHBPS
+void showDischargeOrder() // frmHBPS
+{
+    discharge::showDischargeOrder();
+}
 
 // ---- patient search ----
 void returnToPatientList()
