@@ -31,12 +31,7 @@ int currentLine(const ui::FlexGrid& list)
 
 bool transactionUserValidated(const QString& retryQuestion)
 {
-    for (;;) {
-        if (!userAccess::ValidateTransactionUser().isEmpty())
-            return true;
-        if (ui::MsgBox(retryQuestion, ui::vbInformation | ui::vbYesNo, Confirmation) != ui::vbYes)
-            return false;
-    }
+    return userAccess::ValidateTransactionUserOrGiveUp(retryQuestion, Confirmation);
 }
 
 } // namespace

@@ -467,14 +467,11 @@ void frmAssessmentClinical::saveAssessment()
         return;
     if (Settings().ClinAssessRequireDx())
         ui::forms().showModal<frmRequestingDoctor>();
-    while (userAccess::ValidateTransactionUser().isEmpty()) {
-        if (ui::MsgBox(
-                QStringLiteral("You have entered invalid user information. Entered charges were not saved! ")
-                    + QStringLiteral("\r\n") + QStringLiteral("Are you sure you want to save these charges?"),
-                ui::vbInformation | ui::vbYesNo, QStringLiteral("Confirmation"))
-            != ui::vbYes)
-            return;
-    }
+    if (!userAccess::ValidateTransactionUserOrGiveUp(
+            QStringLiteral("You have entered invalid user information. Entered charges were not saved! ")
+                + QStringLiteral("\r\n") + QStringLiteral("Are you sure you want to save these charges?"),
+            QStringLiteral("Confirmation")))
+        return;
     const charges::ChargeHeader header = chargeHeader(lblDeptCode->text());
     QList<QPair<QString, QString>> remarks;
     QString number;

@@ -3,6 +3,8 @@
 // frmCashAssessmentEntry.cpp.
 #include "assessments/frmCashAssessment.h"
 
+#include "charges/ChargePosting.h"
+
 #include "assessments/AssessmentList.h"
 #include "assessments/AssessmentSave.h"
 #include "platform/data/Connection.h"
@@ -559,20 +561,12 @@ void frmCashAssessment::saveAssessment()
     if (!passesGridChecks(lines, QStringLiteral("Can't save a blank charge! Please enter a charge first."),
             QStringLiteral("Can't save a blank data! Please enter assessment first.")))
         return;
-    if (ui::MsgBox(
-            QStringLiteral("Please verify that the item(s) entered are true and correct. Especially the "
-                           "Department Code and the Item Code of the Procedure/Item.")
-                + QStringLiteral("\n\r") + QStringLiteral("Do you want to proceed in saving this charge(s)?"),
-            ui::vbInformation | ui::vbYesNo, QStringLiteral("Important Message"))
-        != ui::vbYes)
+    if (!charges::confirmChargesEntered())
         return;
-    while (userAccess::ValidateTransactionUser().isEmpty()) {
-        if (ui::MsgBox(QStringLiteral("Selected charge(s) will not be saved! ") + QStringLiteral("\r\n")
-                    + QStringLiteral("Are you sure you want to save this Charge(s)?"),
-                ui::vbInformation | ui::vbYesNo, QStringLiteral("Message"))
-            != ui::vbYes)
-            return;
-    }
+    if (!userAccess::ValidateTransactionUserOrGiveUp(QStringLiteral("Selected charge(s) will not be saved! ")
+                + QStringLiteral("\r\n") + QStringLiteral("Are you sure you want to save this Charge(s)?"),
+            QStringLiteral("Message")))
+        return;
 
     const charges::ChargeHeader header = chargeHeader(lblDeptCode->text());
     QString number;

@@ -91,29 +91,12 @@ bool passesGridChecks(ChargeSaveWindow& window, const std::vector<ChargeLine>& l
     return true;
 }
 
-bool confirmed()
-{
-    return ui::MsgBox(
-               QStringLiteral("Please verify that the item(s) entered are true and correct. Especially the "
-                              "Department Code and the Item Code of the Procedure/Item.")
-                   + QStringLiteral("\n\r")
-                   + QStringLiteral("Do you want to proceed in saving this charge(s)?"),
-               ui::vbInformation | ui::vbYesNo, QStringLiteral("Important Message"))
-        == ui::vbYes;
-}
-
 // The transaction validation until a user is validated (true) or the user gives up.
 bool userValidated()
 {
-    for (;;) {
-        if (!userAccess::ValidateTransactionUser().isEmpty())
-            return true;
-        if (ui::MsgBox(QStringLiteral("Selected charges will not be saved! ") + QStringLiteral("\r\n")
-                    + QStringLiteral("Are you sure you want to save these charges?"),
-                ui::vbInformation | ui::vbYesNo, QStringLiteral("Confirmation"))
-            != ui::vbYes)
-            return false;
-    }
+    return userAccess::ValidateTransactionUserOrGiveUp(QStringLiteral("Selected charges will not be saved! ")
+            + QStringLiteral("\r\n") + QStringLiteral("Are you sure you want to save these charges?"),
+        QStringLiteral("Confirmation"));
 }
 
 // The first pharmacy line (complete or not) without a dosage ID; null when none.
@@ -287,7 +270,7 @@ QString postCharges(ChargeSaveWindow& window)
         return refuse(QStringLiteral("The station's charge slip counter is missing, so no charge slip number "
                                      "can be taken. Please notify your IT department."),
             ui::vbCritical);
-    if (!confirmed() || !userValidated())
+    if (!confirmChargesEntered() || !userValidated())
         return {};
 
     enableSave(window, false);
@@ -326,6 +309,17 @@ QString postCharges(ChargeSaveWindow& window)
         modGlobals::ReportError(error);
     }
     return slip;
+}
+
+bool confirmChargesEntered()
+{
+    return ui::MsgBox(
+               QStringLiteral("Please verify that the item(s) entered are true and correct. Especially the "
+                              "Department Code and the Item Code of the Procedure/Item.")
+                   + QStringLiteral("\n\r")
+                   + QStringLiteral("Do you want to proceed in saving this charge(s)?"),
+               ui::vbInformation | ui::vbYesNo, QStringLiteral("Important Message"))
+        == ui::vbYes;
 }
 
 } // namespace charges

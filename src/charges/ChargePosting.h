@@ -80,6 +80,10 @@ PostingContext currentPostingContext(const ChargeHeader& header);
 QString postLines(data::Connection& db, const PostingContext& context, const std::vector<ChargeLine>& lines,
     const std::function<void(const QString&)>& afterLines = {});
 
+// "Please verify that the item(s) entered are true and correct. ..." asked
+// before a save of charges; true on Yes.
+bool confirmChargesEntered();
+
 // The save. Returns the charge slip number the lines were posted under; ""
 // when the save was refused, cancelled or failed (the error box shown).
 QString postCharges(ChargeSaveWindow& window);

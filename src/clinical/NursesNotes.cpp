@@ -234,15 +234,8 @@ void NursesNotesPage::refuseEdit()
 // answers No to the action's question.
 bool NursesNotesPage::validateUser(const QString& question, const QString& title)
 {
-    for (;;) {
-        if (!userAccess::ValidateTransactionUser().isEmpty())
-            return true;
-        if (ui::MsgBox(
-                QStringLiteral("Unable to continue this transaction! ") + QStringLiteral("\r\n") + question,
-                ui::vbYesNo | ui::vbInformation, title)
-            != ui::vbYes)
-            return false;
-    }
+    return userAccess::ValidateTransactionUserOrGiveUp(
+        QStringLiteral("Unable to continue this transaction! ") + QStringLiteral("\r\n") + question, title);
 }
 
 void NursesNotesPage::cmdSaveNotes_Click(int index)

@@ -344,13 +344,11 @@ void NursingProfilePage::cmdSaveprofile_Click()
     const QStringList past = codeSlots(chkPH, 4, false);
     const QStringList family = codeSlots(chkFH, 4, false);
     const QStringList social = codeSlots(chkPSH, 3, false);
-    while (userAccess::ValidateTransactionUser().isEmpty()) {
-        if (ui::MsgBox(QStringLiteral("Unable to continue this transaction! ") + QStringLiteral("\r\n")
-                    + QStringLiteral("Are you sure you want to update the Patient Profile?"),
-                ui::vbYesNo | ui::vbInformation, QStringLiteral("Message"))
-            != ui::vbYes)
-            return;
-    }
+    if (!userAccess::ValidateTransactionUserOrGiveUp(QStringLiteral("Unable to continue this transaction! ")
+                + QStringLiteral("\r\n")
+                + QStringLiteral("Are you sure you want to update the Patient Profile?"),
+            QStringLiteral("Message")))
+        return;
     GlobalState& v = g();
     modGlobals::LoadServerDate();
     const frmFinal& w = m_workspace;

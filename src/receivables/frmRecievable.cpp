@@ -78,28 +78,12 @@ bool passesChecks(frmRecievable& window, const std::vector<ChargeLine>& lines)
     return true;
 }
 
-bool confirmed()
-{
-    return ui::MsgBox(
-               QStringLiteral("Please verify that the item(s) entered are true and correct. Especially "
-                              "the Department Code and the Item Code of the Procedure/Item.")
-                   + QStringLiteral("\n\r")
-                   + QStringLiteral("Do you want to proceed in saving this charge(s)?"),
-               ui::vbInformation | ui::vbYesNo, QStringLiteral("Important Message"))
-        == ui::vbYes;
-}
-
 bool userValidated()
 {
-    for (;;) {
-        if (!userAccess::ValidateTransactionUser().isEmpty())
-            return true;
-        if (ui::MsgBox(QStringLiteral("Selected charge(s) will not be saved! ") + QStringLiteral("\r\n")
-                    + QStringLiteral("Are you sure you want to save this Charge(s)?"),
-                ui::vbInformation | ui::vbYesNo, QStringLiteral("Message"))
-            != ui::vbYes)
-            return false;
-    }
+    return userAccess::ValidateTransactionUserOrGiveUp(
+        QStringLiteral("Selected charge(s) will not be saved! ") + QStringLiteral("\r\n")
+            + QStringLiteral("Are you sure you want to save this Charge(s)?"),
+        QStringLiteral("Message"));
 }
 
 // Runs `print` with the slip's patient values (membership, company,
@@ -304,7 +288,7 @@ QString frmRecievable::saveReceivables()
             return {};
         }
     }
-    if (!confirmed() || !userValidated())
+    if (!charges::confirmChargesEntered() || !userValidated())
         return {};
 
     const ChargeHeader posted = header();

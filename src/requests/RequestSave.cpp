@@ -75,13 +75,7 @@ bool passesAccountGate(const RequestPatient& patient, const QString& revenue)
 
 bool validateUser(const QString& question)
 {
-    for (;;) {
-        if (!userAccess::ValidateTransactionUser().isEmpty())
-            return true;
-        if (ui::MsgBox(question, ui::vbInformation | ui::vbYesNo, QStringLiteral("Confirmation"))
-            != ui::vbYes)
-            return false;
-    }
+    return userAccess::ValidateTransactionUserOrGiveUp(question, QStringLiteral("Confirmation"));
 }
 
 QString bypassRemark(const QString& cancelReason)

@@ -1,5 +1,6 @@
 #include "services/UserAccess.h"
 
+#include "platform/ui/MsgBox.h"
 #include "services/frmTransaction_UserValidation.h"
 #include "services/frmUserLogs.h"
 #include "services/frmUserRights.h"
@@ -16,6 +17,15 @@ QString ValidateTransactionUser()
 {
     ui::forms().showModal<frmTransaction_UserValidation>();
     return g().TransactionUserID;
+}
+
+bool ValidateTransactionUserOrGiveUp(const QString& retryQuestion, const QString& title)
+{
+    while (ValidateTransactionUser().isEmpty()) {
+        if (ui::MsgBox(retryQuestion, ui::vbInformation | ui::vbYesNo, title) != ui::vbYes)
+            return false;
+    }
+    return true;
 }
 
 void ShowUserLogs()

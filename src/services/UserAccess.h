@@ -13,6 +13,11 @@ void ShowUserRights();
 // (TransactionUserID), "" when cancelled or refused.
 QString ValidateTransactionUser();
 
+// The post-mode validation, shown again for as long as no user was validated
+// and the user answers Yes to `retryQuestion` (information icon, `title`):
+// true once a user is validated, false when the user gives up.
+bool ValidateTransactionUserOrGiveUp(const QString& retryQuestion, const QString& title);
+
 // "User Logs": the user activity log report frmUserLogs, modeless.
 void ShowUserLogs();
 
