@@ -54,7 +54,7 @@ QString postedListSql(const QString& nameTitle, const QString& codeTitle)
 {
     return QStringLiteral(
                "SELECT s.TransDate AS [Trans. Date], "
-               " CASE WHEN s.TransType = 'Returned' THEN s.CreditMemoNum ELSE s.RefNum END AS [Ref. #], "
+               " COALESCE(NULLIF(s.CreditMemoNum, ''), s.RefNum) AS [Ref. #], "
                " COALESCE(u.Lastname || ', ' || u.FirstName, s.UserID) AS [Issued by], "
                " COALESCE(m.DrugName, '') || CASE WHEN COALESCE(m.Description, '') = '' THEN '' "
                "   ELSE ' ' || m.Description END AS [")

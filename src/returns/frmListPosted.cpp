@@ -4,6 +4,7 @@
 #include "components/Drug.h"
 #include "components/PatientRecord.h"
 #include "platform/data/Connection.h"
+#include "platform/reports/ReportProcedures.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
@@ -13,12 +14,18 @@
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
 
+#include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -58,6 +65,14 @@ frmListPosted::frmListPosted()
         ++i;
     }
     header->setColumnStretch(3, 1);
+    txtFind = new QLineEdit(fraPatInfo);
+    txtFind->setEnabled(false);
+    txtFind->hide();
+    cmdFind = new QPushButton(fraPatInfo);
+    cmdFind->setEnabled(false);
+    cmdFind->hide();
+    chkSenior = new QCheckBox(QStringLiteral("&Senior Citizen"), fraPatInfo);
+    chkSenior->hide();
     layout->addWidget(fraPatInfo);
 
     fraList = new QGroupBox(this);
@@ -71,32 +86,56 @@ frmListPosted::frmListPosted()
 
     auto* totals = new QHBoxLayout;
     auto total = [&](const QString& title) {
-        totals->addWidget(new QLabel(title, this));
+        auto* caption = new QLabel(title, this);
+        totals->addWidget(caption);
         auto* label = valueLabel(this);
+        label->setText(QString());
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setMinimumWidth(ui::twipsToPixels(1500, this));
         totals->addWidget(label);
-        return label;
+        return std::pair { caption, label };
     };
-    lblTotalPosted = total(QStringLiteral("Total Posted:"));
-    lblTotalReturn = total(QStringLiteral("Total Returned:"));
-    lblAdjusted = total(QStringLiteral("Total Adjusted:"));
-    lblTotal = total(QStringLiteral("Total:"));
+    lblTotalPosted = total(QStringLiteral("Total Posted:")).second;
+    lblTotalReturn = total(QStringLiteral("Total Returned:")).second;
+    lblAdjusted = total(QStringLiteral("Total Adjusted:")).second;
+    lblTotal = total(QStringLiteral("Total:")).second;
+    const auto discount = total(QStringLiteral("Total Discount:"));
+    discount.first->hide();
+    lblDiscount = discount.second;
+    lblDiscount->hide();
     totals->addStretch(1);
+    cmdDrugProfile = new QPushButton(QStringLiteral("Print &Drug Profile"), this);
+    cmdDrugProfile->setToolTip(QStringLiteral("Print Posted Drugs"));
+    cdmPrintPosted = new QPushButton(QStringLiteral("&Print List"), this);
+    cdmPrintPosted->setToolTip(QStringLiteral("Print Posted Drugs"));
     cmdPrint = new QPushButton(QStringLiteral("&Reprint CM"), this);
     cmdPrint->setToolTip(QStringLiteral("Print Charge Slip/Credit Memo"));
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setToolTip(QStringLiteral("Close this Window"));
-    for (QPushButton* b : { cmdPrint, cmdClose }) {
+    for (QPushButton* b : { cmdDrugProfile, cdmPrintPosted, cmdPrint, cmdClose }) {
         b->setAutoDefault(false);
         totals->addWidget(b);
     }
+    for (QPushButton* b : { cmdDrugProfile, cdmPrintPosted }) {
+        b->setEnabled(false);
+        b->hide();
+    }
     layout->addLayout(totals);
 
+    ui::connectGuarded(cmdFind, &QPushButton::clicked, this, &frmListPosted::cmdFind_Click);
+    ui::connectGuarded(txtFind, &QLineEdit::textChanged, this, &frmListPosted::txtFind_Change);
+    ui::onKeyPress(txtFind, [this](int& KeyAscii) { ui::guard([&] { txtFind_KeyPress(KeyAscii); }); });
     ui::connectGuarded(cmdPrint, &QPushButton::clicked, this, &frmListPosted::cmdPrint_Click);
+    ui::connectGuarded(cdmPrintPosted, &QPushButton::clicked, this, &frmListPosted::cdmPrintPosted_Click);
+    ui::connectGuarded(cmdDrugProfile, &QPushButton::clicked, this, &frmListPosted::cmdDrugProfile_Click);
     ui::connectGuarded(cmdClose, &QPushButton::clicked, this, &frmListPosted::cmdClose_Click);
     ui::connectGuarded(flexMSHList, &ui::FlexGrid::Click, this, &frmListPosted::flexMSHList_Click);
-    ui::connectGuarded(flexMSHList, &ui::FlexGrid::EnterCell, this, &frmListPosted::flexMSHList_Click);
+    ui::connectGuarded(
+        flexMSHList, &ui::FlexGrid::EnterCell, this, [this] { MarkCurrentCell(flexMSHList, true); });
+    ui::connectGuarded(
+        flexMSHList, &ui::FlexGrid::LeaveCell, this, [this] { MarkCurrentCell(flexMSHList, false); });
+    ui::connectGuarded(flexMSHList, &ui::FlexGrid::MouseMove, this, &frmListPosted::flexMSHList_MouseMove);
+    flexMSHList->installEventFilter(this);
     setMinimumSize(ui::twipsToPixels(15000, this), ui::twipsToPixels(7600, this));
 }
 
@@ -118,8 +157,19 @@ void frmListPosted::Form_Load()
     }
     cmdPrint->setEnabled(false);
     ResetPostedList();
-    if (!m_idNum.isEmpty())
+    if (!m_idNum.isEmpty()) {
+        txtFind->setText(vb::Trim(m_idNum));
+        txtFind->setEnabled(false);
         cmdFind_Click();
+    }
+    chkSenior->setEnabled(false);
+}
+
+bool frmListPosted::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == flexMSHList && event->type() == QEvent::FocusIn)
+        ui::guard([this] { MarkCurrentCell(flexMSHList, true); });
+    return ui::Dialog::eventFilter(watched, event);
 }
 
 void frmListPosted::ResetPostedList()
@@ -140,20 +190,48 @@ void frmListPosted::ResetPostedList()
     flexMSHList->setRows(2);
     flexMSHList->setFixedRows(1);
     flexMSHList->setFixedCols(0);
-    const int widths[] = { 2000, 1100, 1900, 3400, 900, 1100, 900, 1100, 1000, 1100, 900, 800, 0, 0 };
-    for (int c = 0; c < 14; ++c)
+    applyListWidths();
+}
+
+// The least widths of the list's columns, in shares of the grid's width; the
+// grid widens a column further to fit its heading and its values. Columns
+// 12 and 13 (the sequence and the row's note, shown as the tooltip) stay
+// hidden.
+void frmListPosted::applyListWidths()
+{
+    const int gridTwips = std::max(
+        ui::pixelsToTwips(flexMSHList->width(), this), ui::pixelsToTwips(minimumWidth(), this) - 400);
+    const int w = int(std::nearbyint(gridTwips / 11.0));
+    const int wide = 3 * w - 100;
+    const int widths[] = { w + 200, w + 100, wide, wide, w, w + 100, w, w, w, wide, wide, w, 0, 0 };
+    for (int c = 0; c < 14 && c < flexMSHList->Cols(); ++c)
         flexMSHList->setColWidth(c, widths[c]);
+}
+
+void frmListPosted::ClearPatientHeader()
+{
+    txtFind->clear();
+    for (QLabel* label : lblPatInfo)
+        label->clear();
+    ResetPostedList();
 }
 
 void frmListPosted::cmdFind_Click()
 {
+    if (txtFind->text().isEmpty())
+        return;
     components::IPatientRecord* record = g().PatientRecord.get();
-    if (record == nullptr || !record->LoadInfo(m_idNum)) {
+    if (record == nullptr || !record->LoadInfo(vb::Trim(txtFind->text()))) {
         ui::MsgBox(
             QStringLiteral("Patient number not found."), ui::vbInformation, QStringLiteral("Notification"));
+        if (txtFind->isVisible() && txtFind->isEnabled())
+            txtFind->setFocus();
         return;
     }
+    ClearPatientHeader();
+    flexMSHList->setRedraw(false);
     const components::PatientHeader& h = record->Info();
+    txtFind->setText(QLatin1Char(' ') + h.AdmissionNumber);
     auto show
         = [this](int index, const QString& value) { lblPatInfo[index]->setText(QLatin1Char(' ') + value); };
     show(7, h.AdmissionNumber);
@@ -164,22 +242,51 @@ void frmListPosted::cmdFind_Click()
     show(3, h.StationID + QStringLiteral(" - ") + h.Station);
     show(5, h.Age);
     show(6, vb::Left(h.Sex, 1));
+    cmdFind->setEnabled(false);
+    const QString patient = vb::Trim(txtFind->text());
+    const QString admission = vb::Trim(h.AdmissionNumber);
     components::IDrug* drug = g().DrugLookup.get();
-    if (drug == nullptr)
-        return;
-    const data::Recordset rs
-        = m_isCSRMode ? drug->ListPostedCSR(m_idNum, 2) : drug->ListPostedDrugs(m_idNum, 2);
+    data::Recordset rs;
+    if (drug != nullptr)
+        rs = m_isCSRMode ? drug->ListPostedCSR(patient, 2) : drug->ListPostedDrugs(patient, 2);
     if (rs.RecordCount() < 1) {
         ResetPostedList();
-        return;
+        chkSenior->setEnabled(false);
+    } else {
+        flexMSHList->setFromRecordset(rs);
+        applyListWidths();
+        chkSenior->setEnabled(true);
+        ComputePostedTotals();
     }
-    flexMSHList->setFromRecordset(rs);
-    const int widths[] = { 2000, 1100, 1900, 3400, 900, 1100, 900, 1100, 1000, 1100, 900, 800, 0, 0 };
-    for (int c = 0; c < 14 && c < flexMSHList->Cols(); ++c)
-        flexMSHList->setColWidth(c, widths[c]);
-    ComputePostedTotals();
+    const data::Recordset senior = modGlobals::db().open(
+        QStringLiteral("Select PharmaSeniorDiscounted from Patient_Data..tbPatient Where IdNum = ?"),
+        { admission });
+    // No row, or no flag kept, reads as not a senior citizen.
+    chkSenior->setChecked(!senior.EOF() && !senior.isNull(QStringLiteral("PharmaSeniorDiscounted"))
+        && senior.number(QStringLiteral("PharmaSeniorDiscounted")) != 0);
+    flexMSHList->setRedraw(true);
     flexMSHList->setRow(1);
     flexMSHList->setCol(0);
+    if (m_idNum.isEmpty() && flexMSHList->isEnabled())
+        flexMSHList->setFocus();
+    MarkCurrentCell(flexMSHList, true);
+}
+
+void frmListPosted::txtFind_Change()
+{
+    if (!cmdFind->isEnabled())
+        cmdFind->setEnabled(true);
+}
+
+void frmListPosted::txtFind_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii == ui::vbKeyReturn) {
+        KeyAscii = 0;
+        cmdFind_Click();
+        return;
+    }
+    if (KeyAscii > 0)
+        KeyAscii = QChar(KeyAscii).toUpper().unicode();
 }
 
 void frmListPosted::ComputePostedTotals()
@@ -205,10 +312,25 @@ void frmListPosted::ComputePostedTotals()
     lblTotal->setText(vb::Format(posted - adjusted - returned, mask));
 }
 
+void frmListPosted::MarkCurrentCell(ui::FlexGrid* grid, bool focused)
+{
+    if (grid->Rows() < 1)
+        return;
+    grid->setCellBackColor(palette().color(focused ? QPalette::ToolTipBase : QPalette::Base));
+    grid->setCellForeColor(palette().color(QPalette::Text));
+}
+
 void frmListPosted::flexMSHList_Click()
 {
     const int row = flexMSHList->Row();
     cmdPrint->setEnabled(row >= 1 && vb::Trim(flexMSHList->TextMatrix(row, 5)) == QLatin1String("Returned"));
+}
+
+void frmListPosted::flexMSHList_MouseMove()
+{
+    const int row = flexMSHList->MouseRow();
+    if (row >= 0 && row < flexMSHList->Rows() && flexMSHList->Cols() > 13)
+        flexMSHList->setToolTip(flexMSHList->TextMatrix(row, 13));
 }
 
 void frmListPosted::cmdPrint_Click()
@@ -216,11 +338,46 @@ void frmListPosted::cmdPrint_Click()
     cmdPrint->setEnabled(false);
     const int row = flexMSHList->Row();
     if (row >= 1 && vb::Trim(flexMSHList->TextMatrix(row, 5)) == QLatin1String("Returned"))
-        ui::guard([&] { ReprintCreditMemo(m_idNum, vb::Trim(flexMSHList->TextMatrix(row, 1))); });
+        ui::guard([&] {
+            ReprintCreditMemo(
+                vb::Trim(txtFind->text()), vb::Trim(flexMSHList->TextMatrix(row, 1)), CreditMemoSlip);
+        });
     cmdPrint->setEnabled(true);
 }
 
-void frmListPosted::ReprintCreditMemo(const QString& patient, const QString& creditMemo)
+// A total label's number, thousands separators left out.
+double frmListPosted::totalOf(const QLabel* label) const
+{
+    return vb::Val(vb::Replace(label->text(), QStringLiteral(","), QString()));
+}
+
+void frmListPosted::cdmPrintPosted_Click()
+{
+    try {
+        reports::OpenReport(modGlobals::AppPath() + QStringLiteral("\\Reports\\PostedByIndividual.rpt"),
+            { vb::Trim(txtFind->text()), totalOf(lblTotalPosted), totalOf(lblTotalReturn),
+                totalOf(lblDiscount), totalOf(lblAdjusted), g().HospitalName, g().HospitalAddress });
+        reports::ShowReport(false, QStringLiteral("List of Posted Medicines"), false, true);
+    } catch (const std::exception& error) {
+        modGlobals::ReportError(error);
+    }
+}
+
+void frmListPosted::cmdDrugProfile_Click()
+{
+    try {
+        const QString patient = vb::Trim(txtFind->text());
+        reports::OpenReport(modGlobals::AppPath() + QStringLiteral("\\Reports\\DrugProfile.rpt"),
+            { patient, vb::Trim(lblPatInfo[1]->text()), vb::Trim(lblPatInfo[2]->text()), patient,
+                vb::Trim(lblPatInfo[4]->text()), vb::Trim(lblPatInfo[0]->text()),
+                vb::Trim(lblPatInfo[3]->text()) });
+        reports::ShowReport(false, QStringLiteral("Drug Profile"), false, true);
+    } catch (const std::exception& error) {
+        modGlobals::ReportError(error);
+    }
+}
+
+void frmListPosted::ReprintCreditMemo(const QString& patient, const QString& creditMemo, qint16 slipKind)
 {
     data::Connection& db = modGlobals::db();
     QString remarks;
@@ -228,19 +385,20 @@ void frmListPosted::ReprintCreditMemo(const QString& patient, const QString& cre
         const data::Recordset rs = db.open(
             QStringLiteral(
                 "Select Isnull(Remarks,'') As Remarks From BILLING..tbBillAdjustInfo Where Refnum = ?"),
-            { creditMemo });
+            { vb::Trim(creditMemo) });
         if (!rs.EOF())
             remarks = rs.text(QStringLiteral("Remarks"));
     }
     const data::Recordset rows = db.open(
         QStringLiteral("SELECT UserID, ItemId, Quantity, Amount, RefNum FROM INVENTORY..tbInvStockcard "
                        "WHERE IDNum = ? AND CreditMemoNum = ? ORDER BY SequenceNumber"),
-        { patient, creditMemo });
+        { vb::Trim(patient), vb::Trim(creditMemo) });
     if (rows.EOF())
         return;
     const QString encoder = rows.text(QStringLiteral("UserID"));
     const QString user = g().CurrentUser ? g().CurrentUser->EmployeeCode() : QString();
-    modGlobals::EraseCreditMemo(user, patient, creditMemo);
+    const QString listed = vb::Trim(txtFind->text());
+    modGlobals::EraseCreditMemo(user, listed, creditMemo);
     components::IDrug* drug = g().DrugLookup.get();
     const QString location = m_isCSRMode ? QStringLiteral("21") : QStringLiteral("20");
     data::Recordset walk = rows;
@@ -256,15 +414,22 @@ void frmListPosted::ReprintCreditMemo(const QString& patient, const QString& cre
             description += QStringLiteral(" (") + item.Classification.Classification + QLatin1Char(')');
         modGlobals::AppendCreditMemo(user, creditMemo, description,
             std::abs(walk.number(QStringLiteral("Quantity"))), walk.number(QStringLiteral("Amount")),
-            walk.text(QStringLiteral("RefNum")), 0, patient);
+            walk.text(QStringLiteral("RefNum")), 0, listed);
     }
     components::IPatientRecord* record = g().PatientRecord.get();
     if (record == nullptr || !record->LoadInfo(patient))
         return;
     const components::PatientHeader& h = record->Info();
-    returns::showCreditMemoSlip({ vb::Trim(h.PatientName), vb::Trim(h.AdmissionNumber),
-        vb::Trim(h.RoomNumber), vb::Trim(h.HospitalNumber), encoder, encoder, user, creditMemo,
-        g().HospitalName, g().HospitalAddress, remarks });
+    QVariantList values { vb::Trim(h.PatientName), vb::Trim(h.AdmissionNumber), vb::Trim(h.RoomNumber),
+        vb::Trim(h.HospitalNumber), encoder, encoder, user, creditMemo, g().HospitalName,
+        g().HospitalAddress };
+    if (slipKind == CreditMemoSlip) {
+        values.append(remarks);
+        returns::showCreditMemoSlip(values);
+        return;
+    }
+    reports::OpenReport(modGlobals::AppPath() + QStringLiteral("\\AdjustSlip_2.rpt"), values);
+    reports::ShowReport(false, QStringLiteral("Reprint Adjustment Slip"), false, true);
 }
 
 void frmListPosted::Form_KeyDown(int& KeyCode, int)

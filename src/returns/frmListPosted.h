@@ -2,6 +2,10 @@
 // Supplies": the patient's issued, returned and adjusted items with their
 // totals, and the reprint of the credit memo slip of a returned row. Opened
 // modal from the return entry window (ShowFor).
+//
+// The find box, its button, the two print buttons and the senior check box
+// are carried hidden: the opener hands the patient in, the load runs the find
+// once, and the print actions are reached only from code.
 #pragma once
 
 #include "platform/ui/Form.h"
@@ -10,8 +14,10 @@
 #include <array>
 #include <optional>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace ui {
@@ -28,18 +34,39 @@ public:
 
     static void ShowFor(bool supplies, const QString& idNum);
 
+    // ---- public properties (read by the load) ----
+    void setIsCSRMode(bool on) { m_isCSRMode = on; }
+    QString IDNum() const { return m_idNum; }
+    void setIDNum(const QString& id) { m_idNum = id; }
+
     void Form_Load() override;
     void Form_KeyDown(int& KeyCode, int Shift) override;
 
     void cmdFind_Click();
+    void txtFind_Change();
+    void txtFind_KeyPress(int& KeyAscii);
     void flexMSHList_Click();
+    void flexMSHList_MouseMove();
     void cmdPrint_Click();
+    void cdmPrintPosted_Click(); // "&Print List"
+    void cmdDrugProfile_Click(); // "Print &Drug Profile"
     void cmdClose_Click();
 
     void ResetPostedList();
+    void ClearPatientHeader();
     void ComputePostedTotals();
-    // Rebuilds the print rows of the credit memo and shows its slip.
-    void ReprintCreditMemo(const QString& patient, const QString& creditMemo);
+    // Colours the current cell: the tooltip background while the grid has
+    // it, the window background once it is left.
+    void MarkCurrentCell(ui::FlexGrid* grid, bool focused);
+
+    enum SlipKind : qint16
+    {
+        CreditMemoSlip = 1,
+        AdjustmentSlip = 2, // any kind but 1
+    };
+    // Rebuilds the print rows of the credit memo (or adjustment slip) number
+    // and shows its slip.
+    void ReprintCreditMemo(const QString& patient, const QString& creditMemo, qint16 slipKind);
 
     QGroupBox* fraPatInfo = nullptr;
     std::array<QLabel*, 8> lblPatInfo {};
@@ -49,10 +76,22 @@ public:
     QLabel* lblTotalReturn = nullptr;
     QLabel* lblAdjusted = nullptr;
     QLabel* lblTotal = nullptr;
+    QLabel* lblDiscount = nullptr; // hidden with its title, never filled
     QPushButton* cmdPrint = nullptr; // "&Reprint CM"
     QPushButton* cmdClose = nullptr;
+    QLineEdit* txtFind = nullptr; // hidden: carries the patient number
+    QPushButton* cmdFind = nullptr; // hidden
+    QPushButton* cmdDrugProfile = nullptr; // hidden
+    QPushButton* cdmPrintPosted = nullptr; // hidden
+    QCheckBox* chkSenior = nullptr; // hidden: carries the senior-citizen flag
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void applyListWidths();
+    double totalOf(const QLabel* label) const;
+
     struct Pending
     {
         bool supplies = false;

@@ -130,8 +130,10 @@ void frmReturn::buildControls()
     entry = new ui::GridLineEditor(flexMSEntry, txtEntry, this);
     cmdEntry = new QToolButton(txtEntry->parentWidget());
     cmdEntry->setText(QStringLiteral("..."));
-    cmdEntry->setFocusPolicy(Qt::NoFocus);
+    // Tab from the editor reaches it; Esc on it ends on Close.
+    cmdEntry->setFocusPolicy(Qt::TabFocus);
     cmdEntry->hide();
+    QWidget::setTabOrder(txtEntry, cmdEntry);
     UpDown = new QWidget(txtEntry->parentWidget());
     auto* spin = new QVBoxLayout(UpDown);
     spin->setContentsMargins(0, 0, 0, 0);
@@ -492,10 +494,16 @@ bool frmReturn::eventFilter(QObject* watched, QEvent* event)
 
 void frmReturn::Form_KeyDown(int& KeyCode, int)
 {
-    if (KeyCode == ui::vbKeyEscape) {
-        KeyCode = 0;
-        cmdClose_Click();
-    }
+    if (KeyCode != ui::vbKeyEscape)
+        return;
+    KeyCode = 0;
+    // The editor, its look-up button and the grid hand Esc on to the Close
+    // button once the window has asked whether to leave.
+    QWidget* focused = focusWidget();
+    const bool entryHadFocus = focused == txtEntry || focused == cmdEntry || focused == flexMSEntry;
+    cmdClose_Click();
+    if (entryHadFocus && isLoaded())
+        cmdClose->setFocus();
 }
 
 void frmReturn::Form_KeyPress(int& KeyAscii)

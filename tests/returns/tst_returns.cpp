@@ -1,13 +1,17 @@
 // The return entry window over the demo hospital's 24000104 (paracetamol 10001
-// issued under C0999R, 10 issued and 4 returned under CM000001): choosing an
-// issued item, the returned quantity against what is left of the issue, the
-// posting under the next unused credit memo number with its slip, a posting
-// that fails half-way, and the posted items list with its reprint.
+// issued under C0999R, 10 issued and 4 returned under CM000001; syringes 20002
+// under C0999R, 5 issued, 2 returned under CM000001 and 1 adjusted under
+// AJ000001): choosing an issued item, the returned quantity against what is
+// left of the issue, the posting under the next unused credit memo number with
+// its slip, a posting that fails half-way, Esc, and the posted items list with
+// its find, prints and reprints.
 #include "components/Drug.h"
 #include "components/IssuedMedicines.h"
 #include "components/PatientRecord.h"
 #include "components/ProgIds.h"
 #include "platform/data/Connection.h"
+#include "platform/reports/Report.h"
+#include "platform/reports/ReportView.h"
 #include "platform/reports/frmReportMedicationsheet.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridLineEditor.h"
@@ -21,8 +25,10 @@
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -72,6 +78,17 @@ public:
         gui::press(editor, ui::vbKeyReturn);
     }
 
+    // The posted items list loaded for `idNum` as its opener hands it over.
+    frmListPosted& openList(bool supplies, const QString& idNum)
+    {
+        frmListPosted& list = ui::forms().get<frmListPosted>();
+        list.setIsCSRMode(supplies);
+        list.setIDNum(idNum);
+        list.Form_Load();
+        gui::showAndActivate(&list);
+        return list;
+    }
+
     QString cell(int row, int col) const { return m_window->flexMSEntry->TextMatrix(row, col); }
     int count(const QString& sql) { return fx.value(sql).toInt(); }
 
@@ -89,6 +106,35 @@ public:
 private:
     frmReturn* m_window = nullptr;
 };
+
+// What a report viewer showed, read when it opens.
+struct ShownReport
+{
+    QString caption;
+    QString file;
+    QVariantList values;
+    QString text;
+};
+
+void catchReport(testing::UiResponder& ui, ShownReport& shown)
+{
+    ui.onModal<frmReportMedicationsheet>([&shown](frmReportMedicationsheet& viewer) {
+        shown.caption = viewer.windowTitle();
+        shown.file = g().ReportObject ? g().ReportObject->name() : QString();
+        for (int i = 0; g().ReportObject && i < g().ReportObject->parameterCount(); ++i)
+            shown.values.append(g().ReportObject->currentValue(i));
+        shown.text = viewer.CRViewer1->plainText();
+        viewer.Unload();
+    });
+}
+
+int rowOfKind(const ui::FlexGrid* grid, const QString& kind)
+{
+    for (int r = 1; r < grid->Rows(); ++r)
+        if (grid->TextMatrix(r, 5) == kind)
+            return r;
+    return -1;
+}
 
 // Line 1 filled with the paracetamol of C0999R from the issued list.
 void chooseParacetamol(ReturnBench& bench)
@@ -288,6 +334,230 @@ private slots:
         QVERIFY(reprinted);
         QCOMPARE(bench.count("SELECT COUNT(*) FROM INVENTORY..tbInvCMPrint WHERE RefNum = 'CM000001' "
                              "AND UserID = 'HN01' AND Quantity = 4"),
+            1);
+    }
+
+    // Esc in the editor, on its look-up button or on the grid asks whether to
+    // leave; kept open, the window hands the focus to Close.
+    void escAsksToLeaveThenFocusesClose_data()
+    {
+        QTest::addColumn<int>("where"); // 0 editor, 1 look-up button, 2 grid
+        QTest::addColumn<bool>("leave");
+        QTest::newRow("look-up button, stay") << 1 << false;
+        QTest::newRow("look-up button, leave") << 1 << true;
+        QTest::newRow("editor, stay") << 0 << false;
+        QTest::newRow("grid, stay") << 2 << false;
+    }
+    void escAsksToLeaveThenFocusesClose()
+    {
+        QFETCH(int, where);
+        QFETCH(bool, leave);
+        ReturnBench bench;
+        frmReturn& w = bench.open();
+        w.entry->editCell(1, frmReturn::colCode);
+        QVERIFY(w.cmdEntry->isVisible());
+        QWidget* target = where == 0 ? static_cast<QWidget*>(w.txtEntry)
+            : where == 1             ? static_cast<QWidget*>(w.cmdEntry)
+                                     : static_cast<QWidget*>(w.flexMSEntry);
+        gui::focus(target);
+        QCOMPARE(QApplication::focusWidget(), target);
+        testing::UiResponder ui;
+        ui.expect(QStringLiteral("Are you sure to leave this window?"), leave ? ui::vbYes : ui::vbNo);
+        gui::press(target, ui::vbKeyEscape);
+        QVERIFY(ui.verify());
+        QCOMPARE(ui::forms().isLoaded<frmReturn>(), !leave);
+        if (!leave)
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.cmdClose));
+    }
+
+    // The supplies list of 24000104: an issue, a return and an adjustment,
+    // each under its own reference, and the hidden find box holding the
+    // patient.
+    void postedListFindsThePatientWithItsAdjustment()
+    {
+        ReturnBench bench;
+        frmListPosted& list = bench.openList(true, QStringLiteral(" 24000104 "));
+        QCOMPARE(list.windowTitle(), QStringLiteral("List of Posted Supplies"));
+        QCOMPARE(list.txtFind->text(), QStringLiteral(" 24000104"));
+        QVERIFY(!list.txtFind->isEnabled() && !list.cmdFind->isEnabled());
+        for (QWidget* hidden : std::initializer_list<QWidget*> { list.txtFind, list.cmdFind, list.chkSenior,
+                 list.cdmPrintPosted, list.cmdDrugProfile, list.lblDiscount })
+            QVERIFY(!hidden->isVisible());
+        QCOMPARE(list.lblPatInfo[1]->text(), QStringLiteral(" RAMIREZ, ANTONIO BELLO"));
+        QCOMPARE(list.lblTotalPosted->text(), QStringLiteral("40.00"));
+        QCOMPARE(list.lblTotalReturn->text(), QStringLiteral("16.00"));
+        QCOMPARE(list.lblAdjusted->text(), QStringLiteral("8.00"));
+        QCOMPARE(list.lblTotal->text(), QStringLiteral("16.00"));
+        const int adjusted = rowOfKind(list.flexMSHList, QStringLiteral("ADJUSTED"));
+        const int returned = rowOfKind(list.flexMSHList, QStringLiteral("Returned"));
+        QVERIFY(adjusted > 0 && returned > 0);
+        QCOMPARE(list.flexMSHList->TextMatrix(adjusted, 1), QStringLiteral("AJ000001"));
+        QCOMPARE(list.flexMSHList->TextMatrix(returned, 1), QStringLiteral("CM000001"));
+        QVERIFY(!list.chkSenior->isChecked());
+        QVERIFY(!list.chkSenior->isEnabled());
+
+        // Every shown column holds its heading and its widest value.
+        const QFontMetrics metrics = list.flexMSHList->fontMetrics();
+        for (int c = 0; c < 12; ++c)
+            for (int r = 0; r < list.flexMSHList->Rows(); ++r)
+                QVERIFY2(list.flexMSHList->cellRect(r, c).width()
+                        >= metrics.horizontalAdvance(list.flexMSHList->TextMatrix(r, c)),
+                    qPrintable(list.flexMSHList->TextMatrix(r, c)));
+
+        // The row under the pointer shows its note; the current cell is marked.
+        QWidget* viewport = list.flexMSHList->viewport();
+        const QPoint over
+            = viewport->mapFrom(list.flexMSHList, list.flexMSHList->cellRect(returned, 0).center());
+        QMouseEvent move(QEvent::MouseMove, QPointF(over), QPointF(viewport->mapToGlobal(over)), Qt::NoButton,
+            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QCOMPARE(list.flexMSHList->toolTip(), QStringLiteral("ITEM NOT USED"));
+        const QColor marked = list.palette().color(QPalette::ToolTipBase);
+        QCOMPARE(list.flexMSHList->cellBackColor(1, 0), marked);
+        gui::clickCell(list.flexMSHList, returned, 0);
+        QCOMPARE(list.flexMSHList->cellBackColor(returned, 0), marked);
+        if (returned != 1)
+            QCOMPARE(list.flexMSHList->cellBackColor(1, 0), list.palette().color(QPalette::Base));
+    }
+
+    // A patient with nothing posted shows the empty layout and no totals; a
+    // number that is no patient keeps the empty header.
+    void postedListOfAPatientWithoutPostings_data()
+    {
+        QTest::addColumn<QString>("idNum");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("senior");
+        const QString nothing;
+        QTest::newRow("senior, nothing posted") << "24000103" << nothing << " SALAZAR, ROSARIO LUNA" << true;
+        QTest::newRow("no such patient") << "99999999"
+                                         << "Patient number not found."
+                                         << " " << false;
+    }
+    void postedListOfAPatientWithoutPostings()
+    {
+        QFETCH(QString, idNum);
+        QFETCH(QString, message);
+        QFETCH(QString, name);
+        QFETCH(bool, senior);
+        ReturnBench bench;
+        testing::UiResponder ui;
+        if (!message.isEmpty())
+            ui.expect(message);
+        frmListPosted& list = bench.openList(false, idNum);
+        QVERIFY(ui.verify());
+        QCOMPARE(list.lblPatInfo[1]->text(), name);
+        QCOMPARE(list.flexMSHList->Rows(), 2);
+        QCOMPARE(list.flexMSHList->TextMatrix(0, 3), QStringLiteral("Drug Name "));
+        QCOMPARE(list.lblTotalPosted->text(), QString());
+        QCOMPARE(list.chkSenior->isChecked(), senior);
+        QVERIFY(!list.cmdPrint->isEnabled());
+    }
+
+    // A click on a returned row enables the reprint; moving to another row
+    // with the keys leaves it so, and pressing it there prints nothing.
+    void reprintButtonFollowsTheClickedRow()
+    {
+        ReturnBench bench;
+        frmListPosted& list = bench.openList(true, QStringLiteral("24000104"));
+        const int returned = rowOfKind(list.flexMSHList, QStringLiteral("Returned"));
+        const int issued = rowOfKind(list.flexMSHList, QStringLiteral("ISSUED"));
+        gui::clickCell(list.flexMSHList, issued, 0);
+        QVERIFY(!list.cmdPrint->isEnabled());
+        gui::clickCell(list.flexMSHList, returned, 0);
+        QVERIFY(list.cmdPrint->isEnabled());
+        gui::pressKey(list.flexMSHList, Qt::Key_Down);
+        QCOMPARE(list.flexMSHList->Row(), issued);
+        QVERIFY(list.cmdPrint->isEnabled());
+        testing::UiResponder ui; // no slip may open
+        gui::click(list.cmdPrint);
+        QVERIFY(ui.verify());
+        QVERIFY(list.cmdPrint->isEnabled());
+    }
+
+    void printListAndDrugProfile()
+    {
+        ReturnBench bench;
+        frmListPosted& list = bench.openList(false, QStringLiteral("24000104"));
+        {
+            testing::UiResponder ui;
+            ShownReport shown;
+            catchReport(ui, shown);
+            list.cdmPrintPosted_Click();
+            QVERIFY(ui.verify());
+            QCOMPARE(shown.caption, QStringLiteral("List of Posted Medicines"));
+            QCOMPARE(shown.file.toLower(), QStringLiteral("postedbyindividual.rpt"));
+            QCOMPARE(shown.values,
+                (QVariantList { QStringLiteral("24000104"), 50.0, 20.0, 0.0, 0.0, g().HospitalName,
+                    g().HospitalAddress }));
+            QVERIFY(shown.text.contains(QStringLiteral("PARACETAMOL 500 MG TABLET")));
+            QVERIFY(shown.text.contains(QStringLiteral("CM000001")));
+            QVERIFY(shown.text.contains(QStringLiteral("SUPPLIES")));
+        }
+        {
+            testing::UiResponder ui;
+            ShownReport shown;
+            catchReport(ui, shown);
+            list.cmdDrugProfile_Click();
+            QVERIFY(ui.verify());
+            QCOMPARE(shown.caption, QStringLiteral("Drug Profile"));
+            QCOMPARE(shown.file.toLower(), QStringLiteral("drugprofile.rpt"));
+            QCOMPARE(shown.values,
+                (QVariantList { QStringLiteral("24000104"), QStringLiteral("RAMIREZ, ANTONIO BELLO"),
+                    list.lblPatInfo[2]->text().trimmed(), QStringLiteral("24000104"), QStringLiteral("RR-04"),
+                    QStringLiteral("100004"), list.lblPatInfo[3]->text().trimmed() }));
+            QVERIFY(shown.text.contains(QStringLiteral("PARACETAMOL 500 MG TABLET")));
+            QVERIFY(!shown.text.contains(QStringLiteral("SYRINGE")));
+        }
+        // A print that fails shows the error and opens no viewer.
+        bench.fx.exec(QStringLiteral("ALTER TABLE INVENTORY.tbInvStockcard RENAME TO tbInvStockcardAway"));
+        testing::UiResponder ui;
+        ui.expectContaining(QStringLiteral("tbInvStockcard"));
+        list.cdmPrintPosted_Click();
+        QVERIFY(ui.verify());
+    }
+
+    // The same reprint rebuilds the print rows and shows the adjustment slip
+    // with ten values (no reason), or the credit memo slip with eleven.
+    void reprintAdjustmentOrCreditMemoSlip_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("values");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("adjustment") << "AJ000001" << int(frmListPosted::AdjustmentSlip)
+                                    << "Reprint Adjustment Slip"
+                                    << "adjustslip_2.rpt" << 10 << "SYRINGE 5 ML";
+        QTest::newRow("credit memo") << "CM000001" << int(frmListPosted::CreditMemoSlip)
+                                     << "Reprint Credit Memo Slip"
+                                     << "cmslip.rpt" << 11 << "SYRINGE 5 ML";
+    }
+    void reprintAdjustmentOrCreditMemoSlip()
+    {
+        QFETCH(QString, number);
+        QFETCH(int, kind);
+        QFETCH(QString, caption);
+        QFETCH(QString, file);
+        QFETCH(int, values);
+        QFETCH(QString, line);
+        ReturnBench bench;
+        frmListPosted& list = bench.openList(true, QStringLiteral("24000104"));
+        testing::UiResponder ui;
+        ShownReport shown;
+        catchReport(ui, shown);
+        list.ReprintCreditMemo(QStringLiteral("24000104"), number, qint16(kind));
+        QVERIFY(ui.verify());
+        QCOMPARE(shown.caption, caption);
+        QCOMPARE(shown.file.toLower(), file);
+        QCOMPARE(shown.values.size(), values);
+        QCOMPARE(shown.values.at(7).toString(), number);
+        QVERIFY2(shown.text.contains(line), qPrintable(shown.text));
+        QCOMPARE(
+            bench.count(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvCMPrint WHERE RefNum = '%1' "
+                                       "AND IDNum = '24000104' AND Description = 'SYRINGE 5 ML'")
+                            .arg(number)),
             1);
     }
 };
