@@ -193,19 +193,22 @@ void frmListPosted::ResetPostedList()
     applyListWidths();
 }
 
-// The least widths of the list's columns, in shares of the grid's width; the
-// grid widens a column further to fit its heading and its values. Columns
+// Each shown column is as wide as its heading and its widest value (the grid
+// widens a column to fit them); the item name keeps three elevenths of the
+// grid's width, so that quantity and amount show without scrolling. Columns
 // 12 and 13 (the sequence and the row's note, shown as the tooltip) stay
 // hidden.
 void frmListPosted::applyListWidths()
 {
     const int gridTwips = std::max(
         ui::pixelsToTwips(flexMSHList->width(), this), ui::pixelsToTwips(minimumWidth(), this) - 400);
-    const int w = int(std::nearbyint(gridTwips / 11.0));
-    const int wide = 3 * w - 100;
-    const int widths[] = { w + 200, w + 100, wide, wide, w, w + 100, w, w, w, wide, wide, w, 0, 0 };
-    for (int c = 0; c < 14 && c < flexMSHList->Cols(); ++c)
-        flexMSHList->setColWidth(c, widths[c]);
+    const int least = 300;
+    for (int c = 0; c < 12 && c < flexMSHList->Cols(); ++c)
+        flexMSHList->setColWidth(c, least);
+    if (flexMSHList->Cols() > 3)
+        flexMSHList->setColWidth(3, int(std::nearbyint(gridTwips / 11.0)) * 3 - 100);
+    for (int c = 12; c < 14 && c < flexMSHList->Cols(); ++c)
+        flexMSHList->setColWidth(c, 0);
 }
 
 void frmListPosted::ClearPatientHeader()

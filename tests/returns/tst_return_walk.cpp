@@ -1,8 +1,11 @@
 // The road of a return in the program: demo patient 24000102 open in the
 // workspace, the request menu's "Post Returned Medicines", the ondansetron of
 // C1000R chosen from the issued list, one unit returned, the posted items
-// list, then the posting with its credit memo slip. With RR_SCREENSHOTS naming
-// a folder, each window is saved there as a PNG (the screen is 1366x768).
+// list, then the posting with its credit memo slip; then "Post Returned
+// Supplies" with two of the gauze pads of C0997R, the supplies list with its
+// printed list and drug profile, and the adjustment slip of 24000104. With
+// RR_SCREENSHOTS naming a folder, each window is saved there as a PNG (the
+// screen is 1366x768).
 #include "components/Drug.h"
 #include "components/IssuedMedicines.h"
 #include "components/PatientRecord.h"
@@ -43,6 +46,37 @@ void shoot(QWidget* window, const QString& name)
     QVERIFY(window->grab().save(QDir(shots).filePath(name + QStringLiteral(".png"))));
 }
 
+void shootViewer(testing::UiResponder& ui, const QString& name, QString* caption = nullptr)
+{
+    ui.onModal<frmReportMedicationsheet>([name, caption](frmReportMedicationsheet& viewer) {
+        if (caption != nullptr)
+            *caption = viewer.windowTitle();
+        viewer.resize(1366, 700);
+        shoot(&viewer, name);
+        viewer.Unload();
+    });
+}
+
+// The user validation of the posting, answered by the demo nurse.
+void validate(testing::UiResponder& ui, const QString& reason)
+{
+    ui.onModal<frmTransaction_UserValidation>([reason](frmTransaction_UserValidation& d) {
+        d.txtUserID->setText(QStringLiteral("SN01"));
+        d.txtAccessCode->setText(QStringLiteral("1234"));
+        d.txtRemarks->setPlainText(reason);
+        gui::click(d.cmdOK);
+    });
+}
+
+int returnsOf(testing::ProgramBench& bench, const QString& revenue)
+{
+    return bench.fx
+        .value(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE IDNum = '24000102' "
+                              "AND TransType = 'Returned' AND RevenueID = '%1'")
+                   .arg(revenue))
+        .toInt();
+}
+
 } // namespace
 
 class ReturnWalkTest : public QObject
@@ -50,7 +84,7 @@ class ReturnWalkTest : public QObject
     Q_OBJECT
 
 private slots:
-    void returnOneUnitUnderACreditMemo()
+    void returnMedicinesAndSuppliesUnderCreditMemos()
     {
         testing::ProgramBench bench;
         GlobalState& v = g();
@@ -89,17 +123,8 @@ private slots:
                 list.Unload();
             });
             gui::click(w.cmdPosted);
-            ui.onModal<frmTransaction_UserValidation>([](frmTransaction_UserValidation& d) {
-                d.txtUserID->setText(QStringLiteral("SN01"));
-                d.txtAccessCode->setText(QStringLiteral("1234"));
-                d.txtRemarks->setPlainText(QStringLiteral("PATIENT TRANSFERRED"));
-                gui::click(d.cmdOK);
-            });
-            ui.onModal<frmReportMedicationsheet>([&](frmReportMedicationsheet& viewer) {
-                viewer.resize(1366, 700);
-                shoot(&viewer, QStringLiteral("credit-memo-slip"));
-                viewer.Unload();
-            });
+            validate(ui, QStringLiteral("PATIENT TRANSFERRED"));
+            shootViewer(ui, QStringLiteral("credit-memo-slip"));
             gui::click(w.cmdPrintSave);
             walked = true;
             w.Unload();
@@ -107,11 +132,61 @@ private slots:
         gui::click(menu.cmdRequest[3]);
         QVERIFY(ui.verify());
         QVERIFY(walked);
-        QCOMPARE(bench.fx
-                     .value(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE "
-                                           "IDNum = '24000102' AND TransType = 'Returned'"))
-                     .toInt(),
-            1);
+        QCOMPARE(returnsOf(bench, QStringLiteral("PC")), 1);
+
+        // The supplies: two of the four gauze pads back under the next credit memo.
+        menu.hide();
+        menu.setSetRevenue(QStringLiteral("CS"));
+        gui::showAndActivate(&menu);
+        QCOMPARE(menu.cmdRequest[3]->text(), QStringLiteral("Post Returned Supplies"));
+        walked = false;
+        ui.onModal<frmReturn>([&](frmReturn& w) {
+            w.resize(w.minimumSize());
+            QCOMPARE(w.windowTitle(), QStringLiteral("Post Returned Supplies"));
+            bench.componentUi.answerPick(QStringLiteral("C0997R"));
+            w.entry->editCell(1, frmReturn::colCode);
+            gui::press(w.txtEntry, ui::vbKeyReturn);
+            QCOMPARE(bench.componentUi.picks.back().caption, QStringLiteral("List of Issued Supplies"));
+            QCOMPARE(w.flexMSEntry->TextMatrix(1, frmReturn::colCode), QStringLiteral("20003"));
+            w.txtEntry->setText(QStringLiteral("2"));
+            gui::press(w.txtEntry, ui::vbKeyReturn);
+            QCOMPARE(w.flexMSEntry->TextMatrix(1, frmReturn::colAmount), QStringLiteral("6.00"));
+            shoot(&w, QStringLiteral("return-entry-supplies"));
+            validate(ui, QStringLiteral("NOT USED"));
+            shootViewer(ui, QStringLiteral("credit-memo-slip-supplies"));
+            gui::click(w.cmdPrintSave);
+            ui.onModal<frmListPosted>([&](frmListPosted& list) {
+                list.resize(list.minimumSize());
+                QCOMPARE(list.windowTitle(), QStringLiteral("List of Posted Supplies"));
+                QCOMPARE(list.lblTotalReturn->text(), QStringLiteral("6.00"));
+                shoot(&list, QStringLiteral("posted-list-supplies"));
+                shootViewer(ui, QStringLiteral("posted-list-report"));
+                list.cdmPrintPosted_Click();
+                shootViewer(ui, QStringLiteral("drug-profile"));
+                list.cmdDrugProfile_Click();
+                list.Unload();
+            });
+            gui::click(w.cmdPosted);
+            walked = true;
+            w.Unload();
+        });
+        gui::click(menu.cmdRequest[3]);
+        QVERIFY(ui.verify());
+        QVERIFY(walked);
+        QCOMPARE(returnsOf(bench, QStringLiteral("CC")), 1);
+
+        // The adjustment slip of 24000104's syringes, printed again.
+        frmListPosted& list = ui::forms().get<frmListPosted>();
+        list.setIsCSRMode(true);
+        list.setIDNum(QStringLiteral("24000104"));
+        list.Form_Load();
+        QString caption;
+        shootViewer(ui, QStringLiteral("adjustment-slip"), &caption);
+        list.ReprintCreditMemo(
+            QStringLiteral("24000104"), QStringLiteral("AJ000001"), frmListPosted::AdjustmentSlip);
+        QVERIFY(ui.verify());
+        QCOMPARE(caption, QStringLiteral("Reprint Adjustment Slip"));
+        list.Unload();
     }
 };
 
