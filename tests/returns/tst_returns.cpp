@@ -337,6 +337,41 @@ private slots:
             1);
     }
 
+    // The mode names the window and the number it shows: a return takes the
+    // next credit memo, an adjustment the next adjustment slip; an unknown
+    // mode keeps the caption as it stood.
+    void captionAndNumberFollowTheMode_data()
+    {
+        QTest::addColumn<bool>("supplies");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("return of medicines") << false << 1 << "Post Returned Medicines"
+                                             << " CM000001";
+        QTest::newRow("adjustment of supplies") << true << 2 << "Adjust Posted Supplies"
+                                                << " AJ000002";
+        QTest::newRow("unknown mode") << true << 3 << "Post Returned Medicines"
+                                      << " AJ000002";
+    }
+    void captionAndNumberFollowTheMode()
+    {
+        QFETCH(bool, supplies);
+        QFETCH(int, mode);
+        QFETCH(QString, caption);
+        QFETCH(QString, number);
+        ReturnBench bench;
+        frmReturn& w = ui::forms().get<frmReturn>();
+        w.setIsCSRMode(supplies);
+        w.setPatientID(QStringLiteral("24000104"));
+        w.setReturnOrAdjustment(qint16(mode));
+        w.Form_Load();
+        QCOMPARE(w.windowTitle(), caption);
+        QCOMPARE(w.lblPatInfo[5]->text(), number);
+        QCOMPARE(w.cmdPosted->text(),
+            supplies ? QStringLiteral("List of Posted Supplies")
+                     : QStringLiteral("List of Posted Medicines"));
+    }
+
     // Esc in the editor, on its look-up button or on the grid asks whether to
     // leave; kept open, the window hands the focus to Close.
     void escAsksToLeaveThenFocusesClose_data()
