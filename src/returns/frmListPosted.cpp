@@ -136,6 +136,9 @@ frmListPosted::frmListPosted()
         flexMSHList, &ui::FlexGrid::LeaveCell, this, [this] { MarkCurrentCell(flexMSHList, false); });
     ui::connectGuarded(flexMSHList, &ui::FlexGrid::MouseMove, this, &frmListPosted::flexMSHList_MouseMove);
     flexMSHList->installEventFilter(this);
+    // The current cell shows in the colour MarkCurrentCell gives it.
+    flexMSHList->setBackColorSel(palette().color(QPalette::ToolTipBase));
+    flexMSHList->setForeColorSel(palette().color(QPalette::Text));
     setMinimumSize(ui::twipsToPixels(15000, this), ui::twipsToPixels(7600, this));
 }
 
