@@ -197,6 +197,7 @@ void frmClearPatient::load(const QString& idNum)
         cmdIgnore->setText(QStringLiteral("&Close"));
     } else {
         txtClearRemarks->clear();
+        txtClearRemarks->setFocus();
     }
 }
 

@@ -122,8 +122,10 @@ void frmDischargeNotice::Form_Load()
         // Widths: the name and notice time as designed, the rest to their
         // headings and values.
         lvwRequest->setColumnWidth(ColPatient, ui::twipsToPixels(3000, this));
-        for (int column : { ColRoom, ColAdmission, ColNurse })
+        for (int column : { ColRoom, ColAdmission, ColNurse }) {
             lvwRequest->resizeColumnToContents(column);
+            lvwRequest->setColumnWidth(column, lvwRequest->columnWidth(column) + 16);
+        }
         lvwRequest->resizeColumnToContents(ColNoticeTime);
         lvwRequest->setColumnWidth(ColNoticeTime,
             std::max(ui::twipsToPixels(2100, this), lvwRequest->columnWidth(ColNoticeTime) + 12));

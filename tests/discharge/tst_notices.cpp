@@ -302,12 +302,15 @@ private slots:
             QTreeWidgetItem* row = rowOf(list, kOpenNotice);
             QVERIFY(row);
             list.lvwRequest->setCurrentItem(row);
+            QVERIFY(
+                discharge_tests::saveShotOverMain(main, &list, QStringLiteral("main-discharge-notice-list")));
             gui::click(list.cmdSelect);
         });
         ui.onModal<frmClearPatient>([&](frmClearPatient& w) {
             pollArmedWhileClearing = main->tmrNotice.isActive();
             QCOMPARE(w.txtAdmNo->text(), kOpenNotice);
             gui::type(w.txtClearRemarks, QStringLiteral("NO PENDING ORDERS"));
+            QVERIFY(discharge_tests::saveShotOverMain(main, &w, QStringLiteral("main-clear-patient")));
             gui::click(w.cmdSave);
         });
         ui.expect(QStringLiteral("Patient has been cleared for discharge."));
