@@ -5,6 +5,7 @@
 #include "discharge/MaintainedRoom.h"
 #include "discharge/frmCancelMaintainedRoom.h"
 #include "discharge/frmMaintainedRoom.h"
+#include "platform/data/Error.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MsgBox.h"
 #include "services/modGlobals.h"
@@ -220,6 +221,22 @@ private slots:
                 .toString(),
             QStringLiteral("C"));
         QVERIFY(!discharge::checkMaintainedRoom(kPatient).has_value());
+    }
+
+    void aRoomThatCannotBeReadShowsTheErrorAndNoDialog()
+    {
+        bench->fx.addProcedure(QStringLiteral("STATION..sp_Nurse_Check_Maintained_Room"),
+            QStringLiteral("idnum"), [](data::SqliteBackend&, const QVariantList&) -> data::Recordset {
+                throw data::Error(QStringLiteral("the room table is locked"));
+            });
+        UiResponder ui;
+        ui.expectContaining(QStringLiteral("the room table is locked"));
+        ui.expectContaining(QStringLiteral("the room table is locked"));
+        shell::hooks().ShowChangeMaintainedRoom();
+        shell::hooks().ShowCancelMaintainedRoom();
+        QVERIFY(ui.verify());
+        QVERIFY(!ui::forms().isLoaded<frmMaintainedRoom>());
+        QVERIFY(!ui::forms().isLoaded<frmCancelMaintainedRoom>());
     }
 
     void theMainWindowsMenuOpensBothDialogs()
