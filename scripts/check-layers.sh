@@ -59,6 +59,7 @@ ALLOWED=(
     "shell/ShellHooks.cpp -> receivables/"
     "workspace/WorkspaceHooks.cpp -> care/"
     "shell/ShellHooks.cpp -> care/"
+    "shell/ShellHooks.cpp -> discharge/DischargeHooks.h"
     # Where the shell hooks are wired: leaving the program asks the
     # workspace's question about unsent orders.
     "shell/ShellHooks.cpp -> workspace/frmFinal.h"

@@ -1,9 +1,21 @@
 // The discharge windows as the workspace and the main window open them.
 #pragma once
 
+#include <QString>
+#include <optional>
+
 namespace discharge {
 
 // The discharge order of the workspace's patient, modal.
 void showDischargeOrder();
+
+// The discharge-notice list, modal: the "Adm. #" of the notice chosen with
+// "&Select", none when the list closed otherwise.
+std::optional<QString> chooseDischargeNotice();
+// The clearing window of one notice, modal.
+void showClearPatient(const QString& idNum);
+// The kept-room dialogs of the patient search's current admission, modal.
+void showChangeMaintainedRoom();
+void showCancelMaintainedRoom();
 
 } // namespace discharge

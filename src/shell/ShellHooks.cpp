@@ -5,6 +5,7 @@
 #include "care/CareHooks.h"
 #include "charges/ChargeEntryHooks.h"
 #include "charges/frmChargeSlipVerification.h"
+#include "discharge/DischargeHooks.h"
 
 #include "platform/data/Connection.h"
 #include "platform/ui/Form.h"
@@ -82,13 +83,23 @@ void showReceivableUpdate() // frmRecievable
 {
     receivables::showReceivableUpdate();
 }
-void showChangeMaintainedRoom() { } // frmMaintainedRoom
-void showCancelMaintainedRoom() { } // frmCancelMaintainedRoom
+void showChangeMaintainedRoom() // frmMaintainedRoom
+{
+    discharge::showChangeMaintainedRoom();
+}
+void showCancelMaintainedRoom() // frmCancelMaintainedRoom
+{
+    discharge::showCancelMaintainedRoom();
+}
 DischargeNoticeChoice showDischargeNoticeList() // frmDischargeNotice
 {
-    return {};
+    const std::optional<QString> chosen = discharge::chooseDischargeNotice();
+    return chosen ? DischargeNoticeChoice { true, *chosen } : DischargeNoticeChoice {};
 }
-void showClearPatient(const QString&) { } // frmClearPatient
+void showClearPatient(const QString& idNum) // frmClearPatient
+{
+    discharge::showClearPatient(idNum);
+}
 void showDischargeComm() { } // frmDischargeComm
 
 // ---- leaving the program ----

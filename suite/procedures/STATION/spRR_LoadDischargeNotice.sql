@@ -1,0 +1,34 @@
+-- The discharge notices of the Recovery Room, cleared by it or not: notices
+-- sent to billing ("F"), in process ("P") or forwarded ("Y") of admissions
+-- and visits that went through the Recovery Room (the same patients whose
+-- waiting notices spRR_LoadDischargeNoticeCount counts), with the Recovery
+-- Room's clearing date (NULL while not cleared), newest notice first.
+-- params:
+SELECT n.PatientName, p.RoomID, n.IDNUM AS IDNum, n.DischargeNurse, n.Noticedate, c.ClearDate
+FROM STATION..TBNURSEDISCHARGENOTICE n
+LEFT JOIN PATIENT_DATA..tbPatient p ON p.IDNum = n.IDNUM
+LEFT JOIN STATION..tbNurseClearance c ON c.IDNum = n.IDNUM AND c.DepartmentID = 'RR'
+WHERE n.RECORDSTATUS IN ('F', 'P', 'Y')
+  AND (EXISTS (
+           SELECT 1 FROM STATION..TBRRSTAY s
+           WHERE s.IDnum = n.IDNUM AND s.CancelDateTime IS NULL)
+       OR EXISTS (
+           SELECT 1 FROM PATIENT_DATA..tbPatientRoomLog l
+           LEFT JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = l.RoomID
+           WHERE l.IDNum = n.IDNUM AND COALESCE(r.StationID, l.StationID) = 'RR')
+       OR EXISTS (
+           SELECT 1 FROM BUILD_FILE..tbCoRoom r
+           WHERE r.RoomID = p.RoomID AND r.StationID = 'RR')
+       OR EXISTS (
+           SELECT 1 FROM PATIENT_DATA..tbOutPatient o
+           WHERE o.IDNum = n.IDNUM AND o.StationID = 'RR')
+       OR EXISTS (
+           SELECT 1 FROM BILLING..tbBillDailyBill b
+           WHERE b.IDNum = n.IDNUM AND b.StationID = 'RR')
+       OR EXISTS (
+           SELECT 1 FROM BILLING..tbBillOPDailyOut b
+           WHERE b.IDNum = n.IDNUM AND b.StationID = 'RR')
+       OR EXISTS (
+           SELECT 1 FROM STATION..tbNurseLogBook q
+           WHERE q.IDNum = n.IDNUM AND q.StationID = 'RR'))
+ORDER BY n.Noticedate DESC, n.IDNUM;
