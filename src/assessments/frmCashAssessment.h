@@ -92,5 +92,8 @@ protected:
     ui::EnterResult enterQuantity(ui::CellEntry& cell) override;
     ui::EnterResult enterUnitPrice(ui::CellEntry& cell) override;
     ui::EnterResult enterOxygenQuantity(ui::CellEntry& cell);
+    // A stock item's unit price: a package's rate, else the in- or
+    // out-patient selling price.
+    QString stockItemPrice(const components::DrugItem& item, int row, bool outPrice) const;
     bool priceMissing(int row);
 };

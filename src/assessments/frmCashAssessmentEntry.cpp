@@ -60,19 +60,21 @@ EnterResult frmCashAssessment::enterStockItem(CellEntry& c)
     c.text = item.DrugCode;
     if (sameItemRefused(row, c.text, QStringLiteral("Can't charge the same Medicine/Supply.")))
         return EnterResult::Stay;
-    QString price;
-    if (vb::Trim(item.DrugCode).endsWith(QLatin1Char('P')))
-        price = modGlobals::GetPackageRate(item.DrugCode, g().RoomClassID);
-    else
-        price = numberText(
-            g().PatientType == QLatin1String("I") ? item.Invent.SellingPriceIn : item.Invent.SellingPriceOut);
-    // Pharmacy lines of this client are priced at the out-patient price.
-    if (cell(row, colDept) == QLatin1String("PH") && g().ClientCode == QLatin1String("VORLA"))
-        price = numberText(item.Invent.SellingPriceOut);
+    const QString price = stockItemPrice(item, row, g().PatientType != QLatin1String("I"));
     writeStockLine(row, item, price, location);
     if (zeroPriceRefused(c))
         return EnterResult::Stay;
     return EnterResult::MoveOn;
+}
+
+QString frmCashAssessment::stockItemPrice(const components::DrugItem& item, int row, bool outPrice) const
+{
+    // Pharmacy lines of this client are priced at the out-patient price.
+    if (cell(row, colDept) == QLatin1String("PH") && g().ClientCode == QLatin1String("VORLA"))
+        return numberText(item.Invent.SellingPriceOut);
+    if (vb::Trim(item.DrugCode).endsWith(QLatin1Char('P')))
+        return modGlobals::GetPackageRate(item.DrugCode, g().RoomClassID);
+    return numberText(outPrice ? item.Invent.SellingPriceOut : item.Invent.SellingPriceIn);
 }
 
 void frmCashAssessment::priceService(

@@ -190,19 +190,11 @@ void frmRecievable::searchPatient()
         txtEntry->setFocus();
 }
 
-void frmRecievable::clearHeader()
-{
-    for (QLineEdit* box :
-        { txtPatient, txtSex, txtStatus, txtDob, txtDiagnosis, txtAge, txtPno, txtId, txtRoom,
-            txtDateAdmitted, txtDateDischarged, txtDoctor1, txtDoctor2, txtDoctor3, txtBloodType, txtAdiet })
-        box->clear();
-}
-
 void frmRecievable::LoadReceivablePatient()
 {
     receivables::ReceivablePatient& patient = receivables::receivablePatient();
     data::Connection& db = modGlobals::db();
-    clearHeader();
+    clearBoxes();
     const QString idNum = vb::Trim(patient.IDNum);
     bool loaded = false;
     auto fillPatient = [&](const ps::PatientRow& p) {
