@@ -462,12 +462,7 @@ void frmAssessmentClinical::saveAssessment()
     QString number;
     try {
         modGlobals::LoadServerDate();
-        assessments::AssessmentContext context;
-        context.header = header;
-        context.userId = g().TransactionUserID;
-        context.serverDate = g().ServerDate;
-        context.stationCode = g().StationCode;
-        context.fillPrintBuffer = g().IsPrintChargeSlip;
+        assessments::AssessmentContext context = saveContext(header);
         context.chargeSlipNumbers = false;
         context.complete = [this](const ChargeLine& l) { return CompleteRow(l.row); };
         const QString doctorCode = g().RequestingDoctorCode;

@@ -383,19 +383,26 @@ void frmCashAssessment::saveAssessment()
     QString number;
     try {
         modGlobals::LoadServerDate();
-        assessments::AssessmentContext context;
-        context.header = header;
-        context.userId = g().TransactionUserID;
-        context.serverDate = g().ServerDate;
-        context.stationCode = g().StationCode;
-        context.fillPrintBuffer = g().IsPrintChargeSlip;
-        number = assessments::saveAssessmentLines(modGlobals::db(), context, lines);
+        number = assessments::saveAssessmentLines(modGlobals::db(), saveContext(header), lines);
     } catch (const std::exception& error) {
         // Nothing of the save stays written: the lines are still in the grid.
         modGlobals::ReportError(error);
         return;
     }
     finishSave(header, number, QString());
+}
+
+// The save's context: the header, the validated user, the server date and
+// the station; the print buffer filled when slips are printed.
+assessments::AssessmentContext frmCashAssessment::saveContext(const charges::ChargeHeader& header) const
+{
+    assessments::AssessmentContext context;
+    context.header = header;
+    context.userId = g().TransactionUserID;
+    context.serverDate = g().ServerDate;
+    context.stationCode = g().StationCode;
+    context.fillPrintBuffer = g().IsPrintChargeSlip;
+    return context;
 }
 
 // After a save: a fresh grid, the slip (when slips are printed) with its

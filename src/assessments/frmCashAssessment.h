@@ -14,6 +14,7 @@
 #pragma once
 
 #include "assessments/AssessmentList.h"
+#include "assessments/AssessmentSave.h"
 #include "charges/LineEntryWindow.h"
 #include "workspace/WorkspaceHooks.h"
 
@@ -78,6 +79,7 @@ protected:
     virtual data::Recordset listRows() const;
     virtual std::vector<int> listWidths() const;
     virtual assessments::AssessmentListWindow listWindow();
+    assessments::AssessmentContext saveContext(const charges::ChargeHeader& header) const;
     void finishSave(const charges::ChargeHeader& header, const QString& number, const QString& slipNote);
     virtual void saveAssessment();
     bool passesGridChecks(
