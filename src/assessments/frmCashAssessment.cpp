@@ -259,10 +259,7 @@ void frmCashAssessment::DeleteRow(int row)
 {
     if (row < 1 || row >= mshflexEntry->Rows())
         return;
-    if (mshflexEntry->Rows() > 2)
-        mshflexEntry->RemoveItem(row);
-    else
-        entry->clearRow(row, colDept);
+    removeLine(row);
     for (int r = 1; r < mshflexEntry->Rows(); ++r)
         setCell(r, colLineNo, vb::Str(r));
     PutTextBox(colDept, mshflexEntry->Rows() - 1);
@@ -328,21 +325,9 @@ bool frmCashAssessment::passesGridChecks(
         grid->setFocus();
         return false;
     }
-    QString descriptions;
-    for (int row = 1; row < grid->Rows(); ++row) {
-        ChargeLine line = readLine(*grid, row);
-        if (!line.description.isEmpty() && line.quantity.isEmpty()) {
-            ui::MsgBox(QStringLiteral("Please enter quantity to request for ") + line.description
-                    + QStringLiteral("."),
-                ui::vbInformation, kNotification);
-            entry->hideEditor();
-            txtEntry->clear();
-            return false;
-        }
-        descriptions += vb::Trim(line.description);
-        lines.push_back(std::move(line));
-    }
-    if (descriptions.isEmpty()) {
+    if (!linesForSave(lines))
+        return false;
+    if (!anyDescribed(lines)) {
         ui::MsgBox(blankData, ui::vbExclamation, kNotification);
         grid->setFocus();
         return false;

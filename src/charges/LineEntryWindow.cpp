@@ -299,12 +299,34 @@ void LineEntryWindow::deleteLine()
     }
     if (ui::MsgBox(texts.deleteQuestion, ui::vbQuestion | ui::vbYesNo, texts.deleteTitle) != ui::vbYes)
         return;
+    removeLine(row);
+    entry->hideEditor();
+    renumber();
+}
+
+void LineEntryWindow::removeLine(int row)
+{
     if (mshflexEntry->Rows() > 2)
         mshflexEntry->RemoveItem(row);
     else
         entry->clearRow(row, colDept);
-    entry->hideEditor();
-    renumber();
+}
+
+bool LineEntryWindow::linesForSave(std::vector<ChargeLine>& lines)
+{
+    for (int row = 1; row < mshflexEntry->Rows(); ++row) {
+        ChargeLine line = readLine(*mshflexEntry, row);
+        if (!line.description.isEmpty() && line.quantity.isEmpty()) {
+            ui::MsgBox(QStringLiteral("Please enter quantity to request for ") + line.description
+                    + QStringLiteral("."),
+                ui::vbInformation, kNotification);
+            entry->hideEditor();
+            txtEntry->clear();
+            return false;
+        }
+        lines.push_back(std::move(line));
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -128,7 +129,12 @@ protected:
     // The Delete button's refusal of a line before its question (true: refused).
     virtual bool deleteRefused(int /*row*/) const { return false; }
     void deleteLine();
+    // The line goes; the only line is emptied instead.
+    void removeLine(int row);
     void renumber();
+    // The entry grid's lines for a save. A described line without a quantity
+    // is refused (its message shown, the editor hidden): false then.
+    bool linesForSave(std::vector<ChargeLine>& lines);
     QString cell(int row, int col) const;
     void setCell(int row, int col, const QString& text);
 
