@@ -7,14 +7,11 @@
 #include "platform/data/Recordset.h"
 #include "platform/reports/frmReportViewer.h"
 #include "platform/ui/FlexGrid.h"
-#include "services/frmTransaction_UserValidation.h"
-#include "support/GuiDriver.h"
+#include "support/SaveAnswers.h"
 #include "support/UiResponder.h"
 
-#include <QPushButton>
+#include <QLineEdit>
 #include <QTest>
-
-namespace gui = testing::gui;
 
 AssessmentBench::AssessmentBench(const QString& user)
     : testing::LineEntryBench(user)
@@ -60,13 +57,7 @@ frmAssessmentClinical& AssessmentBench::openClinical(
 
 void AssessmentBench::confirmAndValidate(testing::UiResponder& ui, const QString& user)
 {
-    ui.expectContaining(QStringLiteral("Do you want to proceed in saving this charge(s)?"), ui::vbYes)
-        .title(QStringLiteral("Important Message"));
-    ui.onModal<frmTransaction_UserValidation>([user](frmTransaction_UserValidation& d) {
-        d.txtUserID->setText(user);
-        d.txtAccessCode->setText(QStringLiteral("1234"));
-        testing::gui::click(d.cmdOK);
-    });
+    testing::confirmSaveAndValidate(ui, user);
 }
 
 void AssessmentBench::pickListed(const QString& number)
@@ -84,7 +75,7 @@ void AssessmentBench::pickListed(const QString& number)
 
 QString AssessmentBench::counter(const QString& column)
 {
-    return fx.value(QStringLiteral("SELECT %1 FROM STATION..tbRRChargeSlip").arg(column)).toString();
+    return testing::chargeSlipCounter(fx, column);
 }
 
 frmReportViewer* AssessmentBench::lastViewer()
