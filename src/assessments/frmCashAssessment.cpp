@@ -1,6 +1,7 @@
-// The cash assessment window: layout, opening, loading, the entry grid's
-// rules, the list of assessments entered and the buttons. The line entry is
-// frmCashAssessmentEntry.cpp.
+// The cash assessment window: layout, opening, loading, what it words and does
+// its own way in the entry grid's rules, the list of assessments entered, the
+// save and the buttons. The line entry is the engine's (LineEntryWindow) with
+// the assessment's own steps in frmCashAssessmentEntry.cpp.
 #include "assessments/frmCashAssessment.h"
 
 #include "charges/ChargePosting.h"
@@ -10,16 +11,12 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/GridLineEditor.h"
 #include "platform/ui/Guard.h"
-#include "platform/ui/KeyRules.h"
-#include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Vb.h"
 #include "services/CdfSummary.h"
 #include "services/UserAccess.h"
-#include "services/frmCdfViewing.h"
 #include "services/modGlobals.h"
 
 #include <QGroupBox>

@@ -1,6 +1,7 @@
-// The charge entry window: layout, opening, load sequence, the entry grid's
-// reset and row rules, the posted charges list and the buttons. The line
-// entry is frmChargeEntry.cpp, the packages frmChargePackages.cpp.
+// The charge entry window: layout, opening, load sequence, what it words and
+// does its own way in the entry grid's rules, the posted charges list and the
+// buttons. The line entry is the engine's (LineEntryWindow) with the charge's
+// own steps in frmChargeEntry.cpp; the packages are frmChargePackages.cpp.
 #include "charges/frmCharge.h"
 
 #include "charges/TwipsLayout.h"
@@ -13,22 +14,17 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridLineEditor.h"
 #include "platform/ui/Guard.h"
-#include "platform/ui/KeyRules.h"
-#include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Conversion.h"
 #include "services/CdfSummary.h"
 #include "services/clsSettings.h"
-#include "services/frmCdfViewing.h"
 #include "services/modGlobals.h"
 #include "workspace/frmFinal.h"
 
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <cmath>
 
 using namespace charges;
