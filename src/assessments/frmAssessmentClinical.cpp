@@ -183,36 +183,21 @@ EnterResult frmAssessmentClinical::enterClinicalStockItem(CellEntry& c)
 {
     const int row = c.row;
     const QString location = g().RevenueLocation;
-    if (vb::Val(c.text) <= 0) {
-        if (!g().SupplyList)
-            throw data::Error(QStringLiteral("The supply list is not available."));
-        c.text = g().SupplyList->ShowList(c.text, false, location);
-    }
-    const bool found = !c.text.isEmpty() && searchStockItem(c.text, location, txtId->text());
-    if (!found) {
+    if (!pickStockCode(c, location) || !searchStockItem(c.text, location, txtId->text())) {
         info(QStringLiteral("Code does not exist."));
         return EnterResult::Stay;
     }
     const components::DrugItem item = drugLookup().Item();
     c.text = item.DrugCode;
-    if (Check_Code(c.text)) {
-        info(QStringLiteral("Can't charge the same medicine/supply."));
-        setCell(row, colDescription, QString());
+    if (sameItemRefused(row, c.text, QStringLiteral("Can't charge the same medicine/supply.")))
         return EnterResult::Stay;
-    }
-    if (!hasStockLeft(item)) {
-        mshflexEntry->viewport()->update();
+    if (!stockLeft(item))
         return EnterResult::Stay;
-    }
     setCell(row, colItemCode, item.DrugCode);
     setCell(row, colDescription, item.DrugName);
     const bool outPrice
         = Settings().SupplyRateBasePType() && vb::Trim(txtId->text()).endsWith(QLatin1Char('B'));
-    QString price = vb::Trim(item.DrugCode).endsWith(QLatin1Char('P'))
-        ? modGlobals::GetPackageRate(cell(row, colItemCode), g().RoomClassID)
-        : numberText(outPrice ? item.Invent.SellingPriceOut : item.Invent.SellingPriceIn);
-    if (cell(row, colDept) == QLatin1String("PH") && g().ClientCode == QLatin1String("VORLA"))
-        price = numberText(item.Invent.SellingPriceOut);
+    const QString price = stockItemPrice(item, row, outPrice);
     setCell(row, colUnitPrice, price);
     setCell(row, colQuantity, QStringLiteral("1"));
     setCell(row, colAmount, numberText(vb::Val(price)));
@@ -477,12 +462,7 @@ void frmAssessmentClinical::saveAssessment()
     QString number;
     try {
         modGlobals::LoadServerDate();
-        assessments::AssessmentContext context;
-        context.header = header;
-        context.userId = g().TransactionUserID;
-        context.serverDate = g().ServerDate;
-        context.stationCode = g().StationCode;
-        context.fillPrintBuffer = g().IsPrintChargeSlip;
+        assessments::AssessmentContext context = saveContext(header);
         context.chargeSlipNumbers = false;
         context.complete = [this](const ChargeLine& l) { return CompleteRow(l.row); };
         const QString doctorCode = g().RequestingDoctorCode;

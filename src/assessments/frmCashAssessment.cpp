@@ -1,6 +1,7 @@
-// The cash assessment window: layout, opening, loading, the entry grid's
-// rules, the list of assessments entered and the buttons. The line entry is
-// frmCashAssessmentEntry.cpp.
+// The cash assessment window: layout, opening, loading, what it words and does
+// its own way in the entry grid's rules, the list of assessments entered, the
+// save and the buttons. The line entry is the engine's (LineEntryWindow) with
+// the assessment's own steps in frmCashAssessmentEntry.cpp.
 #include "assessments/frmCashAssessment.h"
 
 #include "charges/ChargePosting.h"
@@ -10,16 +11,12 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/GridLineEditor.h"
 #include "platform/ui/Guard.h"
-#include "platform/ui/KeyRules.h"
-#include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Vb.h"
 #include "services/CdfSummary.h"
 #include "services/UserAccess.h"
-#include "services/frmCdfViewing.h"
 #include "services/modGlobals.h"
 
 #include <QGroupBox>
@@ -38,7 +35,6 @@ namespace {
 
 const QString kEntryFormat
     = QStringLiteral("<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ");
-constexpr int kEntryColumns = ChargeColumnCount; // 15 to 18 unused here
 const QString kNotification = QStringLiteral("Notification");
 
 } // namespace
@@ -47,7 +43,7 @@ frmCashAssessment::frmCashAssessment()
 {
     setCaption(QStringLiteral("Cash Assessment Entry"));
     buildControls();
-    configureEditor();
+    newEditor();
 }
 
 frmCashAssessment::~frmCashAssessment() = default;
@@ -64,8 +60,7 @@ void frmCashAssessment::ShowPrepared(const workspace::PreparedWindow& prepared)
 void frmCashAssessment::applyPrepared(const workspace::PreparedWindow& prepared)
 {
     lvwDepartments->clear();
-    for (const auto& [code, name] : prepared.departments)
-        new QTreeWidgetItem(lvwDepartments, { code, name });
+    addDepartments(prepared.departments);
     lblDeptCode->setText(prepared.stationCode);
     if (!prepared.caption.isEmpty())
         setCaption(prepared.caption);
@@ -73,11 +68,6 @@ void frmCashAssessment::applyPrepared(const workspace::PreparedWindow& prepared)
     Show();
     Get_Charges();
     PutTextBox(colDept, mshflexEntry->Row() > 0 ? mshflexEntry->Row() : 1);
-}
-
-ChargePatient frmCashAssessment::patient() const
-{
-    return { txtId->text(), txtRoom->text() };
 }
 
 // ---------------------------------------------------------------------------
@@ -96,14 +86,9 @@ void frmCashAssessment::buildControls()
     auto* middle = new QHBoxLayout;
     auto* fraDepartments = new QGroupBox(QStringLiteral("Department Codes"), this);
     auto* departmentsBox = new QVBoxLayout(fraDepartments);
-    lvwDepartments = new QTreeWidget(fraDepartments);
-    lvwDepartments->setObjectName(QStringLiteral("lvwDepartments"));
-    lvwDepartments->setHeaderLabels({ QStringLiteral("Code"), QStringLiteral("Department") });
-    lvwDepartments->setRootIsDecorated(false);
-    lvwDepartments->setColumnWidth(0, 50);
+    newDepartmentList(fraDepartments, 50);
     departmentsBox->addWidget(lvwDepartments);
-    lblDeptCode = new QLabel(fraDepartments);
-    lblDeptCode->setObjectName(QStringLiteral("lblDeptCode"));
+    newStationLabel(fraDepartments);
     departmentsBox->addWidget(lblDeptCode);
     fraDepartments->setFixedWidth(240);
     middle->addWidget(fraDepartments);
@@ -111,20 +96,12 @@ void frmCashAssessment::buildControls()
     auto* entryColumn = new QVBoxLayout;
     auto* fraEntry = new QGroupBox(this);
     auto* entryBox = new QVBoxLayout(fraEntry);
-    mshflexEntry = new ui::FlexGrid(fraEntry);
-    mshflexEntry->setObjectName(QStringLiteral("mshflexEntry"));
+    newEntryGrid(fraEntry);
     entryBox->addWidget(mshflexEntry);
-    txtEntry = new QLineEdit(fraEntry);
-    txtEntry->setObjectName(QStringLiteral("txtEntry"));
-    txtEntry->setFrame(false);
-    QFont bold = txtEntry->font();
-    bold.setBold(true);
-    txtEntry->setFont(bold);
     entryColumn->addWidget(fraEntry, 1);
     auto* fraMessage = new QGroupBox(QStringLiteral("Message"), this);
     auto* messageBox = new QVBoxLayout(fraMessage);
-    lblMessage = new QLabel(fraMessage);
-    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    newPromptLabel(fraMessage);
     messageBox->addWidget(lblMessage);
     entryColumn->addWidget(fraMessage);
     middle->addLayout(entryColumn, 1);
@@ -135,14 +112,9 @@ void frmCashAssessment::buildControls()
     fraList = new QGroupBox(QStringLiteral("List of Cash Assessment Entered"), this);
     auto* listBox = new QVBoxLayout(fraList);
     listPages = new QStackedWidget(fraList);
-    mshflexList = new ui::FlexGrid(listPages);
-    mshflexList->setObjectName(QStringLiteral("mshflexList"));
-    mshflexList->setSelectionMode(ui::flexSelectionByRow);
+    newList(listPages);
     listPages->addWidget(mshflexList);
-    txtMessage = new QLineEdit(QStringLiteral("No Assessment Entered"), listPages);
-    txtMessage->setObjectName(QStringLiteral("txtMessage"));
-    txtMessage->setReadOnly(true);
-    txtMessage->setAlignment(Qt::AlignCenter);
+    newListMessage(QStringLiteral("No Assessment Entered"), listPages);
     listPages->addWidget(txtMessage);
     listBox->addWidget(listPages, 1);
     lblNote = new QLabel(
@@ -157,39 +129,19 @@ void frmCashAssessment::buildControls()
     const char* captions[] = { "&Save", "&Ignore", "E&xit", "&Refresh", "&Delete" };
     const int order[] = { 0, 4, 1, 3, 2 }; // top to bottom
     for (const int index : order) {
-        Command1[index] = new QPushButton(QLatin1String(captions[index]), this);
-        Command1[index]->setObjectName(QStringLiteral("Command1_%1").arg(index));
-        Command1[index]->setAutoDefault(false);
+        Command1[index] = newCommandButton(index, captions[index]);
         Command1[index]->setMinimumWidth(150);
         buttons->addWidget(Command1[index]);
-        ui::connectGuarded(
-            Command1[index], &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
     }
     buttons->addStretch(1);
     auto* options = new QHBoxLayout;
-    const char* optionCaptions[] = { "Reprint", "Revoke" };
-    for (int i = 0; i < 2; ++i) {
-        cmdOption[i] = new QPushButton(QLatin1String(optionCaptions[i]), this);
-        cmdOption[i]->setObjectName(QStringLiteral("cmdOption_%1").arg(i));
-        cmdOption[i]->setAutoDefault(false);
-        cmdOption[i]->setEnabled(false);
-        options->addWidget(cmdOption[i]);
-        ui::connectGuarded(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
-    }
+    newOptionButtons(this);
+    options->addWidget(cmdOption[0]);
+    options->addWidget(cmdOption[1]);
     buttons->addLayout(options);
-    cmdCDF = new QPushButton(QStringLiteral("CDF"), this);
-    cmdCDF->setObjectName(QStringLiteral("cmdCDF"));
-    cmdCDF->setAutoDefault(false);
-    cmdCDF->setEnabled(false);
     buttons->addWidget(cmdCDF);
     bottom->addLayout(buttons);
     page->addLayout(bottom, 1);
-
-    ui::connectGuarded(cmdCDF, &QPushButton::clicked, this, [] { ui::forms().showModal<frmCdfViewing>(); });
-    ui::connectGuarded(mshflexList, &ui::FlexGrid::Click, this, [this] { mshflexList_Click(); });
-    ui::connectGuarded(mshflexList, &ui::FlexGrid::DblClick, this, [this] { cmdOption_Click(1); });
-
-    entry = new ui::GridLineEditor(mshflexEntry, txtEntry, this);
 }
 
 // ---------------------------------------------------------------------------
@@ -209,34 +161,14 @@ void frmCashAssessment::Form_Activate()
     ui::guard([this] { Get_Charges(); });
 }
 
-void frmCashAssessment::ResetEntryGrid()
+QString frmCashAssessment::entryFormat() const
 {
-    ui::FlexGrid* grid = mshflexEntry;
-    entry->hideEditor();
-    grid->setRedraw(false);
-    grid->Clear();
-    grid->setRows(2);
-    grid->setCols(kEntryColumns);
-    grid->setFormatString(kEntryFormat);
-    grid->setTextMatrix(1, colLineNo, vb::Str(1));
-    const bool showAmount = g().IsShowAmount;
-    grid->setColWidth(colQuantity, 1000);
-    grid->setColWidth(colLineNo, grid->ColWidth(colDescription) / 3 + 50);
-    grid->setColWidth(colDept, grid->ColWidth(colLineNo) * 2 - 300);
-    grid->setColWidth(colItemCode, grid->ColWidth(colLineNo) * 2 - 300);
-    grid->setColWidth(colDescription, grid->ColWidth(colQuantity) * 4);
-    grid->setColWidth(colUnitPrice, showAmount ? 1000 : 0);
-    grid->setColWidth(colAmount, showAmount ? 1000 : 0);
-    for (int col = colInvLocation; col <= colPackageUnitPrice; ++col)
-        grid->setColWidth(col, 1);
-    for (int col = colPSIFlag; col < kEntryColumns; ++col)
-        grid->setColWidth(col, 0);
-    grid->setRedraw(true);
-    entry->setLineEndColumn(g().IsShowAmount && g().isAllowEditAmount ? colAmount : colQuantity);
-    mshflexList->setEnabled(false);
-    cmdOption[0]->setEnabled(false);
-    cmdOption[1]->setEnabled(false);
-    PutTextBox(colDept, 1);
+    return kEntryFormat;
+}
+
+int frmCashAssessment::lineEndColumn() const
+{
+    return g().IsShowAmount && g().isAllowEditAmount ? colAmount : colQuantity;
 }
 
 void frmCashAssessment::Get_Charges()
@@ -284,6 +216,22 @@ assessments::AssessmentListWindow frmCashAssessment::listWindow()
     return window;
 }
 
+LineEntryRules frmCashAssessment::rules() const
+{
+    const WindowTexts texts = windowTexts();
+    LineEntryRules r;
+    r.unknownDepartment
+        = QStringLiteral("Department code does not exist. Please refer to the list of department codes.");
+    r.zeroPrice = QStringLiteral("Record(s) indicate that the amount of the item is zero! \r\n"
+                                 "Please contact EDP for further assistance.");
+    r.sameService = QStringLiteral("Can't charge the same service.");
+    r.arStation = QStringLiteral("ERM");
+    r.nothingToDelete = texts.nothingToDelete;
+    r.deleteQuestion = texts.deleteQuestion;
+    r.deleteTitle = texts.deleteTitle;
+    return r;
+}
+
 frmCashAssessment::WindowTexts frmCashAssessment::windowTexts() const
 {
     return { QStringLiteral("Are you sure to leave Cash Assessment?"),
@@ -292,113 +240,14 @@ frmCashAssessment::WindowTexts frmCashAssessment::windowTexts() const
 }
 
 // ---------------------------------------------------------------------------
-// The grid line editor
+// The entry grid's rules
 // ---------------------------------------------------------------------------
 
-void frmCashAssessment::configureEditor()
+// A grid holding AssessmentMaxItems rows (when set) gets no further row.
+bool frmCashAssessment::rowMayComplete(int row) const
 {
-    // The editor works on the visible columns: the working columns right of
-    // the amount are never typed into.
-    entry->setColumnRange(colDept, colAmount);
-    entry->setAppendOnLeaveBelow(colInvLocation + 1);
-    entry->setRowNumberColumn(colLineNo);
-    entry->setRowNumberText([](int row) { return vb::Str(row); });
-    entry->setRowComplete([this](int row) {
-        const int limit = g().AssessmentMaxItems;
-        return (limit == 0 || mshflexEntry->Rows() <= limit) && CompleteRow(row);
-    });
-    entry->setLockedCheck([this](int row, int col) { return ExcemptCol(row, col); });
-    entry->setCanEdit([this](int row, int col) {
-        if (col > colDept && cell(row, colDept).isEmpty())
-            return false;
-        return !(col > colDescription && cell(row, colDescription).isEmpty());
-    });
-    entry->setOnPlaced([this](int, int col) { showPrompt(col); });
-
-    const int maxLengths[] = { 0, 3, 8, 35, 0, 0, 0 };
-    for (int col = colDept; col <= colAmount; ++col) {
-        ui::ColumnRule& rule = entry->column(col);
-        rule.maxLength = maxLengths[col];
-        rule.numeric = col == colQuantity;
-        rule.upperCase = col != colQuantity;
-    }
-    // A failing step shows the error box; what it wrote stays, the editor stays.
-    auto step = [this](ui::EnterResult (frmCashAssessment::*handler)(ui::CellEntry&)) {
-        return [this, handler](ui::CellEntry& c) {
-            return ui::guard([&] { return (this->*handler)(c); }, ui::EnterResult::Stay);
-        };
-    };
-    entry->column(colDept).validate = step(&frmCashAssessment::enterDepartment);
-    entry->column(colItemCode).validate = step(&frmCashAssessment::enterItem);
-    entry->column(colQuantity).validate = step(&frmCashAssessment::enterQuantity);
-    entry->column(colUnitPrice).validate = step(&frmCashAssessment::enterUnitPrice);
-}
-
-// Columns 3 and 6 always; the unit price unless the line is a doctor's or the
-// hospital allows editing amounts.
-bool frmCashAssessment::ExcemptCol(int row, int col) const
-{
-    if (col == colDescription || col == colAmount)
-        return true;
-    if (col == colUnitPrice)
-        return !(cell(row, colDept) == QLatin1String("MD") || g().isAllowEditAmount);
-    return false;
-}
-
-QString frmCashAssessment::prompt(int col) const
-{
-    switch (col) {
-    case colDept:
-        return QStringLiteral("Enter Department Code.");
-    case colItemCode:
-        return QStringLiteral(
-            "Enter the Service Code or First letters of Service Name then Press the <Enter> Key");
-    case colQuantity:
-        return QStringLiteral("Enter quantity to charge.");
-    case colUnitPrice:
-        return QStringLiteral("Enter unit price.");
-    default:
-        return {};
-    }
-}
-
-// Columns without a prompt leave the last one standing.
-void frmCashAssessment::showPrompt(int col)
-{
-    const QString text = prompt(col);
-    if (!text.isEmpty())
-        lblMessage->setText(text);
-}
-
-void frmCashAssessment::PutTextBox(int col, int row)
-{
-    entry->editCell(row, col);
-}
-
-bool frmCashAssessment::CompleteRow(int row) const
-{
-    return readLine(*mshflexEntry, row).isComplete();
-}
-
-bool frmCashAssessment::QualifiedRow(int row) const
-{
-    return lineHasEntries(*mshflexEntry, row);
-}
-
-bool frmCashAssessment::Check_Code(const QString& code) const
-{
-    return itemOnOtherLine(*mshflexEntry, mshflexEntry->Row(), code);
-}
-
-bool frmCashAssessment::DepartmentExists(const QString& code) const
-{
-    if (code.trimmed().isEmpty())
-        return false;
-    for (int i = 0; i < lvwDepartments->topLevelItemCount(); ++i) {
-        if (lvwDepartments->topLevelItem(i)->text(0).trimmed() == code.trimmed())
-            return true;
-    }
-    return false;
+    const int limit = g().AssessmentMaxItems;
+    return (limit == 0 || mshflexEntry->Rows() <= limit) && CompleteRow(row);
 }
 
 // F3: no question. The current line goes (the only line is emptied instead);
@@ -407,28 +256,10 @@ void frmCashAssessment::DeleteRow(int row)
 {
     if (row < 1 || row >= mshflexEntry->Rows())
         return;
-    if (mshflexEntry->Rows() > 2)
-        mshflexEntry->RemoveItem(row);
-    else
-        entry->clearRow(row, colDept);
-    renumber();
-    PutTextBox(colDept, mshflexEntry->Rows() - 1);
-}
-
-void frmCashAssessment::renumber()
-{
+    removeLine(row);
     for (int r = 1; r < mshflexEntry->Rows(); ++r)
         setCell(r, colLineNo, vb::Str(r));
-}
-
-QString frmCashAssessment::cell(int row, int col) const
-{
-    return mshflexEntry->TextMatrix(row, col);
-}
-
-void frmCashAssessment::setCell(int row, int col, const QString& text)
-{
-    mshflexEntry->setTextMatrix(row, col, text);
+    PutTextBox(colDept, mshflexEntry->Rows() - 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -472,37 +303,11 @@ void frmCashAssessment::cmdOption_Click(int Index)
         assessments::revokeAssessment(window);
 }
 
-void frmCashAssessment::mshflexList_Click()
-{
-    cmdOption[0]->setEnabled(g().IsPrintChargeSlip);
-    cmdOption[1]->setEnabled(true);
-    cmdOption[1]->setVisible(true);
-}
-
 void frmCashAssessment::ignoreAll()
 {
     ResetEntryGrid();
     if (txtEntry->isVisible())
         txtEntry->setFocus();
-}
-
-void frmCashAssessment::deleteLine()
-{
-    const int row = mshflexEntry->Row();
-    const WindowTexts texts = windowTexts();
-    if (!QualifiedRow(row)) {
-        ui::MsgBox(texts.nothingToDelete, ui::vbInformation, kNotification);
-        return;
-    }
-    if (ui::MsgBox(texts.deleteQuestion, ui::vbQuestion | ui::vbYesNo, texts.deleteTitle) != ui::vbYes)
-        return;
-    if (mshflexEntry->Rows() > 2)
-        mshflexEntry->RemoveItem(row);
-    else
-        entry->clearRow(row, colDept);
-    entry->hideEditor();
-    for (int r = 1; r < mshflexEntry->Rows(); ++r)
-        setCell(r, colLineNo, QString::number(r));
 }
 
 // The checks before anything is asked: a blank grid, a line without a
@@ -517,21 +322,9 @@ bool frmCashAssessment::passesGridChecks(
         grid->setFocus();
         return false;
     }
-    QString descriptions;
-    for (int row = 1; row < grid->Rows(); ++row) {
-        ChargeLine line = readLine(*grid, row);
-        if (!line.description.isEmpty() && line.quantity.isEmpty()) {
-            ui::MsgBox(QStringLiteral("Please enter quantity to request for ") + line.description
-                    + QStringLiteral("."),
-                ui::vbInformation, kNotification);
-            entry->hideEditor();
-            txtEntry->clear();
-            return false;
-        }
-        descriptions += vb::Trim(line.description);
-        lines.push_back(std::move(line));
-    }
-    if (descriptions.isEmpty()) {
+    if (!linesForSave(lines))
+        return false;
+    if (!anyDescribed(lines)) {
         ui::MsgBox(blankData, ui::vbExclamation, kNotification);
         grid->setFocus();
         return false;
@@ -572,19 +365,26 @@ void frmCashAssessment::saveAssessment()
     QString number;
     try {
         modGlobals::LoadServerDate();
-        assessments::AssessmentContext context;
-        context.header = header;
-        context.userId = g().TransactionUserID;
-        context.serverDate = g().ServerDate;
-        context.stationCode = g().StationCode;
-        context.fillPrintBuffer = g().IsPrintChargeSlip;
-        number = assessments::saveAssessmentLines(modGlobals::db(), context, lines);
+        number = assessments::saveAssessmentLines(modGlobals::db(), saveContext(header), lines);
     } catch (const std::exception& error) {
         // Nothing of the save stays written: the lines are still in the grid.
         modGlobals::ReportError(error);
         return;
     }
     finishSave(header, number, QString());
+}
+
+// The save's context: the header, the validated user, the server date and
+// the station; the print buffer filled when slips are printed.
+assessments::AssessmentContext frmCashAssessment::saveContext(const charges::ChargeHeader& header) const
+{
+    assessments::AssessmentContext context;
+    context.header = header;
+    context.userId = g().TransactionUserID;
+    context.serverDate = g().ServerDate;
+    context.stationCode = g().StationCode;
+    context.fillPrintBuffer = g().IsPrintChargeSlip;
+    return context;
 }
 
 // After a save: a fresh grid, the slip (when slips are printed) with its
@@ -609,17 +409,4 @@ void frmCashAssessment::finishSave(
     } catch (const std::exception& error) {
         modGlobals::ReportError(error);
     }
-}
-
-void frmCashAssessment::Form_KeyDown(int& KeyCode, int /*Shift*/)
-{
-    if (KeyCode == ui::vbKeyF3) {
-        KeyCode = 0;
-        ui::guard([this] { DeleteRow(mshflexEntry->Row()); });
-    }
-}
-
-void frmCashAssessment::Form_KeyPress(int& KeyAscii)
-{
-    ui::dropApostrophe(KeyAscii);
 }

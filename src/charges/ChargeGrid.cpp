@@ -2,6 +2,9 @@
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/vb/Conversion.h"
+#include "platform/vb/Vb.h"
+
+#include <algorithm>
 
 namespace charges {
 
@@ -79,6 +82,12 @@ bool itemOnOtherLine(const ui::FlexGrid& grid, int row, const QString& code)
             return true;
     }
     return false;
+}
+
+bool anyDescribed(const std::vector<ChargeLine>& lines)
+{
+    return std::any_of(lines.begin(), lines.end(),
+        [](const ChargeLine& line) { return !vb::Trim(line.description).isEmpty(); });
 }
 
 } // namespace charges

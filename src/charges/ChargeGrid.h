@@ -79,4 +79,7 @@ bool lineHasEntries(const ui::FlexGrid& grid, int row);
 // (trimmed), wherever it stands.
 bool itemOnOtherLine(const ui::FlexGrid& grid, int row, const QString& code);
 
+// Whether any of `lines` has a description (blanks aside).
+bool anyDescribed(const std::vector<ChargeLine>& lines);
+
 } // namespace charges

@@ -67,7 +67,6 @@ bool passesGridChecks(ChargeSaveWindow& window, const std::vector<ChargeLine>& l
         refuse(blank, ui::vbExclamation, window.focusGrid);
         return false;
     }
-    QString descriptions;
     for (const ChargeLine& line : lines) {
         if (!line.description.isEmpty() && line.quantity.isEmpty()) {
             refuse(QStringLiteral("Please enter quantity to request for ") + line.description
@@ -75,9 +74,8 @@ bool passesGridChecks(ChargeSaveWindow& window, const std::vector<ChargeLine>& l
                 ui::vbInformation, window.hideEditor);
             return false;
         }
-        descriptions += vb::Trim(line.description);
     }
-    if (descriptions.isEmpty()) {
+    if (!anyDescribed(lines)) {
         refuse(QStringLiteral("Can't save a blank data. Please enter charges first."), ui::vbExclamation,
             window.focusGrid);
         return false;

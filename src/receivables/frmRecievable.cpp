@@ -47,23 +47,11 @@ QString birthText(const QDate& date)
 // The checks before anything is written; true when the save may go on.
 bool passesChecks(frmRecievable& window, const std::vector<ChargeLine>& lines)
 {
-    QString descriptions;
-    for (const ChargeLine& line : lines) {
-        if (!line.description.isEmpty() && line.quantity.isEmpty()) {
-            ui::MsgBox(QStringLiteral("Please enter quantity to request for ") + line.description
-                    + QStringLiteral("."),
-                ui::vbInformation, kNotification);
-            window.entry->hideEditor();
-            window.txtEntry->clear();
-            return false;
-        }
-        descriptions += vb::Trim(line.description);
-    }
     // Lines without a price are never posted: a grid of only such lines has
     // nothing to save.
     const bool anyComplete
         = std::any_of(lines.begin(), lines.end(), [](const ChargeLine& l) { return l.isComplete(); });
-    if (vb::Trim(descriptions).isEmpty() || !anyComplete) {
+    if (!anyDescribed(lines) || !anyComplete) {
         ui::MsgBox(QStringLiteral("Can't save a blank data! Please enter charges first."), ui::vbExclamation,
             kNotification);
         window.mshflexEntry->setFocus();
@@ -190,19 +178,11 @@ void frmRecievable::searchPatient()
         txtEntry->setFocus();
 }
 
-void frmRecievable::clearHeader()
-{
-    for (QLineEdit* box :
-        { txtPatient, txtSex, txtStatus, txtDob, txtDiagnosis, txtAge, txtPno, txtId, txtRoom,
-            txtDateAdmitted, txtDateDischarged, txtDoctor1, txtDoctor2, txtDoctor3, txtBloodType, txtAdiet })
-        box->clear();
-}
-
 void frmRecievable::LoadReceivablePatient()
 {
     receivables::ReceivablePatient& patient = receivables::receivablePatient();
     data::Connection& db = modGlobals::db();
-    clearHeader();
+    clearBoxes();
     const QString idNum = vb::Trim(patient.IDNum);
     bool loaded = false;
     auto fillPatient = [&](const ps::PatientRow& p) {
@@ -274,9 +254,7 @@ QString frmRecievable::saveReceivables()
         return {};
     }
     std::vector<ChargeLine> lines;
-    for (int row = 1; row < mshflexEntry->Rows(); ++row)
-        lines.push_back(readLine(*mshflexEntry, row));
-    if (!passesChecks(*this, lines))
+    if (!linesForSave(lines) || !passesChecks(*this, lines))
         return {};
     // Every row is checked before a number is taken.
     for (const ChargeLine& line : lines) {

@@ -33,7 +33,4 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
-
-private:
-    void clearHeader();
 };

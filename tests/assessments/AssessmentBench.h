@@ -1,15 +1,11 @@
-// A bench for the assessments: the logged-in program over the demo suite
-// (testing::ProgramBench) with the drug component and the supply list handed
-// the connection, and the cash assessment window opened as the workspace
-// opens it (departments of the charging codes, station "RR", the patient's
-// header) for demo patient 24000103, whose Recovery Room charges are on a
-// cash basis. Cleared when it ends.
+// A bench for the assessments: the line entry bench (testing::LineEntryBench)
+// with the cash assessment window opened as the workspace opens it (departments of the charging codes,
+// station "RR", the patient's header) for demo patient 24000103, whose Recovery Room charges are on a cash
+// basis. Cleared when it ends.
 #pragma once
 
-#include "support/ProgramBench.h"
-#include "workspace/WorkspaceHooks.h"
+#include "support/LineEntryBench.h"
 
-#include <QPair>
 #include <QString>
 
 class frmAssessmentClinical;
@@ -19,7 +15,7 @@ namespace testing {
 class UiResponder;
 }
 
-class AssessmentBench : public testing::ProgramBench
+class AssessmentBench : public testing::LineEntryBench
 {
 public:
     explicit AssessmentBench(const QString& user = QStringLiteral("HN01"));
@@ -31,16 +27,6 @@ public:
     // gives it (every clinical department).
     frmAssessmentClinical& openClinical(const QString& idNum = QStringLiteral("24000103"),
         const QString& hospNum = QStringLiteral("100003"), const QString& room = QStringLiteral("RR-03"));
-
-    // Types `text` over the editor and presses Enter.
-    void enter(const QString& text);
-    void enterAll(const QStringList& texts);
-    void key(int keyCode);
-    void editAt(int row, int col);
-    QString cell(int row, int col) const;
-    int lines() const; // data rows of the entry grid
-    // Where the editor stands: (row, col), or (-1, -1) while it is hidden.
-    QPair<int, int> editorAt() const;
 
     // Answers the save's confirmation and validates `user` (code "1234").
     static void confirmAndValidate(testing::UiResponder& ui, const QString& user = QStringLiteral("HN01"));
@@ -55,7 +41,7 @@ public:
     static void readTank102(testing::UiResponder& ui);
 
 private:
-    workspace::PreparedWindow prepare(const QString& procedure, const QVariantList& args,
+    workspace::PreparedWindow prepareAssessment(const QString& procedure, const QVariantList& args,
         const QString& idNum, const QString& hospNum, const QString& room);
     void show(frmCashAssessment* window);
 

@@ -5,11 +5,8 @@
 #include "components/ProgIds.h"
 #include "platform/data/Connection.h"
 #include "platform/ui/FlexGrid.h"
-#include "services/frmTransaction_UserValidation.h"
 #include "services/modGlobals.h"
-#include "support/GuiDriver.h"
-
-#include <QLineEdit>
+#include "support/SaveAnswers.h"
 
 PostingBench::PostingBench()
     : m_grid(std::make_unique<ui::FlexGrid>())
@@ -55,16 +52,10 @@ void PostingBench::setLines(const std::vector<Line>& lines)
 
 void PostingBench::confirmAndValidate(testing::UiResponder& ui, const QString& user)
 {
-    ui.expectContaining(QStringLiteral("Do you want to proceed in saving this charge(s)?"), ui::vbYes)
-        .title(QStringLiteral("Important Message"));
-    ui.onModal<frmTransaction_UserValidation>([user](frmTransaction_UserValidation& d) {
-        d.txtUserID->setText(user);
-        d.txtAccessCode->setText(QStringLiteral("1234"));
-        testing::gui::click(d.cmdOK);
-    });
+    testing::confirmSaveAndValidate(ui, user);
 }
 
 QString PostingBench::counter(const QString& column)
 {
-    return fx.value(QStringLiteral("SELECT %1 FROM STATION..tbRRChargeSlip").arg(column)).toString();
+    return testing::chargeSlipCounter(fx, column);
 }

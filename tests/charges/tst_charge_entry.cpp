@@ -122,6 +122,20 @@ private Q_SLOTS:
         QCOMPARE(bench.editorAt(), qMakePair(1, int(colDept)));
     }
 
+    // The department step takes a code typed with blanks around it; the item
+    // step must then look the item up in that department rather than pass
+    // the typed code on unpriced.
+    void departmentTypedWithBlanksStillLooksUpTheItem()
+    {
+        EntryBench bench;
+        testing::UiResponder ui;
+        bench.item(QStringLiteral("RR "), QStringLiteral("R001"));
+        QCOMPARE(bench.cell(1, colDescription), QStringLiteral("Recovery room fee"));
+        QCOMPARE(bench.cell(1, colUnitPrice), QStringLiteral("1500"));
+        QCOMPARE(bench.editorAt(), qMakePair(1, int(colQuantity)));
+        QCOMPARE(ui.failures(), QStringList());
+    }
+
     void changingTheDepartmentOfALineAsksFirst()
     {
         EntryBench bench;

@@ -1,16 +1,19 @@
-// The patient header of an assessment window: sixteen read-only boxes, named
+// The patient header of a line entry window: sixteen read-only boxes, named
 // as the workspace's header boxes, that receive the workspace's header when
-// the window is opened, in four rows under their captions.
+// the window is opened, in four rows of four captioned boxes.
 #pragma once
 
+#include "charges/ChargePricing.h"
 #include "charges/ChargeSlipPrint.h"
 #include "workspace/WorkspaceHooks.h"
+
+#include <array>
 
 class QGroupBox;
 class QLineEdit;
 class QWidget;
 
-namespace assessments {
+namespace charges {
 
 struct PatientHeaderBoxes
 {
@@ -33,9 +36,25 @@ struct PatientHeaderBoxes
 
     // The frame holding the boxes, laid out in a grid.
     QGroupBox* build(QWidget* parent);
+    // The boxes placed by position inside `frame` (the charge entry's layout).
+    void placeIn(QWidget* frame);
     void copy(const workspace::HeaderCopy& header);
+    // Every box emptied.
+    void clearBoxes();
     // The boxes as the slip and the saves read them; `stationCode` the window's.
-    charges::ChargeHeader chargeHeader(const QString& stationCode) const;
+    ChargeHeader chargeHeader(const QString& stationCode) const;
+    // The patient the lines are priced for.
+    ChargePatient patient() const;
+
+private:
+    struct Box
+    {
+        QLineEdit** box;
+        const char* name;
+        const char* caption;
+    };
+    using Rows = std::array<std::array<Box, 4>, 4>;
+    Rows rows();
 };
 
-} // namespace assessments
+} // namespace charges
