@@ -5,6 +5,7 @@
 #include "care/CareHooks.h"
 #include "charges/ChargeEntryHooks.h"
 #include "charges/frmChargeSlipVerification.h"
+#include "discharge/DischargeHooks.h"
 
 #include "platform/data/Connection.h"
 #include "platform/ui/Form.h"
@@ -89,7 +90,10 @@ DischargeNoticeChoice showDischargeNoticeList() // frmDischargeNotice
     return {};
 }
 void showClearPatient(const QString&) { } // frmClearPatient
-void showDischargeComm() { } // frmDischargeComm
+void showDischargeComm() // frmDischargeComm
+{
+    discharge::showDischargeComm();
+}
 
 // ---- leaving the program ----
 
