@@ -2,6 +2,7 @@
 // the checks of the save (discharge date, final diagnosis, result and
 // disposition, the user validation) and a discharge from pick to the list
 // without the patient.
+#include "Shots.h"
 #include "discharge/DischargeRules.h"
 #include "discharge/frmDischargeComm.h"
 #include "platform/ui/FlexGrid.h"
@@ -15,9 +16,7 @@
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
 
-#include <QCoreApplication>
 #include <QDateTimeEdit>
-#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -47,16 +46,6 @@ void validate(UiResponder& ui, const QString& user)
 void cancelValidation(UiResponder& ui)
 {
     ui.onModal<frmTransaction_UserValidation>([](frmTransaction_UserValidation& d) { d.Unload(); });
-}
-
-void shoot(QWidget* window, const QString& name)
-{
-    const QString shots = qEnvironmentVariable("RR_SCREENSHOTS");
-    if (shots.isEmpty())
-        return;
-    QDir().mkpath(shots);
-    QCoreApplication::processEvents();
-    QVERIFY(window->grab().save(QDir(shots).filePath(name + QStringLiteral(".png"))));
 }
 
 int rowOf(const ui::FlexGrid& list, const QString& idNum)
@@ -130,7 +119,7 @@ private slots:
         // The notice of another station's patient is not listed.
         QCOMPARE(rowOf(list, QStringLiteral("24000090")), -1);
         QVERIFY(!w.tabDcr->isTabEnabled(1));
-        shoot(&w, QStringLiteral("discharge-panel-list"));
+        testing::shoot(&w, QStringLiteral("discharge-panel-list"));
     }
 
     void emptyListKeepsTheDischargeTabShut()
@@ -154,7 +143,7 @@ private slots:
         QCOMPARE(w.txtADMDate->text(), admitted.toString(QStringLiteral("MM/dd/yyyy")));
         QCOMPARE(w.dtpDCR->minimumDateTime(), admitted);
         QCOMPARE(w.dtpDCR->dateTime(), g().ServerDate);
-        shoot(&w, QStringLiteral("discharge-panel-discharge"));
+        testing::shoot(&w, QStringLiteral("discharge-panel-discharge"));
 
         // Back to the list: the pick is forgotten.
         w.tabDcr->setCurrentIndex(0);
