@@ -148,7 +148,7 @@ void frmDischargeMenu::buildControls()
             ui::guard([this] { SSTab1_Click(); });
     });
     setCancelButton(cmdTransfer[1]);
-    resize(640, 330);
+    resize(640, 240);
 }
 
 QString frmDischargeMenu::idNum() const

@@ -273,6 +273,45 @@ private slots:
         QCOMPARE(roomOf(kPatient), QStringLiteral("RR-02"));
     }
 
+    // The discharge tab is switched off; its save still keeps its checks.
+    void dischargeTabRefusals_data()
+    {
+        QTest::addColumn<QString>("status"); // "" no notice
+        QTest::addColumn<bool>("pending");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no notice")
+            << "" << false
+            << "You are not allowed to discharge this patient. Please process/send first "
+               "the Discharge Order to Billing Dept.";
+        QTest::newRow("sent, not processed") << "F" << false
+                                             << "You are not allowed to discharge this patient. Wait for the "
+                                                "Billing to print the Processing Sheet.";
+        QTest::newRow("pending request")
+            << "P" << true << "Patient Has Pending Request(s)! Can't Discharge this Patient...";
+    }
+    void dischargeTabRefusals()
+    {
+        QFETCH(QString, status);
+        QFETCH(bool, pending);
+        QFETCH(QString, message);
+        if (!status.isEmpty())
+            bench->fx.insert(QStringLiteral("STATION..TBNURSEDISCHARGENOTICE"),
+                { { "IDNUM", kPatient }, { "RECORDSTATUS", status },
+                    { "OrderedDate", QStringLiteral("2024-05-14 08:15:00") } });
+        if (pending)
+            addPendingRequest(kPatient, kPatientHosp);
+        frmDischargeMenu& w = open();
+        UiResponder ui;
+        ui.expect(message).title(QStringLiteral("Message")).buttons(ui::vbExclamation);
+        w.cmdOptions_Click(0);
+        QVERIFY(ui.verify());
+        QVERIFY(ui::forms().isLoaded<frmDischargeMenu>());
+        QVERIFY(bench->fx
+                    .value(QStringLiteral("SELECT DischargeDate FROM PATIENT_DATA.tbPatient WHERE IDNum = ?"),
+                        { kPatient })
+                    .isNull());
+    }
+
     void workspaceOpensTheDialog()
     {
         bench->openPatient(kPatientHosp, kPatient, frmFinal::TabSendRequests);
