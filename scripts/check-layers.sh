@@ -43,6 +43,8 @@ ALLOWED=(
     # The discharge order reads the workspace header and its patient list's choice.
     "discharge/ -> workspace/frmFinal.h"
     "discharge/ -> workspace/frmSearch.h"
+    # A room transfer refreshes the workspace's request lists and closes it.
+    "discharge/ -> workspace/WorkspaceHooks.h"
     # Saving an order reads the orders cart.
     "submission/ -> ordering/OrdersCart.h"
     # Where the workspace hooks are wired to the code behind them.
@@ -59,7 +61,7 @@ ALLOWED=(
     "shell/ShellHooks.cpp -> receivables/"
     "workspace/WorkspaceHooks.cpp -> care/"
     "shell/ShellHooks.cpp -> care/"
-    "shell/ShellHooks.cpp -> discharge/DischargeHooks.h"
+    "shell/ShellHooks.cpp -> discharge/"
     # Where the shell hooks are wired: leaving the program asks the
     # workspace's question about unsent orders.
     "shell/ShellHooks.cpp -> workspace/frmFinal.h"

@@ -18,4 +18,11 @@ void showClearPatient(const QString& idNum);
 void showChangeMaintainedRoom();
 void showCancelMaintainedRoom();
 
+// The discharge panel, modal.
+void showDischargeComm();
+
+// The discharge and room transfer dialog of the workspace's patient, modal.
+// Texts that are not null go into its admission date and time boxes.
+void showDischargeMenu(const QString& admDate, const QString& admTime);
+
 } // namespace discharge

@@ -100,7 +100,10 @@ void showClearPatient(const QString& idNum) // frmClearPatient
 {
     discharge::showClearPatient(idNum);
 }
-void showDischargeComm() { } // frmDischargeComm
+void showDischargeComm() // frmDischargeComm
+{
+    discharge::showDischargeComm();
+}
 
 // ---- leaving the program ----
 

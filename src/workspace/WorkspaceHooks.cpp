@@ -129,7 +129,10 @@ void showClinicalAssessment(const PreparedWindow& prepared) // frmAssessmentClin
 }
 
 // ---- discharge ----
-void showDischargeMenu(const QString&, const QString&) { } // frmDischargeMenu
+void showDischargeMenu(const QString& admDate, const QString& admTime) // frmDischargeMenu
+{
+    discharge::showDischargeMenu(admDate, admTime);
+}
 void showDischargeOrder() // frmHBPS
 {
     discharge::showDischargeOrder();
