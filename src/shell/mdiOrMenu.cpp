@@ -299,6 +299,9 @@ void mdiOrMenu::Timer1_Timer()
     Timer1.stop();
     ui::forms().showModal<frmSplash>();
     shell::hooks().ShowPatientSearch();
+    // The ready-for-discharge poll is the only road to the discharge panel
+    // (its button and "genie"), so it runs from the first start-up tick on.
+    tmrChkDischarge.start();
     ShellVariables& v = g();
     if (tmrChkDischarge.isActive() && !v.GenieLoaded) {
         Agent1->load(QStringLiteral("genie"), programFile(QStringLiteral("genie.acs")));

@@ -114,6 +114,7 @@ void mdiOrMenu::tmrChkDischarge_Timer()
         return;
     }
     cmdDischarge->setVisible(true);
+    cmdDischarge->setEnabled(true);
     tmrDischarge.start();
     modGlobals::LoadServerDate();
     // A first row without a "Good Up To" is never announced.

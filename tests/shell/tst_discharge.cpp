@@ -223,7 +223,7 @@ private Q_SLOTS:
         main->tmrChkDischarge_Timer();
         QCOMPARE(!main->cmdDischarge->isHidden(), button);
         QCOMPARE(main->tmrDischarge.isActive(), button);
-        QCOMPARE(main->cmdDischarge->isEnabled(), false); // nothing enables it
+        QCOMPARE(main->cmdDischarge->isEnabled(), button); // a shown button acts
         agent::Character& genie = main->Agent1->character(QStringLiteral("genie"));
         if (announced) {
             QTRY_VERIFY(genie.Visible());

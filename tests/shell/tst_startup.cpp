@@ -360,9 +360,11 @@ private Q_SLOTS:
         QVERIFY(!main->Timer1.isActive());
         QVERIFY(ui::forms().isLoaded<frmSearch>());
         QCOMPARE(ui::forms().find<frmSearch>()->Caption(), QStringLiteral("Patient List"));
-        // The ready-for-discharge poll is not armed: no "genie".
-        QVERIFY(!g().GenieLoaded);
-        QVERIFY(!main->Agent1->isLoaded(QStringLiteral("genie")));
+        // The ready-for-discharge poll runs from here on, with "genie" loaded
+        // to announce waiting patients.
+        QVERIFY(main->tmrChkDischarge.isActive());
+        QVERIFY(g().GenieLoaded);
+        QVERIFY(main->Agent1->isLoaded(QStringLiteral("genie")));
     }
 
     void activationShowsTheNextChargeSlip()
