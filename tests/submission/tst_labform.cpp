@@ -58,14 +58,6 @@ OrderLine xrayLine()
     return l;
 }
 
-void validated(const QString& user = QStringLiteral("HN01"))
-{
-    GlobalState& v = g();
-    v.TransactionUserID = user;
-    v.RequestingDoctorCode = QStringLiteral("D003");
-    v.RequestingDoctorName = QStringLiteral("VILLANUEVA, ERNESTO");
-}
-
 // The form lines of a user, in request order.
 data::Recordset formLines(testing::SuiteFixture& fx, const QString& user)
 {
@@ -95,7 +87,7 @@ private Q_SLOTS:
     {
         SendBench bench;
         frmFinal& w = bench.open();
-        validated();
+        SendBench::validated();
         addOldFormLine(bench.fx, QStringLiteral("HN01"));
         QVERIFY(submission::SaveOrders(submission::HeaderOf(w),
             { labLine(QStringLiteral("1001"), QStringLiteral("HEM"), QStringLiteral("N")), xrayLine(),
@@ -155,7 +147,7 @@ private Q_SLOTS:
         QFETCH(QString, requester);
         SendBench bench;
         frmFinal& w = bench.open();
-        validated(user);
+        SendBench::validated(user);
         OrderLine first = labLine(QStringLiteral("1001"), QStringLiteral("HEM"), QStringLiteral("N"));
         first.Remarks = QStringLiteral("Fasting since midnight");
         first.Reason = QStringLiteral("Post-operative bleeding watch");
@@ -176,7 +168,7 @@ private Q_SLOTS:
     {
         SendBench bench;
         frmFinal& w = bench.open();
-        validated();
+        SendBench::validated();
         QVERIFY(submission::SaveOrders(submission::HeaderOf(w), { xrayLine() }));
         QVERIFY(
             bench.fx.callsTo(QStringLiteral("STATION..sp_Nurse__GetLabStatRequest_RequestNumber")).empty());
@@ -187,7 +179,7 @@ private Q_SLOTS:
     {
         SendBench bench;
         frmFinal& w = bench.open();
-        validated();
+        SendBench::validated();
         addOldFormLine(bench.fx, QStringLiteral("HN01"));
         bench.fx.addSqlProcedure(QStringLiteral("STATION..sp_Nurse__GetLabStatRequest_RequestNumber"),
             QStringLiteral(
@@ -205,7 +197,7 @@ private Q_SLOTS:
     {
         SendBench bench;
         frmFinal& w = bench.open();
-        validated();
+        SendBench::validated();
         bench.fx.addProcedure(QStringLiteral("LABORATORY..Lab_SaveRequestForm"),
             QStringLiteral("a, b, c, d, e, f, g, h, i, j, k, l"),
             [](data::SqliteBackend&, const QVariantList&) -> data::Recordset {
@@ -267,7 +259,7 @@ private Q_SLOTS:
     {
         SendBench bench(QStringLiteral("SN01"));
         frmFinal& w = bench.open();
-        validated(QStringLiteral("HN01"));
+        SendBench::validated(QStringLiteral("HN01"));
         QVERIFY(submission::SaveOrders(submission::HeaderOf(w),
             { labLine(QStringLiteral("1002"), QStringLiteral("CM"), QStringLiteral("N")),
                 labLine(QStringLiteral("1003"), QStringLiteral("CHE"), QStringLiteral("Y")) }));
