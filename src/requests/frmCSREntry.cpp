@@ -126,15 +126,8 @@ EnterResult frmCSREntry::enterCode(CellEntry& c)
 bool frmCSREntry::checkLines()
 {
     for (int row = 1; row < mshflexEntry->Rows(); ++row) {
-        const QString description = cell(row, colDescription);
-        if (!description.isEmpty() && cell(row, colQuantity).isEmpty()) {
-            ui::MsgBox(
-                QStringLiteral("Please enter quantity to request for ") + description + QStringLiteral("."),
-                ui::vbInformation, kNotification);
-            entry->hideEditor();
-            txtEntry->clear();
+        if (quantityMissing(row))
             return false;
-        }
     }
     return true;
 }

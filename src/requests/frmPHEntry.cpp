@@ -290,14 +290,8 @@ bool frmPHEntry::checkLines()
                 ui::vbInformation, kNotification);
             return false;
         }
-        if (!description.isEmpty() && cell(row, m_layout.quantityColumn).isEmpty()) {
-            ui::MsgBox(
-                QStringLiteral("Please enter quantity to request for ") + description + QStringLiteral("."),
-                ui::vbInformation, kNotification);
-            entry->hideEditor();
-            txtEntry->clear();
+        if (quantityMissing(row))
             return false;
-        }
     }
     return true;
 }

@@ -1,10 +1,8 @@
 #include "services/frmSupervisorAccessCode.h"
 
 #include "platform/ui/Guard.h"
-#include "platform/ui/KeyRules.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Strings.h"
-#include "services/ValidationBox.h"
 #include "services/modGlobals.h"
 #include "services/modRights.h"
 
@@ -17,13 +15,9 @@
 #include <QVBoxLayout>
 
 frmSupervisorAccessCode::frmSupervisorAccessCode()
+    : SignInDialog({ QStringLiteral("Supervisor Access"), QStringLiteral("Please sign in to validate user."),
+        QStringLiteral("User ID/Code"), QStringLiteral("User Password") })
 {
-    userAccess::ValidationBox box = userAccess::buildValidationBox(this,
-        { QStringLiteral("Supervisor Access"), QStringLiteral("Please sign in to validate user."),
-            QStringLiteral("User ID/Code"), QStringLiteral("User Password") });
-    lblHeading = box.lblHeading;
-    txtUserID = box.txtUserID;
-    txtAccessCode = box.txtAccessCode;
 
     const QString captions[] = { QStringLiteral("OK"), QStringLiteral("Close") };
     auto* buttons = new QHBoxLayout;
@@ -35,7 +29,7 @@ frmSupervisorAccessCode::frmSupervisorAccessCode()
         ui::connectGuarded(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
         buttons->addWidget(cmdOption[i]);
     }
-    box.layout->addLayout(buttons);
+    signInLayout()->addLayout(buttons);
 
     fraRemarks = new QGroupBox(QStringLiteral("Reason"), this);
     txtRemarks = new QPlainTextEdit(fraRemarks);
@@ -46,22 +40,8 @@ frmSupervisorAccessCode::frmSupervisorAccessCode()
     remarksLayout->addWidget(Command1);
     fraRemarks->setVisible(false);
 
-    setTabOrder(txtUserID, txtAccessCode);
     setTabOrder(txtAccessCode, cmdOption[0]);
     setTabOrder(cmdOption[0], cmdOption[1]);
-
-    ui::onKeyPress(txtUserID, [this](int& KeyAscii) {
-        if (KeyAscii == ui::vbKeyReturn) {
-            KeyAscii = 0;
-            txtAccessCode->setFocus();
-        }
-    });
-    ui::onKeyPress(txtAccessCode, [this](int& KeyAscii) {
-        if (KeyAscii == ui::vbKeyReturn) {
-            KeyAscii = 0;
-            Submit();
-        }
-    });
 }
 
 void frmSupervisorAccessCode::Form_Load()
@@ -69,19 +49,6 @@ void frmSupervisorAccessCode::Form_Load()
     g().SupervisorID.clear();
     g().CancelReason.clear();
     m_approved = false;
-}
-
-void frmSupervisorAccessCode::Form_KeyDown(int& KeyCode, int)
-{
-    if (KeyCode == ui::vbKeyEscape) {
-        KeyCode = 0;
-        Unload();
-    }
-}
-
-void frmSupervisorAccessCode::Form_KeyPress(int& KeyAscii)
-{
-    ui::dropApostrophe(KeyAscii);
 }
 
 // Every way out but an approval leaves no supervisor and no reason.

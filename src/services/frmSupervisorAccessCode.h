@@ -6,28 +6,23 @@
 // accepted department check.
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "services/SignInDialog.h"
 
 #include <array>
 
 class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class frmSupervisorAccessCode : public ui::Dialog
+class frmSupervisorAccessCode : public userAccess::SignInDialog
 {
     Q_OBJECT
 
 public:
     frmSupervisorAccessCode();
 
-    // 0 "Supervisor Access", 1 "Please sign in to validate user.",
-    // 2 "User ID/Code", 3 "User Password"
-    std::array<QLabel*, 4> lblHeading {};
-    QLineEdit* txtUserID = nullptr;
-    QLineEdit* txtAccessCode = nullptr;
+    // lblHeading: 0 "Supervisor Access", 1 "Please sign in to validate
+    // user.", 2 "User ID/Code", 3 "User Password"
     std::array<QPushButton*, 2> cmdOption {}; // 0 "OK", 1 "Close"
     // The reason frame the dialog carries out of sight; nothing reads it.
     QGroupBox* fraRemarks = nullptr;
@@ -35,11 +30,9 @@ public:
     QPushButton* Command1 = nullptr;
 
     void Form_Load() override;
-    void Form_KeyDown(int& KeyCode, int Shift) override;
-    void Form_KeyPress(int& KeyAscii) override;
     void Form_Unload(int& Cancel) override;
 
-    void Submit();
+    void Submit() override;
     void cmdOption_Click(int Index);
 
 private:

@@ -1,10 +1,8 @@
 #include "services/frmTransaction_UserValidation.h"
 
 #include "platform/ui/Guard.h"
-#include "platform/ui/KeyRules.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Strings.h"
-#include "services/ValidationBox.h"
 #include "services/frmCMRemarks.h"
 #include "services/modGlobals.h"
 #include "services/modRights.h"
@@ -38,13 +36,10 @@ QString remarksOf(const QPlainTextEdit* box)
 } // namespace
 
 frmTransaction_UserValidation::frmTransaction_UserValidation()
-{
-    userAccess::ValidationBox box = userAccess::buildValidationBox(this,
+    : SignInDialog(
         { QStringLiteral("Access Code Entry"), QStringLiteral("Please sign in to validate user..."),
-            QStringLiteral("User Code / ID"), QStringLiteral("User Password") });
-    lblHeading = box.lblHeading;
-    txtUserID = box.txtUserID;
-    txtAccessCode = box.txtAccessCode;
+            QStringLiteral("User Code / ID"), QStringLiteral("User Password") })
+{
 
     fraRemarks = new QGroupBox(QStringLiteral("Reason"), this);
     fraRemarks->setObjectName(QStringLiteral("fraRemarks"));
@@ -70,28 +65,15 @@ frmTransaction_UserValidation::frmTransaction_UserValidation()
     okRow->addStretch();
     okRow->addWidget(cmdOK);
 
-    box.layout->addWidget(fraRemarks);
-    box.layout->addLayout(okRow);
+    signInLayout()->addWidget(fraRemarks);
+    signInLayout()->addLayout(okRow);
 
-    setTabOrder(txtUserID, txtAccessCode);
     setTabOrder(txtAccessCode, txtRemarks);
     setTabOrder(txtRemarks, Command1);
     setTabOrder(Command1, cmdOK);
 
     ui::connectGuarded(cmdOK, &QPushButton::clicked, this, &frmTransaction_UserValidation::Submit);
     ui::connectGuarded(Command1, &QPushButton::clicked, this, &frmTransaction_UserValidation::Command1_Click);
-    ui::onKeyPress(txtUserID, [this](int& KeyAscii) {
-        if (KeyAscii == ui::vbKeyReturn) {
-            KeyAscii = 0;
-            txtAccessCode->setFocus();
-        }
-    });
-    ui::onKeyPress(txtAccessCode, [this](int& KeyAscii) {
-        if (KeyAscii == ui::vbKeyReturn) {
-            KeyAscii = 0;
-            Submit();
-        }
-    });
 }
 
 // Opening: no user yet; the reason frame and OK only in cancel mode.
@@ -105,20 +87,7 @@ void frmTransaction_UserValidation::showEvent(QShowEvent* event)
     cmdOK->setVisible(cancelMode);
     adjustSize();
     txtUserID->setFocus();
-    ui::Dialog::showEvent(event);
-}
-
-void frmTransaction_UserValidation::Form_KeyDown(int& KeyCode, int)
-{
-    if (KeyCode == ui::vbKeyEscape) {
-        KeyCode = 0;
-        Unload();
-    }
-}
-
-void frmTransaction_UserValidation::Form_KeyPress(int& KeyAscii)
-{
-    ui::dropApostrophe(KeyAscii);
+    SignInDialog::showEvent(event);
 }
 
 // Every close: only a completed submit keeps the validated user.

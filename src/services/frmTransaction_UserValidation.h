@@ -10,18 +10,15 @@
 // TransactionUserName empty, also after a missing-reason message.
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "services/SignInDialog.h"
 
 #include <QtGlobal>
-#include <array>
 
 class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class frmTransaction_UserValidation : public ui::Dialog
+class frmTransaction_UserValidation : public userAccess::SignInDialog
 {
     Q_OBJECT
 
@@ -32,21 +29,16 @@ public:
     // reason). Back to 0 whenever the dialog closes.
     qint16 PostOrCancel = 0;
 
-    // 0 "Access Code Entry", 1 "Please sign in to validate user...",
-    // 2 "User Code / ID", 3 "User Password"
-    std::array<QLabel*, 4> lblHeading {};
-    QLineEdit* txtUserID = nullptr;
-    QLineEdit* txtAccessCode = nullptr;
+    // lblHeading: 0 "Access Code Entry", 1 "Please sign in to validate
+    // user...", 2 "User Code / ID", 3 "User Password"
     QGroupBox* fraRemarks = nullptr;
     QPlainTextEdit* txtRemarks = nullptr;
     QPushButton* Command1 = nullptr; // "Search CM Remarks"
     QPushButton* cmdOK = nullptr;
 
-    void Form_KeyDown(int& KeyCode, int Shift) override;
-    void Form_KeyPress(int& KeyAscii) override;
     void Form_Unload(int& Cancel) override;
 
-    void Submit();
+    void Submit() override;
     void Command1_Click();
 
 protected:

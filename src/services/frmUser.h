@@ -3,37 +3,17 @@
 // PickedEmployeeCode and PickedEmployeeName (both "" when nothing was picked).
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "services/UserSearchDialog.h"
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
-
-namespace ui {
-class FlexGrid;
-}
-
-class frmUser : public ui::Dialog
+class frmUser : public userAccess::UserSearchDialog
 {
     Q_OBJECT
 
 public:
     frmUser();
 
-    QLabel* Label1 = nullptr;
-    QLineEdit* txtEmployeeID = nullptr;
-    QToolButton* cmdSearch = nullptr;
-    QLineEdit* txtEmployee = nullptr;
-    QGroupBox* fmeUsers = nullptr;
-    ui::FlexGrid* grdUsers = nullptr;
-    QPushButton* cmdClose = nullptr;
-
     void Form_Load() override;
-    void Form_KeyPress(int& KeyAscii) override;
 
-    void cmdSearch_Click();
-    void grdUsers_DblClick();
-    void cmdClose_Click();
+    void cmdSearch_Click() override;
+    void grdUsers_DblClick() override;
 };

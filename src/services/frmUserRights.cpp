@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -28,41 +27,13 @@ namespace {
 // right, where it is read back by position.
 const int CodeGap = 120;
 
-QToolButton* searchButton(QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QStringLiteral("cmdSearch"));
-    button->setIcon(QIcon::fromTheme(
-        QStringLiteral("edit-find"), parent->style()->standardIcon(QStyle::SP_FileDialogContentsView)));
-    button->setToolTip(QStringLiteral("Search"));
-    return button;
-}
-
 } // namespace
 
 frmUserRights::frmUserRights()
+    : UserSearchDialog(QStringLiteral("User Rights"), QStringLiteral("Add/ Edit User Rights "))
 {
-    setCaption(QStringLiteral("User Rights"));
-
-    Label1 = new QLabel(QStringLiteral("Add/ Edit User Rights "), this);
-    QFont headingFont = Label1->font();
-    headingFont.setBold(true);
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
-    Label1->setFont(headingFont);
-
     Frame1 = new QGroupBox(QStringLiteral("1. Search User"), this);
-    txtEmployeeID = new QLineEdit(Frame1);
-    txtEmployeeID->setObjectName(QStringLiteral("txtEmployeeID"));
-    txtEmployeeID->setMaximumWidth(120);
-    cmdSearch = searchButton(Frame1);
-    txtEmployee = new QLineEdit(Frame1);
-    txtEmployee->setObjectName(QStringLiteral("txtEmployee"));
-    txtEmployee->setReadOnly(true);
-    txtEmployee->setFocusPolicy(Qt::NoFocus);
-    auto* searchRow = new QHBoxLayout(Frame1);
-    searchRow->addWidget(txtEmployeeID);
-    searchRow->addWidget(cmdSearch);
-    searchRow->addWidget(txtEmployee, 1);
+    Frame1->setLayout(searchRow());
 
     Frame2 = new QGroupBox(QStringLiteral("2. Select User Rights"), this);
     chkSelectAll = new QCheckBox(QStringLiteral("Select &All"), Frame2);
@@ -78,20 +49,13 @@ frmUserRights::frmUserRights()
     rightsLayout->addWidget(lstRights);
 
     // The users found are shown over the rights while the user chooses.
-    fmeUsers = new QGroupBox(this);
-    fmeUsers->setObjectName(QStringLiteral("fmeUsers"));
-    grdUsers = userAccess::newUsersGrid(fmeUsers);
-    auto* usersLayout = new QVBoxLayout(fmeUsers);
-    usersLayout->addWidget(grdUsers);
+    fmeUsers->raise();
     fmeUsers->setAutoFillBackground(true);
     fmeUsers->setVisible(false);
 
     cmdSave = new QPushButton(QStringLiteral("&Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    for (QPushButton* button : { cmdSave, cmdClose })
-        button->setAutoDefault(false);
+    cmdSave->setAutoDefault(false);
 
     auto* middle = new QGridLayout;
     middle->addWidget(Frame2, 0, 0);
@@ -113,13 +77,9 @@ frmUserRights::frmUserRights()
     setTabOrder(lstRights, cmdSave);
     setTabOrder(cmdSave, cmdClose);
 
-    ui::connectGuarded(cmdSearch, &QToolButton::clicked, this, &frmUserRights::cmdSearch_Click);
-    ui::connectGuarded(grdUsers, &ui::FlexGrid::DblClick, this, &frmUserRights::grdUsers_DblClick);
     ui::connectGuarded(chkSelectAll, &QCheckBox::clicked, this, &frmUserRights::chkSelectAll_Click);
     ui::connectGuarded(cmdSave, &QPushButton::clicked, this, &frmUserRights::cmdSave_Click);
-    ui::connectGuarded(cmdClose, &QPushButton::clicked, this, &frmUserRights::cmdClose_Click);
 
-    userAccess::ConnectSearchBox(txtEmployeeID, grdUsers, [this] { cmdSearch_Click(); });
     ui::onKeyPress(grdUsers, [this](int& KeyAscii) {
         if (KeyAscii == ui::vbKeyReturn) {
             KeyAscii = 0;
@@ -133,11 +93,6 @@ void frmUserRights::Form_Load()
     loadCatalogue();
     Frame2->setEnabled(false);
     cmdSave->setEnabled(false);
-}
-
-void frmUserRights::Form_KeyPress(int& KeyAscii)
-{
-    ui::dropApostrophe(KeyAscii);
 }
 
 QString frmUserRights::RightCodeOf(const QString& line)
@@ -164,26 +119,19 @@ void frmUserRights::cmdSearch_Click()
 {
     fmeUsers->setVisible(true);
     fmeUsers->raise();
-    bool found = false;
-    try {
-        found = userAccess::SearchNurseUsers(grdUsers, txtEmployeeID->text());
-    } catch (const std::exception& error) {
-        modGlobals::ReportError(error);
+    const std::optional<bool> found = searchUsers();
+    if (!found)
         return;
-    }
-    grdUsers->setEnabled(found);
-    fmeUsers->setEnabled(found);
-    if (found)
+    grdUsers->setEnabled(*found);
+    fmeUsers->setEnabled(*found);
+    if (*found)
         grdUsers->setFocus();
 }
 
 void frmUserRights::grdUsers_DblClick()
 {
-    const int row = grdUsers->Row();
-    if (row < 1 || grdUsers->TextMatrix(row, userAccess::UserCode).isEmpty())
+    if (!takeCurrentUser())
         return;
-    txtEmployeeID->setText(grdUsers->TextMatrix(row, userAccess::UserCode));
-    txtEmployee->setText(grdUsers->TextMatrix(row, userAccess::UserName));
     if (!tickRightsOf(vb::Trim(txtEmployeeID->text()))) {
         // The list does not show the user's rights: saving it would replace them.
         Frame2->setEnabled(false);
@@ -251,10 +199,5 @@ void frmUserRights::cmdSave_Click()
         return;
     }
     ui::MsgBox(QStringLiteral("User rights updated."), ui::vbInformation, QStringLiteral("Notification"));
-    Unload();
-}
-
-void frmUserRights::cmdClose_Click()
-{
     Unload();
 }

@@ -3,48 +3,35 @@
 // nothing.
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "services/UserSearchDialog.h"
 
 class QCheckBox;
 class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QPushButton;
-class QToolButton;
 
 namespace ui {
 class CheckList;
-class FlexGrid;
-} // namespace ui
+}
 
-class frmUserRights : public ui::Dialog
+class frmUserRights : public userAccess::UserSearchDialog
 {
     Q_OBJECT
 
 public:
     frmUserRights();
 
-    QLabel* Label1 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QLineEdit* txtEmployeeID = nullptr;
-    QToolButton* cmdSearch = nullptr;
-    QLineEdit* txtEmployee = nullptr;
-    QGroupBox* fmeUsers = nullptr;
-    ui::FlexGrid* grdUsers = nullptr;
+    QGroupBox* Frame1 = nullptr; // "1. Search User": the search row
     QGroupBox* Frame2 = nullptr;
     QCheckBox* chkSelectAll = nullptr;
     ui::CheckList* lstRights = nullptr;
     QPushButton* cmdSave = nullptr;
-    QPushButton* cmdClose = nullptr;
 
     void Form_Load() override;
-    void Form_KeyPress(int& KeyAscii) override;
 
-    void cmdSearch_Click();
-    void grdUsers_DblClick();
+    void cmdSearch_Click() override;
+    void grdUsers_DblClick() override;
     void chkSelectAll_Click();
     void cmdSave_Click();
-    void cmdClose_Click();
 
     // The right code of a line of lstRights: its last two characters, trimmed.
     static QString RightCodeOf(const QString& line);

@@ -1,5 +1,7 @@
 #include "shell/ToolbarIcons.h"
 
+#include "platform/ui/Paths.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -76,21 +78,12 @@ QIcon reports()
 {
     return drawn([](QPainter& p) {
         // The page with a folded corner.
-        QPainterPath page;
-        page.moveTo(6, 2.5);
-        page.lineTo(20, 2.5);
-        page.lineTo(26, 8.5);
-        page.lineTo(26, 29.5);
-        page.lineTo(6, 29.5);
-        page.closeSubpath();
+        const QPainterPath page
+            = ui::closedPath({ { 6, 2.5 }, { 20, 2.5 }, { 26, 8.5 }, { 26, 29.5 }, { 6, 29.5 } });
         p.setPen(QPen(QColor(0x7a, 0x84, 0x92), 1));
         p.setBrush(vertical(Qt::white, QColor(0xe6, 0xea, 0xf0)));
         p.drawPath(page);
-        QPainterPath fold;
-        fold.moveTo(20, 2.5);
-        fold.lineTo(20, 8.5);
-        fold.lineTo(26, 8.5);
-        fold.closeSubpath();
+        const QPainterPath fold = ui::closedPath({ { 20, 2.5 }, { 20, 8.5 }, { 26, 8.5 } });
         p.setBrush(QColor(0xc9, 0xd0, 0xda));
         p.drawPath(fold);
         // Heading lines.
@@ -118,27 +111,15 @@ QIcon exitApp()
         p.setPen(QPen(kOutline, 1));
         p.setBrush(QColor(0x3b, 0x45, 0x55));
         p.drawRect(QRectF(4, 3, 15, 26));
-        QPainterPath door;
-        door.moveTo(4, 3);
-        door.lineTo(13, 6);
-        door.lineTo(13, 31);
-        door.lineTo(4, 29);
-        door.closeSubpath();
+        const QPainterPath door = ui::closedPath({ { 4, 3 }, { 13, 6 }, { 13, 31 }, { 4, 29 } });
         p.setBrush(vertical(QColor(0xb8, 0x7a, 0x45), QColor(0x8a, 0x55, 0x2a)));
         p.drawPath(door);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xf2, 0xd0, 0x5a));
         p.drawEllipse(QPointF(11, 18), 1, 1);
         // The arrow out.
-        QPainterPath arrow;
-        arrow.moveTo(16, 14);
-        arrow.lineTo(23, 14);
-        arrow.lineTo(23, 9.5);
-        arrow.lineTo(30.5, 17);
-        arrow.lineTo(23, 24.5);
-        arrow.lineTo(23, 20);
-        arrow.lineTo(16, 20);
-        arrow.closeSubpath();
+        const QPainterPath arrow = ui::closedPath(
+            { { 16, 14 }, { 23, 14 }, { 23, 9.5 }, { 30.5, 17 }, { 23, 24.5 }, { 23, 20 }, { 16, 20 } });
         p.setPen(QPen(QColor(0x8f, 0x1d, 0x1d), 1));
         p.setBrush(vertical(QColor(0xf0, 0x5a, 0x4a), QColor(0xc0, 0x25, 0x25), 9, 25));
         p.drawPath(arrow);
@@ -149,24 +130,9 @@ QIcon buildPackage()
 {
     return drawn([](QPainter& p) {
         // A parcel in three faces.
-        QPainterPath top;
-        top.moveTo(16, 3);
-        top.lineTo(29, 9);
-        top.lineTo(16, 15);
-        top.lineTo(3, 9);
-        top.closeSubpath();
-        QPainterPath left;
-        left.moveTo(3, 9);
-        left.lineTo(16, 15);
-        left.lineTo(16, 30);
-        left.lineTo(3, 24);
-        left.closeSubpath();
-        QPainterPath right;
-        right.moveTo(29, 9);
-        right.lineTo(16, 15);
-        right.lineTo(16, 30);
-        right.lineTo(29, 24);
-        right.closeSubpath();
+        const QPainterPath top = ui::closedPath({ { 16, 3 }, { 29, 9 }, { 16, 15 }, { 3, 9 } });
+        const QPainterPath left = ui::closedPath({ { 3, 9 }, { 16, 15 }, { 16, 30 }, { 3, 24 } });
+        const QPainterPath right = ui::closedPath({ { 29, 9 }, { 16, 15 }, { 16, 30 }, { 29, 24 } });
         p.setPen(QPen(QColor(0x7a, 0x55, 0x2a), 1));
         p.setBrush(QColor(0xe8, 0xc3, 0x8a));
         p.drawPath(top);

@@ -99,6 +99,18 @@ std::array<QLineEdit*, 2> codePair(QWidget* parent, const QString& name)
     return pair;
 }
 
+// The code pair txt<field> with its look-up button cmd<field>, on one row.
+QHBoxLayout* lookupRow(
+    QWidget* parent, const QString& field, std::array<QLineEdit*, 2>& pair, QToolButton*& button)
+{
+    pair = codePair(parent, QStringLiteral("txt") + field);
+    button = lookupButton(parent, QStringLiteral("cmd") + field);
+    auto* row = new QHBoxLayout;
+    row->addWidget(pair[0], 1);
+    row->addWidget(button);
+    return row;
+}
+
 } // namespace
 
 frmNotificationforHemodialysis::frmNotificationforHemodialysis()
@@ -143,26 +155,14 @@ frmNotificationforHemodialysis::frmNotificationforHemodialysis()
     optAccessType = optionGroup<6>(access, "optAccessType", { "AVF", "AVS", "FC", "GRAFT", "JC", "SC" });
     form->addRow(QStringLiteral("Type of Access"), access);
 
-    txtDialyzer = codePair(order, QStringLiteral("txtDialyzer"));
-    cmdDialyzer = lookupButton(order, QStringLiteral("cmdDialyzer"));
-    auto* dialyzerRow = new QHBoxLayout;
-    dialyzerRow->addWidget(txtDialyzer[0], 1);
-    dialyzerRow->addWidget(cmdDialyzer);
-    form->addRow(QStringLiteral("Dialyzer"), dialyzerRow);
+    form->addRow(
+        QStringLiteral("Dialyzer"), lookupRow(order, QStringLiteral("Dialyzer"), txtDialyzer, cmdDialyzer));
 
-    txtConsultant = codePair(order, QStringLiteral("txtConsultant"));
-    cmdConsultant = lookupButton(order, QStringLiteral("cmdConsultant"));
-    auto* consultantRow = new QHBoxLayout;
-    consultantRow->addWidget(txtConsultant[0], 1);
-    consultantRow->addWidget(cmdConsultant);
-    form->addRow(QStringLiteral("Consultant"), consultantRow);
+    form->addRow(QStringLiteral("Consultant"),
+        lookupRow(order, QStringLiteral("Consultant"), txtConsultant, cmdConsultant));
 
-    txtResident = codePair(order, QStringLiteral("txtResident"));
-    cmdResident = lookupButton(order, QStringLiteral("cmdResident"));
-    auto* residentRow = new QHBoxLayout;
-    residentRow->addWidget(txtResident[0], 1);
-    residentRow->addWidget(cmdResident);
-    form->addRow(QStringLiteral("Resident"), residentRow);
+    form->addRow(
+        QStringLiteral("Resident"), lookupRow(order, QStringLiteral("Resident"), txtResident, cmdResident));
 
     txtDiagnosis = new QPlainTextEdit(order);
     txtDiagnosis->setObjectName(QStringLiteral("txtDiagnosis"));

@@ -2,6 +2,8 @@
 // white can serve as the mask colour when one is drawn over another.
 #include "workspace/ReportPictures.h"
 
+#include "platform/ui/Paths.h"
+
 #include <QBitmap>
 #include <QPainter>
 #include <QPainterPath>
@@ -40,11 +42,7 @@ void diet(QPainter& p)
 
 void home(QPainter& p)
 {
-    QPainterPath roof;
-    roof.moveTo(2, 9);
-    roof.lineTo(10, 2);
-    roof.lineTo(18, 9);
-    roof.closeSubpath();
+    const QPainterPath roof = ui::closedPath({ { 2, 9 }, { 10, 2 }, { 18, 9 } });
     p.setPen(QColor(120, 30, 30));
     p.setBrush(QColor(200, 60, 50));
     p.drawPath(roof);
@@ -57,15 +55,8 @@ void home(QPainter& p)
 
 void run(QPainter& p)
 {
-    QPainterPath arrow;
-    arrow.moveTo(9, 4);
-    arrow.lineTo(19, 10);
-    arrow.lineTo(9, 16);
-    arrow.lineTo(9, 12);
-    arrow.lineTo(3, 12);
-    arrow.lineTo(3, 8);
-    arrow.lineTo(9, 8);
-    arrow.closeSubpath();
+    const QPainterPath arrow
+        = ui::closedPath({ { 9, 4 }, { 19, 10 }, { 9, 16 }, { 9, 12 }, { 3, 12 }, { 3, 8 }, { 9, 8 } });
     p.setPen(QColor(20, 110, 40));
     p.setBrush(QColor(60, 180, 80));
     p.drawPath(arrow);
@@ -84,13 +75,7 @@ void cash(QPainter& p)
 
 void document(QPainter& p)
 {
-    QPainterPath page;
-    page.moveTo(4, 1);
-    page.lineTo(13, 1);
-    page.lineTo(17, 5);
-    page.lineTo(17, 17);
-    page.lineTo(4, 17);
-    page.closeSubpath();
+    const QPainterPath page = ui::closedPath({ { 4, 1 }, { 13, 1 }, { 17, 5 }, { 17, 17 }, { 4, 17 } });
     p.setPen(QColor(80, 80, 80));
     p.setBrush(QColor(245, 245, 255));
     p.drawPath(page);
@@ -141,11 +126,7 @@ void supplies(QPainter& p)
 
 void notice(QPainter& p)
 {
-    QPainterPath triangle;
-    triangle.moveTo(10.5, 1);
-    triangle.lineTo(20, 17);
-    triangle.lineTo(1, 17);
-    triangle.closeSubpath();
+    const QPainterPath triangle = ui::closedPath({ { 10.5, 1 }, { 20, 17 }, { 1, 17 } });
     p.setPen(QColor(150, 110, 0));
     p.setBrush(QColor(250, 210, 40));
     p.drawPath(triangle);

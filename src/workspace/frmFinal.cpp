@@ -5,6 +5,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/KeyRules.h"
+#include "workspace/HeadingBar.h"
 #include "workspace/ReportPictures.h"
 #include "workspace/WorkspaceHooks.h"
 
@@ -100,22 +101,6 @@ ui::FlexGrid* listGrid(const QString& name, const QString& format, QWidget* pare
     g->setRows(2);
     g->setFormatString(format);
     return g;
-}
-
-// A heading picture: a bar of the list's title above a list.
-QLabel* headingPicture(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, QColor(0x1F, 0x4E, 0x79));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
-    label->setContentsMargins(6, 3, 6, 3);
-    return label;
 }
 
 QGroupBox* framed(const QString& title, QWidget* content, QWidget* parent)
@@ -333,7 +318,7 @@ QWidget* frmFinal::buildSendRequestsPage()
     };
     for (int c = 0; c < int(columns.size()); ++c) {
         const auto& [title, list, more] = columns.at(c);
-        catalogues->addWidget(headingPicture(title, page), 0, c);
+        catalogues->addWidget(workspace::headingBar(title, page), 0, c);
         catalogues->addWidget(list, 1, c);
         if (more != nullptr) {
             more->setAutoDefault(false);
@@ -368,7 +353,7 @@ QWidget* frmFinal::buildSendRequestsPage()
     cartRow->setSpacing(6);
     cartRow->addWidget(mshflexOrders, 1);
     cartRow->addLayout(buttons);
-    QLabel* cartBar = headingPicture(QStringLiteral("Requests to Send"), page);
+    QLabel* cartBar = workspace::headingBar(QStringLiteral("Requests to Send"), page);
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -393,7 +378,7 @@ QWidget* frmFinal::buildNursesActivityPage()
         QStringLiteral("List of Pending Requests"), QStringLiteral("List of Exams with Results") };
     for (int i = 0; i < 3; ++i) {
         mshflexProcessed[size_t(i)] = listGrid(QStringLiteral("mshflexProcessed%1").arg(i), status, page);
-        lblListHeading[size_t(i)] = headingPicture(headings[i], page);
+        lblListHeading[size_t(i)] = workspace::headingBar(headings[i], page);
     }
 
     // The clinical assessments, with the note that stands in for an empty list.
@@ -440,7 +425,7 @@ QWidget* frmFinal::buildNursesActivityPage()
     mshflexReports = grid(QStringLiteral("mshflexReports"), page);
     mshflexReports->setMinimumWidth(ui::twipsToPixels(5400, this));
     ui::connectGuarded(mshflexReports, &ui::FlexGrid::DblClick, this, [this] { mshflexReports_DblClick(); });
-    lblReportsHeading = headingPicture(QStringLiteral("Reports"), page);
+    lblReportsHeading = workspace::headingBar(QStringLiteral("Reports"), page);
 
     const QString viewCaptions[] = { QStringLiteral("Refresh"), QStringLiteral("&Exit") };
     auto* viewButtons = new QHBoxLayout;

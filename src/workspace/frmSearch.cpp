@@ -8,6 +8,7 @@
 #include "platform/ui/KeyRules.h"
 #include "services/modGlobals.h"
 #include "shell/mdiOrMenu.h"
+#include "workspace/HeadingBar.h"
 
 #include <QAction>
 #include <QEvent>
@@ -28,22 +29,6 @@ namespace {
 
 // Width of the left column (the frames and the panel), in twips.
 constexpr int kColumnWidthTwips = 3600;
-
-// A heading of the left column: bold white text on the title colour.
-QLabel* heading(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, QColor(0x1F, 0x4E, 0x79));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
-    label->setContentsMargins(6, 3, 6, 3);
-    return label;
-}
 
 // A small square of one colour with its caption, for the legend.
 QWidget* swatch(const QColor& colour, const QString& caption, QWidget* parent)
@@ -92,7 +77,7 @@ void frmSearch::buildControls()
     fraHeading->setObjectName(QStringLiteral("fraHeading"));
     auto* headingLayout = new QVBoxLayout(fraHeading);
     headingLayout->setContentsMargins(0, 0, 0, 0);
-    headingLayout->addWidget(heading(QStringLiteral("Patient Searching"), fraHeading));
+    headingLayout->addWidget(workspace::headingBar(QStringLiteral("Patient Searching"), fraHeading));
 
     fraSearchType = new QGroupBox(QStringLiteral("Search Type"), this);
     fraSearchType->setObjectName(QStringLiteral("fraSearchType"));
@@ -169,7 +154,7 @@ QWidget* frmSearch::buildSearchFields()
     auto* layout = new QVBoxLayout(fields);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(3);
-    layout->addWidget(heading(QStringLiteral("Search Category"), fields));
+    layout->addWidget(workspace::headingBar(QStringLiteral("Search Category"), fields));
 
     const QString captions[] = { QStringLiteral("Enter Lastname :"),
         QStringLiteral("Enter Hospital Number :"), QStringLiteral("Enter Admission Number :") };
@@ -245,7 +230,7 @@ QWidget* frmSearch::buildLinks()
     auto* layout = new QVBoxLayout(links);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    layout->addWidget(heading(QStringLiteral("Clinical Procedures"), links));
+    layout->addWidget(workspace::headingBar(QStringLiteral("Clinical Procedures"), links));
 
     const QString captions[] = { QStringLiteral("Send Requests / Post charges"),
         QStringLiteral("View Clinical Results"), QStringLiteral("Clinical Summary") };

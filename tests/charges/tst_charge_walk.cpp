@@ -27,10 +27,10 @@
 #include "support/ProgramBench.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 #include "workspace/frmFinal.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -42,39 +42,6 @@ namespace gui = testing::gui;
 namespace {
 
 constexpr int kDesktopHeight = 64;
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
-// Saves `window` as `name`.png in the RR_SCREENSHOTS folder, when one is named.
-void shoot(QWidget* window, const QString& name)
-{
-    const QString shots = qEnvironmentVariable("RR_SCREENSHOTS");
-    if (shots.isEmpty())
-        return;
-    QDir().mkpath(shots);
-    settle();
-    QVERIFY(window->grab().save(QDir(shots).filePath(name + QStringLiteral(".png"))));
-}
-
-// Types `text` over the charge entry's editor and presses Enter.
-void enter(frmCharge& w, const QString& text)
-{
-    w.txtEntry->selectAll();
-    gui::press(w.txtEntry, ui::vbKeyBack);
-    gui::type(w.txtEntry, text);
-    gui::press(w.txtEntry, ui::vbKeyReturn);
-}
-
-// Enters each of `texts` in turn (department, item, quantity of a line).
-void enterAll(frmCharge& w, const QStringList& texts)
-{
-    for (const QString& text : texts)
-        enter(w, text);
-}
 
 // Controls of `window` that stick out of it or overlap a control that is not
 // their ancestor or child; `floating` (an editor over a grid) may overlap.
@@ -120,18 +87,15 @@ QStringList misplaced(QWidget* window, QWidget* floating = nullptr)
 // Saves the picture of `window` and fails on anything misplaced in it.
 void look(QWidget* window, const QString& name, QWidget* floating = nullptr)
 {
-    shoot(window, name);
+    testing::shoot(window, name);
     QCOMPARE(misplaced(window, floating).join(QStringLiteral("; ")), QString());
 }
 
 // The report viewer opened last, or null.
 frmReportViewer* lastViewer()
 {
-    frmReportViewer* last = nullptr;
-    for (ui::FormBase* form : ui::forms().loaded())
-        if (auto* viewer = dynamic_cast<frmReportViewer*>(form))
-            last = viewer;
-    return last;
+    const QList<frmReportViewer*> open = testing::reportViewers();
+    return open.isEmpty() ? nullptr : open.last();
 }
 
 } // namespace
@@ -151,11 +115,11 @@ private Q_SLOTS:
         main.Timer1.stop();
         main.resize(QSize(1366, 768 - kDesktopHeight));
         main.show();
-        settle();
+        testing::settle();
 
         frmFinal& workspace = frmFinal::OpenPatient(QStringLiteral("100002"), QStringLiteral("24000102"));
         workspace.Timer1_Timer();
-        settle();
+        testing::settle();
         workspace.OpenPostCharges();
         QVERIFY(ui::forms().isLoaded<frmCharge>());
         frmCharge& w = ui::forms().get<frmCharge>();
@@ -175,10 +139,10 @@ private Q_SLOTS:
             ui.expect(QStringLiteral("Is it Stat/Holiday?"), ui::vbNo);
         ui.expectContaining(QStringLiteral("POSTED TODAY"), ui::vbYes);
         // A stock item.
-        enterAll(w, { QStringLiteral("CS"), QStringLiteral("20002"), QStringLiteral("2") });
+        gui::enterEach(w.txtEntry, { QStringLiteral("CS"), QStringLiteral("20002"), QStringLiteral("2") });
         QCOMPARE(w.mshflexEntry->TextMatrix(1, colDescription), QStringLiteral("SYRINGE"));
         // A service, priced by the room's rate.
-        enterAll(w, { QStringLiteral("RR"), QStringLiteral("R001"), QStringLiteral("1") });
+        gui::enterEach(w.txtEntry, { QStringLiteral("RR"), QStringLiteral("R001"), QStringLiteral("1") });
         QVERIFY(vb::Val(w.mshflexEntry->TextMatrix(2, colUnitPrice)) > 0);
         // A doctor's fee, through the fee picker.
         ui.onModal<frmDoctorsFee>([](frmDoctorsFee& picker) {
@@ -187,11 +151,11 @@ private Q_SLOTS:
             picker.mshFlexDoctorsFee->setRow(2);
             picker.PickCurrent();
         });
-        enterAll(w, { QStringLiteral("MD"), QStringLiteral("D001") });
+        gui::enterEach(w.txtEntry, { QStringLiteral("MD"), QStringLiteral("D001") });
         QCOMPARE(w.mshflexEntry->TextMatrix(3, colUnitPrice), QStringLiteral("1500"));
-        enter(w, QStringLiteral("1"));
+        gui::enterEach(w.txtEntry, { QStringLiteral("1") });
         // Oxygen, through the pressure-reading picker.
-        enterAll(w, { QStringLiteral("OX"), QStringLiteral("O001") });
+        gui::enterEach(w.txtEntry, { QStringLiteral("OX"), QStringLiteral("O001") });
         ui.expect(QStringLiteral("Is this a PSI Oxygen?"), ui::vbYes);
         ui.onModal<frmPSIReading>([](frmPSIReading& dialog) {
             dialog.txtTank->setText(QStringLiteral("102"));
@@ -200,7 +164,7 @@ private Q_SLOTS:
             look(&dialog, QStringLiteral("03-oxygen-reading-picker"));
             dialog.Save();
         });
-        enter(w, QString());
+        gui::enterEach(w.txtEntry, { QString() });
         QCOMPARE(w.mshflexEntry->TextMatrix(4, colTankNum), QStringLiteral("102"));
         QCOMPARE(w.mshflexEntry->Rows(), 6);
         ui.setAnyOrder(false);
@@ -246,7 +210,7 @@ private Q_SLOTS:
         QVERIFY(slip);
         QCOMPARE(slip->windowTitle(), QStringLiteral("Print ChargeSlip"));
         slip->resize(main.size());
-        shoot(slip, QStringLiteral("06-charge-slip"));
+        testing::shoot(slip, QStringLiteral("06-charge-slip"));
         slip->Unload();
 
         w.Get_Charges();
@@ -272,7 +236,7 @@ private Q_SLOTS:
         QCOMPARE(reprint->windowTitle(), QStringLiteral("Reprint ChargeSlip"));
         QCOMPARE(g().ReportObject->currentValue(0).toString(), number);
         reprint->resize(main.size());
-        shoot(reprint, QStringLiteral("08-charge-slip-reprint"));
+        testing::shoot(reprint, QStringLiteral("08-charge-slip-reprint"));
         reprint->Unload();
 
         // Revoke of the service line.
@@ -288,7 +252,7 @@ private Q_SLOTS:
             d.txtUserID->setText(QStringLiteral("SN01"));
             d.txtAccessCode->setText(QStringLiteral("1234"));
             d.txtRemarks->setPlainText(QStringLiteral("Charged twice"));
-            shoot(&d, QStringLiteral("09-revoke-validation"));
+            testing::shoot(&d, QStringLiteral("09-revoke-validation"));
             gui::click(d.cmdOK);
         });
         ui.setAnyOrder(true);

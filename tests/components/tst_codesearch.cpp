@@ -1,6 +1,8 @@
 // The code search: the doctor search (kind 1) by its rule (an exact code
 // without a window, a list of matches, or nothing), the departments' exam
 // catalogues, and the pick-list window.
+#include "CodeSearchBench.h"
+
 #include "components/CodeSearch.h"
 #include "components/ComponentDialogs.h"
 #include "components/ComponentRegistry.h"
@@ -20,34 +22,17 @@ using namespace components;
 
 namespace {
 
-struct CodeSearchBench
+// The doctor search: the demo hospital's name, and an inactive doctor besides
+// the demo's active ones.
+struct DoctorSearchBench : CodeSearchBench
 {
-    CodeSearchBench()
+    DoctorSearchBench()
     {
-        registry->context().ui = &ui;
-        // The fixture owns its connection.
-        registry->context().connection
-            = std::shared_ptr<data::Connection>(&fx.db(), [](data::Connection*) {});
-        search = registry->createAs<ICodeSearch>(progid::CodeSearch);
         search->setCompanyName(QStringLiteral("DEMO GENERAL HOSPITAL"));
-        search->setConnection(fx.db());
         fx.insert(QStringLiteral("BUILD_FILE..tbCoDoctor"),
             { { "DoctorID", "D900" }, { "Lastname", "VILLAR" }, { "FirstName", "ROSA" }, { "Status", "I" } });
     }
-
-    testing::SuiteFixture fx { suite::Content::WithDemo };
-    std::unique_ptr<ComponentRegistry> registry = ComponentRegistry::withStandIns();
-    ComponentUiScript ui;
-    std::unique_ptr<ICodeSearch> search;
 };
-
-QStringList codesOf(const PickRequest& request)
-{
-    QStringList codes;
-    for (const QStringList& row : request.rows)
-        codes << row.value(0);
-    return codes;
-}
 
 } // namespace
 
@@ -65,7 +50,7 @@ private Q_SLOTS:
     void exactCodeNeedsNoWindow()
     {
         QFETCH(QString, text);
-        CodeSearchBench bench;
+        DoctorSearchBench bench;
         QVERIFY(bench.search->SearchListing(text, DoctorSearch));
         QVERIFY(bench.ui.picks.empty());
         const Doctor& doctor = bench.search->DoctorRecord();
@@ -89,7 +74,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QStringList, offered);
-        CodeSearchBench bench;
+        DoctorSearchBench bench;
         bench.ui.answerPick(offered.last());
         QVERIFY(bench.search->SearchListing(text, DoctorSearch));
 
@@ -104,7 +89,7 @@ private Q_SLOTS:
 
     void nothingFoundOrNothingChosen()
     {
-        CodeSearchBench bench;
+        DoctorSearchBench bench;
         QVERIFY(bench.search->SearchListing(QStringLiteral("D001"), DoctorSearch));
 
         // No match (an inactive doctor does not count): False without a window.
@@ -130,7 +115,7 @@ private Q_SLOTS:
 
     void unknownKindIsAnError()
     {
-        CodeSearchBench bench;
+        DoctorSearchBench bench;
         QVERIFY_THROWS_EXCEPTION(data::Error, bench.search->SearchListing(QStringLiteral("X"), 99));
     }
 
@@ -160,7 +145,7 @@ private Q_SLOTS:
         QFETCH(QStringList, offered);
         QFETCH(double, rateA);
         QFETCH(double, rateH);
-        CodeSearchBench bench;
+        DoctorSearchBench bench;
         bench.fx.insert(QStringLiteral("BUILD_FILE..TBCOOTHERREVENUE"),
             { { "OTHERREVENUEID", "4999" }, { "OTHERREVENUE", "Withdrawn exam" }, { "SectionID", "CT" },
                 { "RateA", 1 }, { "Status", "I" } });

@@ -2,6 +2,8 @@
 // (21), ultrasound (27) and x-ray (29): the record of an exact code with its
 // rates, the pick list of the matches with the class A rate, the section
 // limit of kind 21 and the active rows only.
+#include "CodeSearchBench.h"
+
 #include "components/CodeSearch.h"
 #include "components/ComponentRegistry.h"
 #include "components/ProgIds.h"
@@ -13,35 +15,6 @@
 
 using namespace components;
 
-namespace {
-
-struct ExamSearchBench
-{
-    ExamSearchBench()
-    {
-        registry->context().ui = &ui;
-        registry->context().connection
-            = std::shared_ptr<data::Connection>(&fx.db(), [](data::Connection*) {});
-        search = registry->createAs<ICodeSearch>(progid::CodeSearch);
-        search->setConnection(fx.db());
-    }
-
-    testing::SuiteFixture fx { suite::Content::WithDemo };
-    std::unique_ptr<ComponentRegistry> registry = ComponentRegistry::withStandIns();
-    ComponentUiScript ui;
-    std::unique_ptr<ICodeSearch> search;
-};
-
-QStringList codesOf(const PickRequest& request)
-{
-    QStringList codes;
-    for (const QStringList& row : request.rows)
-        codes << row.value(0);
-    return codes;
-}
-
-} // namespace
-
 class CodeSearchExamsTest : public QObject
 {
     Q_OBJECT
@@ -50,7 +23,7 @@ private Q_SLOTS:
     // An exact code loads the kind's record without a window.
     void exactCodeFillsTheRecord()
     {
-        ExamSearchBench b;
+        CodeSearchBench b;
         QVERIFY(b.search->SearchListing(QStringLiteral(" 1008 "), LabExamSearch));
         const LabExamItem& lab = b.search->LabExamRecord();
         QCOMPARE(lab.ResultCode, QStringLiteral("1008"));
@@ -101,7 +74,7 @@ private Q_SLOTS:
         QFETCH(QString, section);
         QFETCH(QString, text);
         QFETCH(QStringList, offered);
-        ExamSearchBench b;
+        CodeSearchBench b;
         b.search->setOtherSectionID(section);
         if (!offered.isEmpty())
             b.ui.answerPick(offered.last());
@@ -120,7 +93,7 @@ private Q_SLOTS:
     // not offered; a list closed without a choice keeps the last record.
     void pickListOfExams()
     {
-        ExamSearchBench b;
+        CodeSearchBench b;
         b.fx.exec(
             QStringLiteral("UPDATE BUILD_FILE..tbCoXrayExam SET Status = 'I' WHERE XrayexamID = '2003'"));
         b.ui.answerPick(QStringLiteral("2001"));

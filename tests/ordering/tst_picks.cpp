@@ -39,6 +39,16 @@ void accept(testing::UiResponder& r)
     r.onModal<frmRemarks>([](frmRemarks& d) { d.Command1_Click(); });
 }
 
+// A department's pick-list window T ticks its first line and closes through
+// `exit`.
+template <class T> void pickFirstLine(testing::UiResponder& r, void (T::*exit)())
+{
+    r.onModal<T>([exit](T& d) {
+        OrderBench::tick(*d.lstList, 0);
+        (d.*exit)();
+    });
+}
+
 // The request dialog closes through Exit after its caption and department
 // were checked.
 void expectRequestDialog(testing::UiResponder& r, const QString& caption, const QString& tag)
@@ -776,34 +786,13 @@ private Q_SLOTS:
             testing::UiResponder r;
             for (int i = 0; i < 3 + pickLists.size(); ++i)
                 accept(r);
-            r.onModal<frmPTFile>([](frmPTFile& d) {
-                OrderBench::tick(*d.lstList, 0);
-                d.cmdPTExit_Click();
-            });
-            r.onModal<frmCTfile>([](frmCTfile& d) {
-                OrderBench::tick(*d.lstList, 0);
-                d.cmdCtexit_Click();
-            });
-            r.onModal<frmRTfile>([](frmRTfile& d) {
-                OrderBench::tick(*d.lstList, 0);
-                d.cmdRTExit_Click();
-            });
-            r.onModal<frmAudio>([](frmAudio& d) {
-                OrderBench::tick(*d.lstList, 0);
-                d.cmdAUexit_Click();
-            });
-            r.onModal<frmNuclear>([](frmNuclear& d) {
-                OrderBench::tick(*d.lstList, 0);
-                d.cmdNUexit_Click();
-            });
-            r.onModal<frmHeart>([](frmHeart& d) {
-                OrderBench::tick(*d.lstList, 0);
-                d.cmdHSexit_Click();
-            });
-            r.onModal<frmNeuRoExams>([](frmNeuRoExams& d) {
-                OrderBench::tick(*d.lstList, 0);
-                d.cmdNEexit_Click();
-            });
+            pickFirstLine(r, &frmPTFile::cmdPTExit_Click);
+            pickFirstLine(r, &frmCTfile::cmdCtexit_Click);
+            pickFirstLine(r, &frmRTfile::cmdRTExit_Click);
+            pickFirstLine(r, &frmAudio::cmdAUexit_Click);
+            pickFirstLine(r, &frmNuclear::cmdNUexit_Click);
+            pickFirstLine(r, &frmHeart::cmdHSexit_Click);
+            pickFirstLine(r, &frmNeuRoExams::cmdNEexit_Click);
 
             OrderBench::tick(
                 *w.lstListLaboratory, OrderBench::lineOf(*w.lstListLaboratory, QStringLiteral("1002")));

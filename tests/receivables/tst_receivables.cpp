@@ -23,9 +23,9 @@
 #include "support/ProgramBench.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 #include "workspace/frmFinal.h"
 
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,36 +38,6 @@ namespace gui = testing::gui;
 namespace {
 
 constexpr int kDesktopHeight = 64;
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
-void shoot(QWidget* window, const QString& name)
-{
-    const QString shots = qEnvironmentVariable("RR_SCREENSHOTS");
-    if (shots.isEmpty())
-        return;
-    QDir().mkpath(shots);
-    settle();
-    QVERIFY(window->grab().save(QDir(shots).filePath(name + QStringLiteral(".png"))));
-}
-
-void enter(frmRecievable& w, const QString& text)
-{
-    w.txtEntry->selectAll();
-    gui::press(w.txtEntry, ui::vbKeyBack);
-    gui::type(w.txtEntry, text);
-    gui::press(w.txtEntry, ui::vbKeyReturn);
-}
-
-void enterAll(frmRecievable& w, const QStringList& texts)
-{
-    for (const QString& text : texts)
-        enter(w, text);
-}
 
 // The list row of `idNum` in the search window; -1 when absent.
 int rowOf(const frmSearchRecievable& search, const QString& idNum)
@@ -91,7 +61,7 @@ void searchAndPick(frmRecievable& w, int option, const QString& idNum, const QSt
         QVERIFY2(row > 0, qPrintable(idNum));
         search.mshflexList->setRow(row);
         if (!shot.isEmpty())
-            shoot(&search, shot);
+            testing::shoot(&search, shot);
         QVERIFY(search.mshflexList_DblClick());
     });
     gui::click(w.Command1[3]);
@@ -121,9 +91,8 @@ QString saveConfirmed(UiResponder& ui, frmRecievable& w)
 
 void closeViewers()
 {
-    for (ui::FormBase* form : ui::forms().loaded())
-        if (auto* viewer = dynamic_cast<frmReportViewer*>(form))
-            viewer->Unload();
+    for (frmReportViewer* viewer : testing::reportViewers())
+        viewer->Unload();
 }
 
 struct Program
@@ -139,7 +108,7 @@ struct Program
         main->Timer1.stop();
         main->resize(QSize(1366, 768 - kDesktopHeight));
         main->show();
-        settle();
+        testing::settle();
     }
 
     frmRecievable& open()
@@ -167,7 +136,7 @@ private Q_SLOTS:
         Program p;
         frmFinal& workspace = frmFinal::OpenPatient(QStringLiteral("100002"), QStringLiteral("24000102"));
         workspace.Timer1_Timer();
-        settle();
+        testing::settle();
         const QString before = g().IDNum + g().HospNum + g().PatientName + g().RoomID + g().PatientType
             + g().CompanyName + g().AccountNumber;
 
@@ -175,7 +144,7 @@ private Q_SLOTS:
         QCOMPARE(w.windowTitle(), QStringLiteral("Recievable Update"));
         QVERIFY(!w.Command1[0]->isEnabled());
         QVERIFY(w.lvwDepartments->topLevelItemCount() > 0);
-        shoot(&w, QStringLiteral("r01-receivable-opened"));
+        testing::shoot(&w, QStringLiteral("r01-receivable-opened"));
 
         // The invoiced account is refused and leaves both numbers empty.
         {
@@ -220,11 +189,11 @@ private Q_SLOTS:
         ui.expect(QStringLiteral("Is it Stat/Holiday?"), ui::vbNo);
         ui.expect(QStringLiteral("Is it Stat/Holiday?"), ui::vbNo);
         w.PutTextBox(colDept, 1);
-        enterAll(w, { QStringLiteral("CS"), QStringLiteral("20002"), QStringLiteral("2") });
-        enterAll(w, { QStringLiteral("RR"), QStringLiteral("R001"), QStringLiteral("1") });
+        gui::enterEach(w.txtEntry, { QStringLiteral("CS"), QStringLiteral("20002"), QStringLiteral("2") });
+        gui::enterEach(w.txtEntry, { QStringLiteral("RR"), QStringLiteral("R001"), QStringLiteral("1") });
         QCOMPARE(w.mshflexEntry->TextMatrix(1, colDescription), QStringLiteral("SYRINGE"));
         QVERIFY(vb::Val(w.mshflexEntry->TextMatrix(2, colAmount)) > 0);
-        shoot(&w, QStringLiteral("r03-receivable-two-lines"));
+        testing::shoot(&w, QStringLiteral("r03-receivable-two-lines"));
 
         const QString slip = saveConfirmed(ui, w);
         ui.setAnyOrder(false);
@@ -241,7 +210,7 @@ private Q_SLOTS:
         QCOMPARE(w.txtId->text().trimmed(), QStringLiteral("23009901"));
         QVERIFY(w.mshflexList->isEnabled());
         QVERIFY(w.mshflexList->Rows() >= 3);
-        shoot(&w, QStringLiteral("r04-receivable-saved"));
+        testing::shoot(&w, QStringLiteral("r04-receivable-saved"));
 
         // The reprint carries the receivable patient's account; the
         // workspace's own values are back afterwards.
@@ -305,7 +274,7 @@ private Q_SLOTS:
         ui.setAnyOrder(true);
         ui.expect(QStringLiteral("Is it Stat/Holiday?"), ui::vbNo);
         w.PutTextBox(colDept, 1);
-        enterAll(w, { QStringLiteral("RR"), QStringLiteral("R001"), QStringLiteral("1") });
+        gui::enterEach(w.txtEntry, { QStringLiteral("RR"), QStringLiteral("R001"), QStringLiteral("1") });
         const QString slip = saveConfirmed(ui, w);
         ui.setAnyOrder(false);
         QCOMPARE(ui.takeFailures().join(QStringLiteral("; ")), QString());

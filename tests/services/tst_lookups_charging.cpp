@@ -4,7 +4,7 @@
 #include "platform/data/Connection.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
-#include "support/SuiteFixture.h"
+#include "support/ProgramSuite.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
 
@@ -12,16 +12,12 @@
 #include <QTest>
 #include <memory>
 
-using testing::SuiteFixture;
+using testing::args;
+using testing::ProgramSuite;
 
 namespace {
 
 const QString kAdvice = QStringLiteral("\r\n\r\nPlease notify your IT department.");
-
-QVariantList args(std::initializer_list<QVariant> values)
-{
-    return QVariantList(values);
-}
 
 } // namespace
 
@@ -29,7 +25,7 @@ class LookupsChargingTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SuiteFixture> fx;
+    std::unique_ptr<ProgramSuite> fx;
 
     // An HMO (company class "P") admission in room R201 (class C) and visit
     // V2001B, an HMO rate per class for item X1 of XR, a self-paying admission A1002.
@@ -51,17 +47,8 @@ class LookupsChargingTest : public QObject
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        modGlobals::resetState();
-        fx = std::make_unique<SuiteFixture>();
-        g().connection = &fx->db();
-    }
-    void cleanup()
-    {
-        modGlobals::resetState();
-        fx.reset();
-    }
+    void init() { fx = std::make_unique<ProgramSuite>(); }
+    void cleanup() { fx.reset(); }
 
     // ---- rate letters and prices ----
 
@@ -241,7 +228,7 @@ private Q_SLOTS:
         QFETCH(int, isProcedure);
         QFETCH(int, openQuantity);
         QFETCH(double, maxQty);
-        const SuiteFixture::Row lab { { "LabexamID", "L001" }, { "Isprocedure", isProcedure },
+        const ProgramSuite::Row lab { { "LabexamID", "L001" }, { "Isprocedure", isProcedure },
             { "Openquantity", openQuantity }, { "MaxQty", 5.0 } };
         fx->insert(QStringLiteral("BUILD_FILE..tbCoLabExam"), lab);
         fx->insert(QStringLiteral("BUILD_FILE..tbCoXrayExam"),

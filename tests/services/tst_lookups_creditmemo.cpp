@@ -2,23 +2,19 @@
 #include "platform/data/Connection.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
-#include "support/SuiteFixture.h"
+#include "support/ProgramSuite.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
 
 #include <QTest>
 #include <memory>
 
-using testing::SuiteFixture;
+using testing::args;
+using testing::ProgramSuite;
 
 namespace {
 
 const QString kPrintRows = QStringLiteral("INVENTORY..tbInvCMPrint");
-
-QVariantList args(std::initializer_list<QVariant> values)
-{
-    return QVariantList(values);
-}
 
 } // namespace
 
@@ -26,20 +22,11 @@ class LookupsCreditMemoTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SuiteFixture> fx;
+    std::unique_ptr<ProgramSuite> fx;
 
 private Q_SLOTS:
-    void init()
-    {
-        modGlobals::resetState();
-        fx = std::make_unique<SuiteFixture>();
-        g().connection = &fx->db();
-    }
-    void cleanup()
-    {
-        modGlobals::resetState();
-        fx.reset();
-    }
+    void init() { fx = std::make_unique<ProgramSuite>(); }
+    void cleanup() { fx.reset(); }
 
     void appendSendsTheRowInParameterOrder()
     {

@@ -3,7 +3,7 @@
 #include "platform/data/Connection.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
-#include "support/SuiteFixture.h"
+#include "support/ProgramSuite.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
 
@@ -11,16 +11,12 @@
 #include <QTest>
 #include <memory>
 
-using testing::SuiteFixture;
+using testing::args;
+using testing::ProgramSuite;
 
 namespace {
 
 const QString kCommunicationFile = QStringLiteral("STATION..tbNurseCommunicationFile");
-
-QVariantList args(std::initializer_list<QVariant> values)
-{
-    return QVariantList(values);
-}
 
 } // namespace
 
@@ -28,7 +24,7 @@ class LookupsOrdersTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SuiteFixture> fx;
+    std::unique_ptr<ProgramSuite> fx;
 
     void request(const QString& number, const QString& status, const QDateTime& requested,
         const QDateTime& processed = {}, const QString& item = QStringLiteral("L001"))
@@ -43,17 +39,11 @@ class LookupsOrdersTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        modGlobals::resetState();
-        fx = std::make_unique<SuiteFixture>();
-        g().connection = &fx->db();
+        fx = std::make_unique<ProgramSuite>();
         g().ExamPendingMsg1 = QStringLiteral("The same exam had been requested at...");
         g().ExamPendingMsg2 = QStringLiteral("   and it is Pending...");
     }
-    void cleanup()
-    {
-        modGlobals::resetState();
-        fx.reset();
-    }
+    void cleanup() { fx.reset(); }
 
     void roomClassIsTheUpperCaseLetterOfTheRoom()
     {

@@ -8,14 +8,15 @@
 #include "services/clsSettings.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
-#include "support/SuiteFixture.h"
+#include "support/ProgramSuite.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
 
 #include <QTest>
 #include <memory>
 
-using testing::SuiteFixture;
+using testing::args;
+using testing::ProgramSuite;
 
 namespace {
 
@@ -32,18 +33,13 @@ const QString kClosed = QStringLiteral("The patient's account has already been c
                                        "If you have transactions to make, please notify the Billing staff"
                                        " immediately for further instructions.");
 
-QVariantList args(std::initializer_list<QVariant> values)
-{
-    return QVariantList(values);
-}
-
 } // namespace
 
 class LookupsPatientTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SuiteFixture> fx;
+    std::unique_ptr<ProgramSuite> fx;
     std::unique_ptr<components::ComponentRegistry> registry;
 
     // An admission of a patient born on `birth`, admitted on 2024-05-10.
@@ -69,9 +65,7 @@ class LookupsPatientTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        modGlobals::resetState();
-        fx = std::make_unique<SuiteFixture>();
-        g().connection = &fx->db();
+        fx = std::make_unique<ProgramSuite>();
         g().StationCode = QStringLiteral("RR");
     }
     void cleanup()
@@ -436,7 +430,7 @@ private Q_SLOTS:
         fx->insert(kMaster, { { "HospNum", "H1" }, { "Lastname", "CRUZ" } });
         fx->insert(
             QStringLiteral("PATIENT_DATA..tbMaster2"), { { "HospNum", "H1" }, { "Philhealth", "12-345" } });
-        SuiteFixture::Row row { { "IDNum", idNum }, { "HospNum", "H1" },
+        ProgramSuite::Row row { { "IDNum", idNum }, { "HospNum", "H1" },
             { "AdmDate", QDateTime(admitted, QTime(23, 0)) } };
         if (idNum.endsWith(u'B')) {
             fx->insert(kOutPatient, row);

@@ -13,6 +13,7 @@
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -29,24 +30,6 @@ namespace gui = testing::gui;
 namespace {
 
 const QDate ServerToday(2024, 5, 14);
-
-QList<frmReportViewer*> viewers()
-{
-    QList<frmReportViewer*> list;
-    for (ui::FormBase* form : ui::forms().loaded()) {
-        if (auto* viewer = dynamic_cast<frmReportViewer*>(form))
-            list.append(viewer);
-    }
-    return list;
-}
-
-QVariantList valuesOf(const reports::Report& report)
-{
-    QVariantList values;
-    for (int i = 0; i < report.parameterCount(); ++i)
-        values.append(report.currentValue(i));
-    return values;
-}
 
 QDateTime at(int day, int hour, int minute = 0)
 {
@@ -164,7 +147,7 @@ private Q_SLOTS:
             .buttons(ui::vbInformation);
         gui::click(logs.lblSearch);
         QVERIFY(responder.verify());
-        QVERIFY(viewers().isEmpty());
+        QVERIFY(testing::reportViewers().isEmpty());
     }
 
     void viewByTransaction()
@@ -175,10 +158,10 @@ private Q_SLOTS:
         logs.dtpStartDate->setDate(QDate(2024, 5, 13));
         gui::click(logs.lblSearch);
 
-        QCOMPARE(viewers().size(), 1);
-        QCOMPARE(viewers().first()->windowTitle(), QStringLiteral("Nurse Log"));
+        QCOMPARE(testing::reportViewers().size(), 1);
+        QCOMPARE(testing::reportViewers().first()->windowTitle(), QStringLiteral("Nurse Log"));
         QCOMPARE(g().ReportObject->name(), QStringLiteral("NurseLogs.RPT"));
-        QCOMPARE(valuesOf(*g().ReportObject),
+        QCOMPARE(testing::parameterValues(*g().ReportObject),
             (QVariantList {
                 "100001", "1 Example Street, Demo City", "F", QDate(2024, 5, 13), ServerToday, "", "" }));
         const QString text = reports::renderReport(*g().ReportObject).plainText();
@@ -210,8 +193,8 @@ private Q_SLOTS:
         logs.dtpStartUser->setDate(QDate(2024, 5, 13));
         gui::click(logs.lblViewUser);
 
-        QCOMPARE(viewers().size(), 1);
-        QCOMPARE(valuesOf(*g().ReportObject),
+        QCOMPARE(testing::reportViewers().size(), 1);
+        QCOMPARE(testing::parameterValues(*g().ReportObject),
             (QVariantList {
                 "100001", "1 Example Street, Demo City", "V", QDate(2024, 5, 13), ServerToday, "HN01", "" }));
         const QString text = reports::renderReport(*g().ReportObject).plainText();
@@ -230,7 +213,7 @@ private Q_SLOTS:
         QCOMPARE(logs.txtCode->text(), QString());
         gui::click(logs.lblViewUser);
         QVERIFY(responder.verify());
-        QCOMPARE(viewers().size(), 1);
+        QCOMPARE(testing::reportViewers().size(), 1);
     }
 
     void failingReportShowsTheErrorBoxAndStays()
@@ -246,7 +229,7 @@ private Q_SLOTS:
             .title(QStringLiteral("Notification"));
         gui::click(logs.lblSearch);
         QVERIFY(responder.verify());
-        QVERIFY(viewers().isEmpty());
+        QVERIFY(testing::reportViewers().isEmpty());
         QVERIFY(ui::forms().isLoaded<frmUserLogs>());
     }
 

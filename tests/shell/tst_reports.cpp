@@ -14,6 +14,7 @@
 #include "shell/mdiOrMenu.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -25,25 +26,6 @@
 namespace {
 
 using Command = void (mdiOrMenu::*)();
-
-// The viewers open now, newest last.
-QList<frmReportViewer*> viewers()
-{
-    QList<frmReportViewer*> list;
-    for (ui::FormBase* form : ui::forms().loaded()) {
-        if (auto* viewer = dynamic_cast<frmReportViewer*>(form))
-            list.append(viewer);
-    }
-    return list;
-}
-
-QVariantList valuesOf(const reports::Report& report)
-{
-    QVariantList values;
-    for (int i = 0; i < report.parameterCount(); ++i)
-        values.append(report.currentValue(i));
-    return values;
-}
 
 // Answers the date prompt with a range (from May 1 to the server's day).
 void pickDates(testing::UiResponder& ui, const QString& caption, bool view = true)
@@ -185,14 +167,14 @@ private Q_SLOTS:
         (main->*command)();
 
         QVERIFY(ui.verify());
-        const QList<frmReportViewer*> open = viewers();
+        const QList<frmReportViewer*> open = testing::reportViewers();
         QCOMPARE(open.size(), 1);
         frmReportViewer* viewer = open.first();
         QCOMPARE(viewer->Caption(), caption);
         QCOMPARE(viewer->ShowGroupTree, groupTree);
         QVERIFY(g().ReportObject);
         QCOMPARE(g().ReportObject->name(), file);
-        QCOMPARE(valuesOf(*g().ReportObject), values);
+        QCOMPARE(testing::parameterValues(*g().ReportObject), values);
         // The report rendered: its header shows the hospital.
         QVERIFY(viewer->CRViewer1->hasDocument());
         QVERIFY(viewer->CRViewer1->plainText().contains(kHospital));
@@ -301,8 +283,8 @@ private Q_SLOTS:
         pickDates(ui, datePrompt);
         (main->*command)();
         QVERIFY(ui.verify());
-        QCOMPARE(viewers().size(), 1);
-        const QString text = viewers().first()->CRViewer1->plainText();
+        QCOMPARE(testing::reportViewers().size(), 1);
+        const QString text = testing::reportViewers().first()->CRViewer1->plainText();
         QVERIFY2(text.contains(QLatin1String("ROW-TODAY")), qPrintable(text));
         QVERIFY2(text.contains(QLatin1String("ROW-FIRST")), qPrintable(text));
         QVERIFY2(!text.contains(QLatin1String("ROW-BEFORE")), qPrintable(text));
@@ -365,8 +347,8 @@ private Q_SLOTS:
         mdiOrMenu* main = startPatient(bench);
         QVERIFY(main);
         main->mnuCensus_Click();
-        QCOMPARE(viewers().size(), 1);
-        const QString text = viewers().first()->CRViewer1->plainText();
+        QCOMPARE(testing::reportViewers().size(), 1);
+        const QString text = testing::reportViewers().first()->CRViewer1->plainText();
         QVERIFY2(text.contains(QLatin1String("DELA CRUZ, JUAN PEDRO")), qPrintable(text));
         QVERIFY2(text.contains(QLatin1String("RR-05")), qPrintable(text));
         QVERIFY2(!text.contains(QLatin1String("FERRER")), qPrintable(text));
@@ -433,7 +415,7 @@ private Q_SLOTS:
         pickDates(ui, caption, false);
         (main->*command)();
         QVERIFY(ui.verify());
-        QVERIFY(viewers().isEmpty());
+        QVERIFY(testing::reportViewers().isEmpty());
         QVERIFY(!g().ReportObject);
     }
 
@@ -459,7 +441,7 @@ private Q_SLOTS:
         ui.expect(message).title(QStringLiteral("Notification")).buttons(ui::vbInformation | ui::vbOKOnly);
         (main->*command)();
         QVERIFY(ui.verify());
-        QVERIFY(viewers().isEmpty());
+        QVERIFY(testing::reportViewers().isEmpty());
     }
 
     void errorShowsTheErrorBox()
@@ -474,7 +456,7 @@ private Q_SLOTS:
             .buttons(ui::vbInformation | ui::vbOKOnly);
         main->mnuDischargeNoticeStatus_Click();
         QVERIFY(ui.verify());
-        QVERIFY(viewers().isEmpty());
+        QVERIFY(testing::reportViewers().isEmpty());
     }
 
     void stayLogbookReadsPacu()
@@ -488,8 +470,8 @@ private Q_SLOTS:
         main->mnuStayLogbook->setEnabled(true);
         main->mnuStayLogbook->trigger();
         QVERIFY(ui.verify());
-        QCOMPARE(viewers().size(), 1);
-        QCOMPARE(viewers().first()->Caption(), QStringLiteral("PACU Stay Logbook"));
+        QCOMPARE(testing::reportViewers().size(), 1);
+        QCOMPARE(testing::reportViewers().first()->Caption(), QStringLiteral("PACU Stay Logbook"));
     }
 
     void viewerPrintFollowsTheLastCaller_data()
@@ -507,8 +489,8 @@ private Q_SLOTS:
         QVERIFY(main);
         g().ViewerPrintEnabled = printEnabled;
         main->mnuDiet_Click();
-        QCOMPARE(viewers().size(), 1);
-        QCOMPARE(viewers().first()->CRViewer1->enablePrintButton(), printEnabled);
+        QCOMPARE(testing::reportViewers().size(), 1);
+        QCOMPARE(testing::reportViewers().first()->CRViewer1->enablePrintButton(), printEnabled);
         QCOMPARE(g().ViewerPrintEnabled, printEnabled);
     }
 };

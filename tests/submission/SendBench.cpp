@@ -5,6 +5,7 @@
 #include "platform/ui/CheckList.h"
 #include "services/frmRequestingDoctor.h"
 #include "services/frmTransaction_UserValidation.h"
+#include "services/modGlobals.h"
 #include "support/GuiDriver.h"
 #include "support/UiResponder.h"
 #include "workspace/WorkspaceHooks.h"
@@ -128,4 +129,20 @@ int SendBench::requests(const QString& idNum)
 {
     return fx.count(
         QStringLiteral("STATION..tbNurseCommunicationFile"), QStringLiteral("IDNum = ?"), { idNum });
+}
+
+void SendBench::validated(const QString& user)
+{
+    GlobalState& v = g();
+    v.TransactionUserID = user;
+    v.RequestingDoctorCode = QStringLiteral("D003");
+    v.RequestingDoctorName = QStringLiteral("VILLANUEVA, ERNESTO");
+}
+
+submission::PatientHeader SendBench::demoAdmission()
+{
+    submission::PatientHeader header;
+    header.HospNum = QStringLiteral("100001");
+    header.IDNum = QStringLiteral("24000101");
+    return header;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ordering/OrdersCart.h"
+#include "submission/PatientHeader.h"
 #include "support/ProgramBench.h"
 
 #include <QStringList>
@@ -51,6 +52,11 @@ public:
     // The requesting-doctor picker accepted with the doctor it proposes, or
     // with `doctorCode` typed in.
     static void pickDoctor(testing::UiResponder& r, const QString& doctorCode = {});
+    // The state a send works in once the user and the doctor (D003) were
+    // chosen, set without the dialogs.
+    static void validated(const QString& user = QStringLiteral("HN01"));
+    // The header of the demo admission 24000101 as the workspace shows it.
+    static submission::PatientHeader demoAdmission();
 
     // ---- the suite ----
     int requests(const QString& idNum = QStringLiteral("24000101"));

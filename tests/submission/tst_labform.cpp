@@ -18,6 +18,7 @@
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 #include "workspace/frmFinal.h"
 
 #include <QDir>
@@ -57,32 +58,6 @@ OrderLine xrayLine()
     return l;
 }
 
-void validated(const QString& user = QStringLiteral("HN01"))
-{
-    GlobalState& v = g();
-    v.TransactionUserID = user;
-    v.RequestingDoctorCode = QStringLiteral("D003");
-    v.RequestingDoctorName = QStringLiteral("VILLANUEVA, ERNESTO");
-}
-
-QList<frmReportViewer*> viewers()
-{
-    QList<frmReportViewer*> list;
-    for (ui::FormBase* form : ui::forms().loaded()) {
-        if (auto* viewer = dynamic_cast<frmReportViewer*>(form))
-            list.append(viewer);
-    }
-    return list;
-}
-
-QVariantList valuesOf(const reports::Report& report)
-{
-    QVariantList values;
-    for (int i = 0; i < report.parameterCount(); ++i)
-        values.append(report.currentValue(i));
-    return values;
-}
-
 // The form lines of a user, in request order.
 data::Recordset formLines(testing::SuiteFixture& fx, const QString& user)
 {
@@ -112,7 +87,7 @@ private Q_SLOTS:
     {
         SendBench bench;
         frmFinal& w = bench.open();
-        validated();
+        SendBench::validated();
         addOldFormLine(bench.fx, QStringLiteral("HN01"));
         QVERIFY(submission::SaveOrders(submission::HeaderOf(w),
             { labLine(QStringLiteral("1001"), QStringLiteral("HEM"), QStringLiteral("N")), xrayLine(),
@@ -137,7 +112,7 @@ private Q_SLOTS:
             QCOMPARE(lines.text(QStringLiteral("EncodedBy")), QStringLiteral("HN01"));
         }
 
-        const QList<frmReportViewer*> open = viewers();
+        const QList<frmReportViewer*> open = testing::reportViewers();
         QCOMPARE(open.size(), 1);
         QCOMPARE(open.first()->Caption(), QStringLiteral("LABORATORY REQUEST FORM"));
         QVERIFY(!open.first()->ShowGroupTree);
@@ -147,7 +122,7 @@ private Q_SLOTS:
             w.txtPatient->text(), w.txtAge->text(), w.txtSex->text(), "RR-01", "RECOVERY BED", "LR00000001",
             "", "STAT", "Non_Transplant", "None", "VILLANUEVA, ERNESTO", "In-Patient", "HN01", "CHE",
             QVariant() };
-        QCOMPARE(valuesOf(*g().ReportObject), expected);
+        QCOMPARE(testing::parameterValues(*g().ReportObject), expected);
         const QString text = open.first()->CRViewer1->plainText();
         for (const char* shown : { "LABORATORY REQUEST FORM", "DELA CRUZ, JUAN PEDRO", "HEMATOLOGY", "CBC",
                  "FBS", "LR00000001", "VILLANUEVA, ERNESTO" })
@@ -172,7 +147,7 @@ private Q_SLOTS:
         QFETCH(QString, requester);
         SendBench bench;
         frmFinal& w = bench.open();
-        validated(user);
+        SendBench::validated(user);
         OrderLine first = labLine(QStringLiteral("1001"), QStringLiteral("HEM"), QStringLiteral("N"));
         first.Remarks = QStringLiteral("Fasting since midnight");
         first.Reason = QStringLiteral("Post-operative bleeding watch");
@@ -180,7 +155,7 @@ private Q_SLOTS:
         second.Reason = QStringLiteral("Suspected hypoglycaemia");
         QVERIFY(submission::SaveOrders(submission::HeaderOf(w), { first, second }));
 
-        const QList<frmReportViewer*> open = viewers();
+        const QList<frmReportViewer*> open = testing::reportViewers();
         QCOMPARE(open.size(), 1);
         const QString text = open.first()->CRViewer1->plainText();
         for (const QString& shown : { first.Remarks, first.Reason, second.Reason, requester })
@@ -193,18 +168,18 @@ private Q_SLOTS:
     {
         SendBench bench;
         frmFinal& w = bench.open();
-        validated();
+        SendBench::validated();
         QVERIFY(submission::SaveOrders(submission::HeaderOf(w), { xrayLine() }));
         QVERIFY(
             bench.fx.callsTo(QStringLiteral("STATION..sp_Nurse__GetLabStatRequest_RequestNumber")).empty());
-        QVERIFY(viewers().isEmpty());
+        QVERIFY(testing::reportViewers().isEmpty());
     }
 
     void aSendWhoseRequestsAreNotFoundPrintsNothing()
     {
         SendBench bench;
         frmFinal& w = bench.open();
-        validated();
+        SendBench::validated();
         addOldFormLine(bench.fx, QStringLiteral("HN01"));
         bench.fx.addSqlProcedure(QStringLiteral("STATION..sp_Nurse__GetLabStatRequest_RequestNumber"),
             QStringLiteral(
@@ -215,14 +190,14 @@ private Q_SLOTS:
             { labLine(QStringLiteral("1003"), QStringLiteral("CHE"), QStringLiteral("Y")) }));
         QVERIFY(bench.fx.callsTo(QStringLiteral("LABORATORY..Lab_CleanUp_tbLabRequestForm")).empty());
         QCOMPARE(formLines(bench.fx, QStringLiteral("HN01")).RecordCount(), 1);
-        QVERIFY(viewers().isEmpty());
+        QVERIFY(testing::reportViewers().isEmpty());
     }
 
     void aFormFailingAfterTheCommitKeepsTheRequests()
     {
         SendBench bench;
         frmFinal& w = bench.open();
-        validated();
+        SendBench::validated();
         bench.fx.addProcedure(QStringLiteral("LABORATORY..Lab_SaveRequestForm"),
             QStringLiteral("a, b, c, d, e, f, g, h, i, j, k, l"),
             [](data::SqliteBackend&, const QVariantList&) -> data::Recordset {
@@ -235,7 +210,7 @@ private Q_SLOTS:
             { labLine(QStringLiteral("1003"), QStringLiteral("CHE"), QStringLiteral("Y")) }));
         QVERIFY(r.verify());
         QCOMPARE(bench.requests(), before + 1);
-        QVERIFY(viewers().isEmpty());
+        QVERIFY(testing::reportViewers().isEmpty());
     }
 
     void transplantAndDialysisWording_data()
@@ -284,12 +259,12 @@ private Q_SLOTS:
     {
         SendBench bench(QStringLiteral("SN01"));
         frmFinal& w = bench.open();
-        validated(QStringLiteral("HN01"));
+        SendBench::validated(QStringLiteral("HN01"));
         QVERIFY(submission::SaveOrders(submission::HeaderOf(w),
             { labLine(QStringLiteral("1002"), QStringLiteral("CM"), QStringLiteral("N")),
                 labLine(QStringLiteral("1003"), QStringLiteral("CHE"), QStringLiteral("Y")) }));
         QCOMPARE(g().LabRequestReferenceNum, QStringLiteral("LR00000001"));
-        for (frmReportViewer* viewer : viewers())
+        for (frmReportViewer* viewer : testing::reportViewers())
             ui::forms().unload(*viewer);
         QTemporaryDir pdfs;
         reports::setPdfFolder(pdfs.path());
@@ -315,7 +290,7 @@ private Q_SLOTS:
             QCOMPARE(lines.text(QStringLiteral("DoctorCode")), QStringLiteral("D003"));
             QCOMPARE(lines.text(QStringLiteral("EncodedBy")), QStringLiteral("SN01"));
         }
-        QVERIFY(viewers().isEmpty());
+        QVERIFY(testing::reportViewers().isEmpty());
         QCOMPARE(QDir(pdfs.path()).entryList(QDir::Files).size(), 1);
         reports::setPdfFolder(QString());
     }
@@ -407,10 +382,10 @@ private Q_SLOTS:
             QCOMPARE(lines.text(QStringLiteral("RequestedBy")), QStringLiteral("LB01")); // who processed it
             QCOMPARE(lines.text(QStringLiteral("DoctorCode")), QStringLiteral("D003"));
         }
-        const QList<frmReportViewer*> open = viewers();
+        const QList<frmReportViewer*> open = testing::reportViewers();
         QCOMPARE(open.size(), 1);
         QCOMPARE(open.first()->Caption(), QStringLiteral("REPRINT LABORATORY REQUEST FORM"));
-        const QVariantList values = valuesOf(*g().ReportObject);
+        const QVariantList values = testing::parameterValues(*g().ReportObject);
         QCOMPARE(values.value(2), QVariant(QStringLiteral("100002")));
         QCOMPARE(values.value(4), QVariant(QStringLiteral("HARTMANN, ELISE")));
         QCOMPARE(values.value(9), QVariant(QStringLiteral("LB000103")));
@@ -443,7 +418,7 @@ private Q_SLOTS:
             QVERIFY(r.verify());
         }
         QVERIFY(bench.fx.callsTo(QStringLiteral("STATION..Get_LaboratoryRequests")).empty());
-        QVERIFY(viewers().isEmpty());
+        QVERIFY(testing::reportViewers().isEmpty());
         window.cmdOption_Click(1);
         QVERIFY(!ui::forms().isLoaded<frmReprintLabForm>());
     }

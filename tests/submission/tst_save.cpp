@@ -18,15 +18,6 @@ using submission::OrderLine;
 
 namespace {
 
-// The header of the demo admission 24000101 as the workspace shows it.
-submission::PatientHeader demoAdmission()
-{
-    submission::PatientHeader header;
-    header.HospNum = QStringLiteral("100001");
-    header.IDNum = QStringLiteral("24000101");
-    return header;
-}
-
 const QString kAppend = QStringLiteral("STATION..Nurse_AppendNurseLogBook");
 
 OrderLine line(const QString& dept, const QString& code, const QString& amount = QStringLiteral("100"))
@@ -50,15 +41,6 @@ OrderLine labLine(const QString& code, const QString& section = QStringLiteral("
     l.Section = section;
     l.Specimen = QStringLiteral("01");
     return l;
-}
-
-// The state a send works in once the user and the doctor were chosen.
-void validated(const QString& user = QStringLiteral("HN01"))
-{
-    GlobalState& v = g();
-    v.TransactionUserID = user;
-    v.RequestingDoctorCode = QStringLiteral("D003");
-    v.RequestingDoctorName = QStringLiteral("VILLANUEVA, ERNESTO");
 }
 
 // Everything a send can write, counted.
@@ -122,7 +104,7 @@ private Q_SLOTS:
         QFETCH(QString, patientType);
         SendBench bench;
         bench.open(hospNum, idNum);
-        validated();
+        SendBench::validated();
         g().TransplantID = QStringLiteral(" 1 ");
         g().DialysisID = QStringLiteral("2");
         OrderLine xray = line(QStringLiteral("XR"), QStringLiteral("2001"));
@@ -161,8 +143,8 @@ private Q_SLOTS:
     {
         SendBench bench;
         bench.open();
-        validated();
-        const submission::PatientHeader header = demoAdmission();
+        SendBench::validated();
+        const submission::PatientHeader header = SendBench::demoAdmission();
         const QList<OrderLine> lines { labLine(QStringLiteral("1002"), QStringLiteral("CM")),
             line(QStringLiteral("XR"), QStringLiteral("2001")),
             line(QStringLiteral("US"), QStringLiteral("3001")) };
@@ -211,7 +193,7 @@ private Q_SLOTS:
         bench.open();
         bench.setHospitalSwitch(QStringLiteral("IsHSDirectCharging"), 1);
         bench.setHospitalSwitch(QStringLiteral("IsXRDirectCharging"), 1);
-        validated();
+        SendBench::validated();
         g().StatCashBasisBypass = bypass;
         g().SupervisorID = QStringLiteral("HN01");
         g().LabRequestNum = QStringLiteral("100006");
@@ -242,7 +224,7 @@ private Q_SLOTS:
             line(QStringLiteral("HS"), QStringLiteral("5301")) };
         testing::UiResponder r;
         r.expect(QStringLiteral("The server went away.\r\n\r\nPlease notify your IT department."));
-        QVERIFY(!submission::SaveOrders(demoAdmission(), lines));
+        QVERIFY(!submission::SaveOrders(SendBench::demoAdmission(), lines));
         QVERIFY(r.verify());
 
         QCOMPARE(calls, failingCall);
@@ -300,7 +282,7 @@ private Q_SLOTS:
                  "IsCTDirectCharging", "IsHSDirectCharging" })
             bench.setHospitalSwitch(
                 QString::fromLatin1(name), switches.contains(QLatin1String(name)) ? 1 : 0);
-        validated();
+        SendBench::validated();
         QList<OrderLine> lines;
         const QMap<QString, QString> codes { { "LB", "1001" }, { "XR", "2001" }, { "US", "3001" },
             { "CT", "4001" }, { "HS", "5301" } };
@@ -308,7 +290,7 @@ private Q_SLOTS:
             lines.push_back(dept == QLatin1String("LB") ? labLine(codes[dept]) : line(dept, codes[dept]));
         bench.fx.clearLog();
 
-        QVERIFY(submission::SaveOrders(demoAdmission(), lines));
+        QVERIFY(submission::SaveOrders(SendBench::demoAdmission(), lines));
 
         QCOMPARE(namesOnly(bench.fx.calls()), expected);
         // Each charged department's requests went to the bill under one reference.
@@ -333,9 +315,9 @@ private Q_SLOTS:
     {
         SendBench bench;
         bench.open();
-        validated();
+        SendBench::validated();
         QVERIFY(g().IsLBDirectCharging); // the demo hospital charges laboratory exams at once
-        QVERIFY(submission::SaveOrders(demoAdmission(),
+        QVERIFY(submission::SaveOrders(SendBench::demoAdmission(),
             { line(QStringLiteral("XR"), QStringLiteral("2001")), labLine(QStringLiteral("1002"), "CM"),
                 labLine(QStringLiteral("1003"), "CHE") }));
         // The user's first new laboratory request; the reference charged.
@@ -353,10 +335,11 @@ private Q_SLOTS:
         SendBench bench;
         bench.open();
         bench.setHospitalSwitch(QStringLiteral("IsLBDirectCharging"), 0);
-        validated();
+        SendBench::validated();
         g().LabRequestNum = QStringLiteral("100006");
         g().LabRequestReferenceNum = QStringLiteral("LR00000099");
-        QVERIFY(submission::SaveOrders(demoAdmission(), { labLine(QStringLiteral("1002"), "CM") }));
+        QVERIFY(
+            submission::SaveOrders(SendBench::demoAdmission(), { labLine(QStringLiteral("1002"), "CM") }));
         QCOMPARE(g().LabRequestNum, QString());
         QCOMPARE(g().LabRequestReferenceNum, QString());
         const auto source
@@ -384,7 +367,7 @@ private Q_SLOTS:
         QFETCH(int, rows);
         SendBench bench;
         bench.open();
-        validated();
+        SendBench::validated();
         GlobalState& v = g();
         v.StatCashBasisBypass = bypass;
         v.SupervisorID = supervisor;
@@ -395,7 +378,7 @@ private Q_SLOTS:
             line(QStringLiteral("CT"), QStringLiteral("4001"), "5390.5") };
         const QVariant last = bench.fx.value(
             QStringLiteral("SELECT COALESCE(MAX(AdjustID), 0) FROM BILLING.tbBillAdjustInfo"));
-        QVERIFY(submission::SaveOrders(demoAdmission(), lines));
+        QVERIFY(submission::SaveOrders(SendBench::demoAdmission(), lines));
 
         const data::Recordset adjustments = bench.fx.select(
             QStringLiteral(

@@ -14,6 +14,7 @@
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 #include "workspace/WorkspaceHooks.h"
 #include "workspace/frmFinal.h"
 
@@ -29,14 +30,6 @@ namespace {
 const QString kPatient = QStringLiteral("24000101");
 const QString kWillNotBeSaved
     = QStringLiteral("Entered request(s) will not be save! \r\nDo you want to save and send the request(s)?");
-
-int reportViewers()
-{
-    int count = 0;
-    for (ui::FormBase* form : ui::forms().loaded())
-        count += dynamic_cast<frmReportViewer*>(form) != nullptr ? 1 : 0;
-    return count;
-}
 
 void fillCart(SendBench& bench)
 {
@@ -303,7 +296,7 @@ private Q_SLOTS:
         QVERIFY(windows.closedBySend());
         QVERIFY(windows.heartAndNeurologyKept());
         QVERIFY(w.cmdSave->isEnabled());
-        QCOMPARE(reportViewers(), 1);
+        QCOMPARE(int(testing::reportViewers().size()), 1);
     }
 
     void theDoctorPickedIsTheRequestsDoctor()
@@ -322,7 +315,7 @@ private Q_SLOTS:
                                              "STATION.tbNurseCommunicationFile WHERE RequestNum = '100020'"));
         QCOMPARE(sent.text(QStringLiteral("DoctorCode")), QStringLiteral("D001"));
         QCOMPARE(sent.text(QStringLiteral("DoctorName")), QStringLiteral("ALVARO, BENEDICT"));
-        QCOMPARE(reportViewers(), 0); // no laboratory exam, no form
+        QCOMPARE(int(testing::reportViewers().size()), 0); // no laboratory exam, no form
     }
 
     // An error outside the save shows the error box once. Before the
@@ -424,7 +417,7 @@ private Q_SLOTS:
         QVERIFY(windows.untouched());
         QVERIFY(w.cmdSave->isEnabled());
         QCOMPARE(bench.statusReloads, 0);
-        QCOMPARE(reportViewers(), 0);
+        QCOMPARE(int(testing::reportViewers().size()), 0);
     }
 };
 

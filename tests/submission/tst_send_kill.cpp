@@ -3,6 +3,8 @@
 // on a suite on disk and is ended with SIGKILL while the send's transaction
 // is open. The suite must then hold none of the send; a send left to finish
 // must be there whole.
+#include "SendBench.h"
+
 #include "platform/data/Connection.h"
 #include "platform/data/Procedures.h"
 #include "platform/data/SqliteBackend.h"
@@ -24,15 +26,6 @@
 #include <sys/types.h>
 
 namespace {
-
-// The header of the demo admission 24000101 as the workspace shows it.
-submission::PatientHeader demoAdmission()
-{
-    submission::PatientHeader header;
-    header.HospNum = QStringLiteral("100001");
-    header.IDNum = QStringLiteral("24000101");
-    return header;
-}
 
 const char* const kSuiteVariable = "RR_SEND_CHILD_SUITE";
 const char* const kModeVariable = "RR_SEND_CHILD_MODE";
@@ -142,7 +135,7 @@ private Q_SLOTS:
                         QThread::sleep(1); // until the parent kills the process
                 });
         }
-        const submission::SentOrders sent = submission::WriteOrders(demoAdmission(), childCart());
+        const submission::SentOrders sent = submission::WriteOrders(SendBench::demoAdmission(), childCart());
         QCOMPARE(sent.RequestNums.size(), 4);
         v.connection = nullptr;
     }

@@ -13,6 +13,7 @@
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 #include "workspace/frmFinal.h"
 
 #include <QLineEdit>
@@ -53,11 +54,7 @@ int rowsShowing(const ui::FlexGrid& list, const QString& text)
 
 frmReportViewer* formOnScreen()
 {
-    for (ui::FormBase* form : ui::forms().loaded()) {
-        if (auto* viewer = dynamic_cast<frmReportViewer*>(form))
-            return viewer;
-    }
-    return nullptr;
+    return testing::reportViewers().value(0);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -99,6 +100,16 @@ void press(QWidget* control, int keyCode, int shift)
 void pressKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::sendKeyEvent(QTest::Click, control, key, textOf(key, modifiers), modifiers);
+}
+
+void enterEach(QLineEdit* box, const QStringList& texts)
+{
+    for (const QString& text : texts) {
+        box->selectAll();
+        press(box, ui::vbKeyBack);
+        type(box, text);
+        press(box, ui::vbKeyReturn);
+    }
 }
 
 bool showAndActivate(QWidget* window)

@@ -10,6 +10,7 @@
 #include <Qt>
 
 class QAbstractButton;
+class QLineEdit;
 class QWidget;
 
 namespace ui {
@@ -28,6 +29,9 @@ void type(QWidget* control, const QString& text);
 void press(QWidget* control, int keyCode, int shift = 0);
 // A key by its Qt code.
 void pressKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Line entry in a box: for each text, selects what the box holds, erases it
+// with Backspace, types the text and presses Enter.
+void enterEach(QLineEdit* box, const QStringList& texts);
 // Shows and activates the control's window (when needed) and gives the
 // control the focus, so its focus events run.
 void focus(QWidget* control);

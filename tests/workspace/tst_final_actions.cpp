@@ -12,6 +12,7 @@
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 #include "workspace/frmFinal.h"
 
 #include <QLineEdit>
@@ -24,16 +25,6 @@ namespace gui = testing::gui;
 namespace {
 
 const QString kClosed = QStringLiteral("The patient's account has already been closed. ");
-
-QList<frmReportViewer*> viewers()
-{
-    QList<frmReportViewer*> list;
-    for (ui::FormBase* form : ui::forms().loaded()) {
-        if (auto* viewer = dynamic_cast<frmReportViewer*>(form))
-            list.append(viewer);
-    }
-    return list;
-}
 
 } // namespace
 
@@ -430,7 +421,7 @@ private Q_SLOTS:
         QVERIFY(ui.verify());
         QCOMPARE(code, keyKept ? key : 0);
         QVERIFY(bench.called.isEmpty());
-        QVERIFY(viewers().isEmpty());
+        QVERIFY(testing::reportViewers().isEmpty());
     }
 
     void functionKeysOpenTheirWindows()
@@ -489,7 +480,7 @@ private Q_SLOTS:
         w.Form_KeyDown(code, 0);
         QCOMPARE(code, 0);
 
-        const QList<frmReportViewer*> open = viewers();
+        const QList<frmReportViewer*> open = testing::reportViewers();
         QCOMPARE(open.size(), 1);
         QCOMPARE(open.first()->Caption(), QStringLiteral("Statement Of Accounts"));
         QVERIFY(!open.first()->CRViewer1->enablePrintButton());

@@ -11,6 +11,7 @@
 #include "support/ProgramBench.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 #include "workspace/frmFinal.h"
 
 #include <QAbstractButton>
@@ -103,12 +104,6 @@ void verifyNothingOverlaps(QWidget* window, const QList<QWidget*>& overlays)
     }
 }
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
 } // namespace
 
 class FinalLayoutTest : public QObject
@@ -136,11 +131,11 @@ private Q_SLOTS:
         main.setWindowState(Qt::WindowNoState);
         main.resize(screen - QSize(0, kDesktopHeight));
         main.show();
-        settle();
+        testing::settle();
 
         frmFinal& w = frmFinal::OpenPatient(QStringLiteral("100001"), QStringLiteral("24000101"));
         w.Timer1_Timer();
-        settle();
+        testing::settle();
 
         // The workspace fills the main window's client area and is not cut.
         QMdiSubWindow* sub = w.mdiSubWindow();
@@ -165,7 +160,7 @@ private Q_SLOTS:
             if (!w.tabSSTab1->isTabVisible(tab))
                 continue;
             w.tabSSTab1->setCurrentIndex(tab);
-            settle();
+            testing::settle();
             QCOMPARE(w.tabSSTab1->currentIndex(), tab);
             verifyNothingOverlaps(&w, { w.txtMessage });
             if (QTest::currentTestFailed())

@@ -11,6 +11,7 @@
 #include "services/modGlobals.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 #include "workspace/ReportPictures.h"
 #include "workspace/frmFinal.h"
 
@@ -20,24 +21,6 @@
 #include <QTest>
 
 namespace {
-
-QList<frmReportViewer*> viewers()
-{
-    QList<frmReportViewer*> list;
-    for (ui::FormBase* form : ui::forms().loaded()) {
-        if (auto* viewer = dynamic_cast<frmReportViewer*>(form))
-            list.append(viewer);
-    }
-    return list;
-}
-
-QVariantList valuesOf(const reports::Report& report)
-{
-    QVariantList values;
-    for (int i = 0; i < report.parameterCount(); ++i)
-        values.append(report.currentValue(i));
-    return values;
-}
 
 QImage cellPicture(const ui::FlexGrid& grid, int row)
 {
@@ -141,13 +124,11 @@ private Q_SLOTS:
         QTest::newRow("4 medicines") << " 4 "
                                      << "-"
                                      << "Posted Medicines.RPT" << QVariantList { "24000101", false }
-                                     << "POSTED MEDICINES"
-                                     << false;
+                                     << "POSTED MEDICINES" << false;
         QTest::newRow("5 supplies") << "5"
                                     << "-"
                                     << "Posted Supplies.RPT" << QVariantList { "24000101", false }
-                                    << "POSTED SUPPLIES"
-                                    << false;
+                                    << "POSTED SUPPLIES" << false;
         QTest::newRow("6 processed") << "6"
                                      << "-"
                                      << "List_Of_Proccess_Request_New.rpt"
@@ -186,12 +167,12 @@ private Q_SLOTS:
         runType(w, type);
 
         QVERIFY(ui.verify());
-        const QList<frmReportViewer*> open = viewers();
+        const QList<frmReportViewer*> open = testing::reportViewers();
         QCOMPARE(open.size(), 1);
         QCOMPARE(open.first()->Caption(), caption);
         QCOMPARE(open.first()->ShowGroupTree, groupTree);
         QCOMPARE(g().ReportObject->name(), file);
-        const QVariantList shown = valuesOf(*g().ReportObject);
+        const QVariantList shown = testing::parameterValues(*g().ReportObject);
         QCOMPARE(shown.size(), values.size());
         for (int i = 0; i < values.size(); ++i)
             QCOMPARE(shown.at(i), values.at(i));
@@ -244,7 +225,7 @@ private Q_SLOTS:
         ui.expect(message).title(QStringLiteral("Message")).buttons(ui::vbInformation | ui::vbOKOnly);
         runType(w, type);
         QVERIFY(ui.verify());
-        QVERIFY(viewers().isEmpty());
+        QVERIFY(testing::reportViewers().isEmpty());
     }
 
     void nothingOpensForUnknownTypesOrCancelledDates()
@@ -257,7 +238,7 @@ private Q_SLOTS:
         ui.onModal<frmReport>([](frmReport& prompt) { prompt.cmdOption[1]->click(); });
         runType(w, QStringLiteral("3"));
         QVERIFY(ui.verify());
-        QVERIFY(viewers().isEmpty());
+        QVERIFY(testing::reportViewers().isEmpty());
     }
 
     void missingReportFileShowsTheErrorBox()
@@ -271,7 +252,7 @@ private Q_SLOTS:
         ui.expectContaining(QStringLiteral("Please notify your IT department."));
         runType(w, QStringLiteral("2"));
         QVERIFY(ui.verify());
-        QVERIFY(viewers().isEmpty());
+        QVERIFY(testing::reportViewers().isEmpty());
     }
 };
 

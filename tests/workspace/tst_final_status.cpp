@@ -13,6 +13,7 @@
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 #include "workspace/frmFinal.h"
 
 #include <QGroupBox>
@@ -66,16 +67,6 @@ QStringList column(const ui::FlexGrid& grid, int col)
     for (int row = 1; row < grid.Rows(); ++row)
         cells << grid.TextMatrix(row, col);
     return cells;
-}
-
-QList<frmReportViewer*> viewers()
-{
-    QList<frmReportViewer*> list;
-    for (ui::FormBase* form : ui::forms().loaded()) {
-        if (auto* viewer = dynamic_cast<frmReportViewer*>(form))
-            list.append(viewer);
-    }
-    return list;
 }
 
 // A control's place on the tab page.
@@ -246,7 +237,7 @@ private Q_SLOTS:
 
         gui::click(tab.w->imgPendingRequest[size_t(index)]);
 
-        const QList<frmReportViewer*> open = viewers();
+        const QList<frmReportViewer*> open = testing::reportViewers();
         QCOMPARE(open.size(), 1);
         QCOMPARE(open.first()->Caption(), caption);
         QVERIFY(!open.first()->ShowGroupTree);
@@ -279,7 +270,7 @@ private Q_SLOTS:
             .title(QStringLiteral("Notification"));
         gui::click(tab.w->imgPendingRequest[0]);
         QVERIFY(ui.verify());
-        QVERIFY(viewers().isEmpty());
+        QVERIFY(testing::reportViewers().isEmpty());
     }
 
     // "&Exit" leaves the workspace as its back button does.

@@ -78,6 +78,19 @@ Recordset materialise(QSqlQuery& q)
     return Recordset(fields, std::move(rows));
 }
 
+// Runs `text` forward only with `values` bound in order; a failure to prepare
+// or to run is thrown with `context` (what was run).
+void run(QSqlQuery& q, const QString& text, const QVariantList& values, const QString& context)
+{
+    q.setForwardOnly(true);
+    if (!q.prepare(text))
+        throw errorOf(q.lastError(), context);
+    for (const QVariant& v : values)
+        q.addBindValue(boundValue(v));
+    if (!q.exec())
+        throw errorOf(q.lastError(), context);
+}
+
 } // namespace
 
 OdbcBackend::OdbcBackend(const QString& dataSource, const QString& user, const QString& password)
@@ -132,42 +145,23 @@ QString OdbcBackend::procedureCallText(const QString& procedure, int argumentCou
 Recordset OdbcBackend::query(const QString& sql, const QVariantList& values)
 {
     QSqlQuery q(database(m_name));
-    q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-    if (!q.prepare(sql))
-        throw errorOf(q.lastError(), QStringLiteral("Statement: ") + sql);
-    for (const QVariant& v : values)
-        q.addBindValue(boundValue(v));
-    if (!q.exec())
-        throw errorOf(q.lastError(), QStringLiteral("Statement: ") + sql);
+    run(q, sql, values, QStringLiteral("Statement: ") + sql);
     return materialise(q);
 }
 
 int OdbcBackend::execute(const QString& sql, const QVariantList& values)
 {
     QSqlQuery q(database(m_name));
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw errorOf(q.lastError(), QStringLiteral("Statement: ") + sql);
-    for (const QVariant& v : values)
-        q.addBindValue(boundValue(v));
-    if (!q.exec())
-        throw errorOf(q.lastError(), QStringLiteral("Statement: ") + sql);
+    run(q, sql, values, QStringLiteral("Statement: ") + sql);
     return q.numRowsAffected();
 }
 
 Recordset OdbcBackend::call(const QString& procedure, const QVariantList& args)
 {
-    const QString text = procedureCallText(procedure, int(args.size()));
     QSqlQuery q(database(m_name));
-    q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-    if (!q.prepare(text))
-        throw errorOf(q.lastError(), QStringLiteral("Procedure: ") + procedure);
-    for (const QVariant& v : args)
-        q.addBindValue(boundValue(v));
-    if (!q.exec())
-        throw errorOf(q.lastError(), QStringLiteral("Procedure: ") + procedure);
+    run(q, procedureCallText(procedure, int(args.size())), args, QStringLiteral("Procedure: ") + procedure);
     return materialise(q);
 }
 

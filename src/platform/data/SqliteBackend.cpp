@@ -273,14 +273,7 @@ SqliteBackend::SqliteBackend(const QString& folder)
         m_release = prepare(QStringLiteral("RELEASE suite_call"), none);
         m_rollbackTo = prepare(QStringLiteral("ROLLBACK TO suite_call"), none);
     } catch (...) {
-        m_begin.reset();
-        m_commit.reset();
-        m_rollback.reset();
-        m_savepoint.reset();
-        m_release.reset();
-        m_rollbackTo.reset();
-        sqlite3_close_v2(m_db);
-        m_db = nullptr;
+        closeDatabase();
         throw;
     }
 }
@@ -290,6 +283,11 @@ SqliteBackend::~SqliteBackend()
     m_procedureNames.clear();
     m_procedures.clear();
     m_statements.clear();
+    closeDatabase();
+}
+
+void SqliteBackend::closeDatabase()
+{
     m_begin.reset();
     m_commit.reset();
     m_rollback.reset();
@@ -297,6 +295,7 @@ SqliteBackend::~SqliteBackend()
     m_release.reset();
     m_rollbackTo.reset();
     sqlite3_close_v2(m_db);
+    m_db = nullptr;
 }
 
 Error SqliteBackend::failure(const QString& context) const

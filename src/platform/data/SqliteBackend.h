@@ -101,6 +101,8 @@ private:
     void bind(Statement& st, const QVariantList& values, const QString& sql);
     void control(Statement& st);
     Error failure(const QString& context) const;
+    // Finalises the transaction statements and closes the database.
+    void closeDatabase();
     Error statementFailure(const QString& sql, const QString* procedure) const;
 
     Procedure& procedure(const QString& name);

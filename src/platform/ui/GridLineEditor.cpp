@@ -559,26 +559,9 @@ void GridLineEditor::filterEditedText(const QString& text)
     const ColumnRule* rule = ruleOf(currentCol());
     if (!rule || (!rule->numeric && !rule->upperCase))
         return;
-    // Pasted or dropped text: keep what typing would have let through, with
-    // the caret in its place among the characters that stay.
-    QString kept;
-    kept.reserve(text.size());
-    const int caret = m_editor->cursorPosition();
-    int newCaret = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        int ch = text.at(i).unicode();
-        filterKey(currentCol(), ch);
-        if (ch == 0)
-            continue;
-        kept.append(QChar(ch));
-        if (i < caret)
-            ++newCaret;
-    }
-    if (kept == text)
-        return;
-    m_editor->setText(kept);
-    m_editor->setCursorPosition(newCaret);
-    m_editor->setModified(true);
+    // Pasted or dropped text: keep what typing would have let through.
+    const int col = currentCol();
+    ui::filterEditedText(m_editor, text, [this, col](int& ch) { filterKey(col, ch); });
 }
 
 } // namespace ui

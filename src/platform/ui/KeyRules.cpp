@@ -53,26 +53,33 @@ void applyKeyRules(QLineEdit* box, int rules)
     // Pasted or dropped text: filter the whole edited text, keeping the caret
     // in its place among the characters that stay.
     QObject::connect(box, &QLineEdit::textEdited, box, [box, rules](const QString& text) {
-        QString kept;
-        kept.reserve(text.size());
-        const int caret = box->cursorPosition();
-        int newCaret = 0;
-        for (int i = 0; i < text.size(); ++i) {
-            int ch = text.at(i).unicode();
+        filterEditedText(box, text, [rules](int& ch) {
             if (ch >= 32)
                 applyRules(ch, rules);
-            if (ch == 0)
-                continue;
-            kept.append(QChar(ch));
-            if (i < caret)
-                ++newCaret;
-        }
-        if (kept == text)
-            return;
-        box->setText(kept);
-        box->setCursorPosition(newCaret);
-        box->setModified(true);
+        });
     });
+}
+
+void filterEditedText(QLineEdit* box, const QString& text, const std::function<void(int&)>& filter)
+{
+    QString kept;
+    kept.reserve(text.size());
+    const int caret = box->cursorPosition();
+    int newCaret = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        int ch = text.at(i).unicode();
+        filter(ch);
+        if (ch == 0)
+            continue;
+        kept.append(QChar(ch));
+        if (i < caret)
+            ++newCaret;
+    }
+    if (kept == text)
+        return;
+    box->setText(kept);
+    box->setCursorPosition(newCaret);
+    box->setModified(true);
 }
 
 } // namespace ui

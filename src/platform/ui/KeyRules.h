@@ -4,7 +4,10 @@
 // on a text box at once, for typed and for pasted text.
 #pragma once
 
+#include <functional>
+
 class QLineEdit;
+class QString;
 
 namespace ui {
 
@@ -29,5 +32,12 @@ enum KeyRule : int
 // still works), pasted or dropped text by filtering the edited text. Text set
 // by code (setText) is left as it is.
 void applyKeyRules(QLineEdit* box, int rules);
+
+// Passes each character of `text`, just edited into `box` (pasted or
+// dropped), through `filter` as a KeyAscii and keeps those not turned into 0,
+// as changed; the box then holds the kept text, with the caret in its place
+// among the characters that stay and the box marked modified. A text the
+// filter leaves as it is is not set again.
+void filterEditedText(QLineEdit* box, const QString& text, const std::function<void(int&)>& filter);
 
 } // namespace ui

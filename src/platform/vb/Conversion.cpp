@@ -427,24 +427,7 @@ bool CBool(const QVariant& value)
 
 QDateTime CDate(const QVariant& value)
 {
-    switch (kindOf(value)) {
-    case Kind::Null:
-        throw Error(Error::InvalidUseOfNull);
-    case Kind::Date: {
-        const auto moment = dateValueOf(value);
-        if (!moment)
-            throw Error(Error::InvalidUseOfNull);
-        return toDateTime(*moment);
-    }
-    case Kind::Text: {
-        const auto moment = parseDate(value.toString());
-        if (!moment)
-            throw Error(Error::TypeMismatch);
-        return toDateTime(*moment);
-    }
-    default:
-        return toDateTime(fromSerial(toNumber(value)));
-    }
+    return toDateTime(toMoment(value));
 }
 
 bool IsNumeric(const QVariant& value)
