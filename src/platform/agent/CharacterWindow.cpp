@@ -60,7 +60,8 @@ CharacterWindow::CharacterWindow(const QPixmap& picture, QWidget* owner)
     , m_picture(picture)
     , m_announce(new QVariantAnimation(this))
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Shaped by its mask only: a translucent top-level window on a desktop
+    // without a compositor left every window opened after it unpainted.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setObjectName(QStringLiteral("characterWindow"));
     setCursor(Qt::OpenHandCursor);

@@ -31,7 +31,7 @@ SpeechBalloon::SpeechBalloon(QWidget* owner)
     : QWidget(
         owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Shaped by its mask only (see CharacterWindow).
     setAttribute(Qt::WA_ShowWithoutActivating);
     setObjectName(QStringLiteral("speechBalloon"));
 }
