@@ -136,7 +136,9 @@ EnterResult frmCharge::enterOxygenQuantity(CellEntry& c)
         readOxygenByPressure(c.row, unitPrice);
     else
         takeOxygenQuantity(c, unitPrice);
-    askStatHoliday(c.row, false);
+    // A line read by pressure keeps its pressure-based amount (quantity times
+    // price would charge every unit of pressure at the full price).
+    askStatHoliday(c.row, true);
     return EnterResult::MoveOn;
 }
 

@@ -311,6 +311,38 @@ private Q_SLOTS:
         QVERIFY(readLine(*bench.window().mshflexEntry, 1).isOxygenLine());
     }
 
+    // With the pressure computed per hundred units, the stat question keeps
+    // the pressure-based amount (and adds 30 % on Yes) instead of charging
+    // every unit of pressure at the full price.
+    void oxygenStatKeepsThePressureAmount_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("ordinary") << int(ui::vbNo) << "1.375";
+        QTest::newRow("stat or holiday") << int(ui::vbYes) << "1.7875";
+    }
+    void oxygenStatKeepsThePressureAmount()
+    {
+        EntryBench bench;
+        bench.setHospitalSwitch(QStringLiteral("isstat"), 1);
+        bench.setHospitalSwitch(QStringLiteral("PSIOxygenComputationType"), 2);
+        testing::UiResponder ui;
+        bench.item(QStringLiteral("OX"), QStringLiteral("O001"));
+        ui.expect(QStringLiteral("Is this a PSI Oxygen?"), ui::vbYes);
+        ui.onModal<frmPSIReading>([](frmPSIReading& dialog) {
+            dialog.txtTank->setText(QStringLiteral("102"));
+            dialog.LookUpTank();
+            dialog.txtLastReading->setText(QStringLiteral("1250"));
+            dialog.Save();
+        });
+        QFETCH(int, answer);
+        ui.expect(QStringLiteral("Is it Stat/Holiday?"), answer);
+        bench.enter(QString());
+        QCOMPARE(bench.cell(1, colQuantity), QStringLiteral(" 250"));
+        QTEST(bench.cell(1, colAmount), "amount");
+        QCOMPARE(ui.failures(), QStringList());
+    }
+
     void oxygenWithoutReadingsTakesTheTypedQuantity()
     {
         EntryBench bench;
