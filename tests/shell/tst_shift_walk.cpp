@@ -1,0 +1,235 @@
+// A nurse's shift in the running program, on a 1366x768 screen with the main
+// window maximised: log in, search a patient, open the workspace, look at
+// each of its pages, use every command of its action bar, the request menu
+// with its entry, returns and reprint windows, and the main window's inquiry,
+// receivable and report commands. Each window that opens is looked at
+// (grids show their rows and their columns fit, nothing is cut off) and
+// closed again; message boxes get their default answer. With the
+// environment variable RR_SCREENSHOTS naming a folder, each window is saved
+// there as a PNG.
+#include "platform/ui/CheckList.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Form.h"
+#include "requests/frmPharmacyRequest.h"
+#include "services/frmTransaction_UserValidation.h"
+#include "shell/mdiOrMenu.h"
+#include "support/GuiDriver.h"
+#include "support/ProgramBench.h"
+#include "support/TestRegistry.h"
+#include "support/UiResponder.h"
+#include "workspace/frmFinal.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QDir>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSet>
+#include <QTabWidget>
+#include <QTest>
+#include <functional>
+
+namespace gui = testing::gui;
+
+namespace {
+
+// What a desktop keeps of the screen from a maximised window.
+constexpr int kDesktopHeight = 64;
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+class ShiftWalk
+{
+public:
+    explicit ShiftWalk(mdiOrMenu& main)
+        : m_main(main)
+        , m_shots(qEnvironmentVariable("RR_SCREENSHOTS"))
+    {
+        if (!m_shots.isEmpty())
+            QDir().mkpath(m_shots);
+    }
+
+    // Saves `window` (an MDI child: the whole main window) and records what
+    // looks wrong in it.
+    void look(QWidget* window, const QString& name)
+    {
+        settle();
+        const QString label = QStringLiteral("%1-%2").arg(++m_count, 2, 10, QLatin1Char('0')).arg(name);
+        if (!m_shots.isEmpty()) {
+            QWidget* shown = window->window() == &m_main ? static_cast<QWidget*>(&m_main) : window;
+            shown->grab().save(QDir(m_shots).filePath(label + QStringLiteral(".png")));
+        }
+        for (ui::FlexGrid* grid : window->findChildren<ui::FlexGrid*>()) {
+            if (!grid->isVisible())
+                continue;
+            const QStringList cut = gui::cutColumns(*grid);
+            if (!cut.isEmpty())
+                problems << QStringLiteral("%1: %2 %3").arg(label, grid->objectName(), cut.join(u'/'));
+        }
+    }
+
+    // Runs `step`; each modal window it opens is looked at, explored by
+    // `explore` when that names its class, and closed; each other window it
+    // leaves open is looked at and unloaded unless `keep` holds it.
+    void step(const QString& name, const std::function<void()>& action, const QSet<QWidget*>& keep = {})
+    {
+        QSet<ui::FormBase*> before;
+        for (ui::FormBase* form : ui::forms().loaded())
+            before.insert(form);
+        {
+            testing::UiResponder ui;
+            ui.setAnyOrder(true);
+            for (int i = 0; i < 16; ++i)
+                ui.onModal<QWidget>([this, name](QWidget& w) { modal(w, name); });
+            action();
+            settle();
+            for (ui::FormBase* form : ui::forms().loaded()) {
+                auto* widget = dynamic_cast<QWidget*>(form);
+                if (before.contains(form) || widget == nullptr || keep.contains(widget)
+                    || !widget->isVisible())
+                    continue;
+                look(
+                    widget, name + QLatin1Char('-') + QString::fromLatin1(widget->metaObject()->className()));
+                form->Unload();
+                settle();
+            }
+            for (const ShownBox& box : ui.boxes())
+                boxes << name + QStringLiteral(": ") + box.prompt;
+            for (const QString& failure : ui.takeFailures())
+                if (!failure.contains(QLatin1String("was not shown"))
+                    && !failure.startsWith(QLatin1String("Unexpected message box"))
+                    && !failure.startsWith(QLatin1String("Unexpected input box")))
+                    notes << name + QStringLiteral(": ") + failure;
+        }
+    }
+
+    std::map<QString, std::function<void(QWidget&)>> explore;
+    QStringList problems;
+    QStringList boxes;
+    QStringList notes;
+
+private:
+    using ShownBox = testing::ShownBox;
+
+    void modal(QWidget& w, const QString& name)
+    {
+        const QString className = QString::fromLatin1(w.metaObject()->className());
+        look(&w, name + QLatin1Char('-') + className);
+        if (auto found = explore.find(className); found != explore.end())
+            found->second(w);
+        if (!w.isVisible())
+            return;
+        if (auto* form = dynamic_cast<ui::FormBase*>(&w))
+            form->Unload();
+        if (w.isVisible()) {
+            if (auto* dialog = qobject_cast<QDialog*>(&w))
+                dialog->reject();
+            else
+                w.hide();
+        }
+    }
+
+    mdiOrMenu& m_main;
+    QString m_shots;
+    int m_count = 0;
+};
+
+} // namespace
+
+class ShiftWalkTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void walkTheShift()
+    {
+        testing::StartUpBench bench;
+        bench.setNurseSetup(QStringLiteral("CheckPNF"), QStringLiteral("0"));
+        testing::UiResponder outer;
+        bench.loginUi.enterLogin(QStringLiteral("HN01"), QStringLiteral("1234"));
+        mdiOrMenu& main = ui::forms().get<mdiOrMenu>();
+        main.Timer1.stop();
+        main.resize(QSize(1366, 768 - kDesktopHeight));
+        main.show();
+        settle();
+
+        ShiftWalk walk(main);
+        walk.look(&main, QStringLiteral("main-window"));
+        walk.step(QStringLiteral("patient-search"), [&main] { main.mnuOpen_Click(); });
+
+        frmFinal& w = frmFinal::OpenPatient(QStringLiteral("100001"), QStringLiteral("24000101"));
+        w.Timer1_Timer();
+        settle();
+        const QSet<QWidget*> keep { &w };
+        for (int tab = 0; tab < w.tabSSTab1->count(); ++tab) {
+            w.tabSSTab1->setCurrentIndex(tab);
+            walk.look(&w, QStringLiteral("workspace-tab%1").arg(tab));
+        }
+        w.tabSSTab1->setCurrentIndex(frmFinal::TabViewResults);
+        for (int sub = 0; sub < w.tabSSTab2->count(); ++sub) {
+            w.tabSSTab2->setCurrentIndex(sub);
+            walk.look(&w, QStringLiteral("results-tab%1").arg(sub));
+        }
+
+        // A user validates each transaction that asks for one.
+        walk.explore[QStringLiteral("frmTransaction_UserValidation")] = [](QWidget& window) {
+            auto& d = static_cast<frmTransaction_UserValidation&>(window);
+            d.txtUserID->setText(QStringLiteral("SN01"));
+            d.txtAccessCode->setText(QStringLiteral("1234"));
+            gui::click(d.cmdOK);
+        };
+        // Exams in the cart, then sent.
+        w.tabSSTab1->setCurrentIndex(frmFinal::TabSendRequests);
+        walk.step(
+            QStringLiteral("order-exams"),
+            [&] {
+                for (ui::CheckList* list : { w.lstListLaboratory, w.lstListXray })
+                    if (list->count() > 0)
+                        gui::tickLine(list, 0);
+                walk.look(&w, QStringLiteral("cart"));
+                gui::click(w.cmdSave);
+            },
+            keep);
+
+        // The request menu's windows.
+        walk.explore[QStringLiteral("frmPharmacyRequest")] = [&walk](QWidget& window) {
+            auto& menu = static_cast<frmPharmacyRequest&>(window);
+            for (int i : { 1, 3, 4 })
+                if (menu.cmdRequest[i]->isVisible() && menu.cmdRequest[i]->isEnabled())
+                    menu.cmdRequest_Click(i);
+        };
+        for (int action = 0; action < int(w.cmdNextPatient.size()); ++action) {
+            if (action == frmFinal::ActDischargeTransfer || action == frmFinal::ActSendClearance
+                || w.cmdNextPatient[action] == nullptr)
+                continue;
+            walk.step(
+                QStringLiteral("action%1").arg(action), [&w, action] { w.cmdNextPatient_Click(action); },
+                keep);
+        }
+
+        // The main window's commands.
+        for (QAction* item : { main.mnuStayEntry, main.mnuInfo, main.mnuCF4, main.mnuRS, main.mnuRecvbles,
+                 main.mnuDetailed, main.mnuSummary, main.mnuLedger, main.mnuStayLogbook }) {
+            item->setEnabled(true);
+            walk.step(
+                item->objectName(), [item] { item->trigger(); }, keep);
+        }
+        for (const QString& key : { QStringLiteral("Audit"), QStringLiteral("Month"), QStringLiteral("Diet"),
+                 QStringLiteral("Census"), QStringLiteral("Discharge") })
+            walk.step(
+                QStringLiteral("report-") + key, [&main, key] { main.Toolbar1_ButtonMenuClick(key); }, keep);
+
+        qInfo().noquote() << "Boxes:\n  " + walk.boxes.join(QStringLiteral("\n  "));
+        qInfo().noquote() << "Notes:\n  " + walk.notes.join(QStringLiteral("\n  "));
+        QVERIFY2(walk.problems.isEmpty(), qPrintable(walk.problems.join(u'\n')));
+        outer.takeFailures();
+    }
+};
+
+RR_REGISTER_TEST(ShiftWalkTest);
+#include "tst_shift_walk.moc"
