@@ -18,6 +18,7 @@
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
 #include "workspace/frmFinal.h"
+#include "workspace/frmSearch.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -25,6 +26,7 @@
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
@@ -154,18 +156,29 @@ private Q_SLOTS:
         bench.loginUi.enterLogin(QStringLiteral("HN01"), QStringLiteral("1234"));
         mdiOrMenu& main = ui::forms().get<mdiOrMenu>();
         main.Timer1.stop();
+        // The main window opens maximised on the test platform's own screen;
+        // here it takes the size it has maximised on a 1366x768 one.
+        main.setWindowState(Qt::WindowNoState);
         main.resize(QSize(1366, 768 - kDesktopHeight));
         main.show();
         settle();
 
         ShiftWalk walk(main);
         walk.look(&main, QStringLiteral("main-window"));
-        walk.step(QStringLiteral("patient-search"), [&main] { main.mnuOpen_Click(); });
-
-        frmFinal& w = frmFinal::OpenPatient(QStringLiteral("100001"), QStringLiteral("24000101"));
-        w.Timer1_Timer();
+        // The patient list, and the first patient opened from it by a double
+        // click, as a nurse does.
+        main.mnuOpen_Click();
+        QVERIFY(ui::forms().isLoaded<frmSearch>());
+        frmSearch& search = ui::forms().get<frmSearch>();
+        QVERIFY(search.mshflexList->Rows() > 2);
+        walk.look(&search, QStringLiteral("patient-search"));
+        gui::clickCell(search.mshflexList, 1, 2);
+        gui::doubleClickCell(search.mshflexList, 1, 2);
+        QVERIFY(ui::forms().isLoaded<frmFinal>());
+        frmFinal& w = ui::forms().get<frmFinal>();
+        QTRY_VERIFY(!w.txtPatient->text().trimmed().isEmpty());
         settle();
-        const QSet<QWidget*> keep { &w };
+        const QSet<QWidget*> keep { &w, &search };
         for (int tab = 0; tab < w.tabSSTab1->count(); ++tab) {
             w.tabSSTab1->setCurrentIndex(tab);
             walk.look(&w, QStringLiteral("workspace-tab%1").arg(tab));
@@ -203,26 +216,49 @@ private Q_SLOTS:
                 if (menu.cmdRequest[i]->isVisible() && menu.cmdRequest[i]->isEnabled())
                     menu.cmdRequest_Click(i);
         };
+        // The action bar, each enabled button clicked as a nurse does.
         for (int action = 0; action < int(w.cmdNextPatient.size()); ++action) {
+            QPushButton* button = w.cmdNextPatient[action];
             if (action == frmFinal::ActDischargeTransfer || action == frmFinal::ActSendClearance
-                || w.cmdNextPatient[action] == nullptr)
+                || button == nullptr || !button->isVisible() || !button->isEnabled())
                 continue;
             walk.step(
-                QStringLiteral("action%1").arg(action), [&w, action] { w.cmdNextPatient_Click(action); },
-                keep);
+                QStringLiteral("action%1").arg(action), [button] { gui::click(button); }, keep);
         }
 
         // The main window's commands.
-        for (QAction* item : { main.mnuStayEntry, main.mnuInfo, main.mnuCF4, main.mnuRS, main.mnuRecvbles,
+        for (QAction* item : { main.mnuStayEntry, main.mnuInfo, main.mnuRS, main.mnuRecvbles,
                  main.mnuDetailed, main.mnuSummary, main.mnuLedger, main.mnuStayLogbook }) {
-            item->setEnabled(true);
-            walk.step(
-                item->objectName(), [item] { item->trigger(); }, keep);
+            if (item->isEnabled())
+                walk.step(
+                    item->objectName(), [item] { item->trigger(); }, keep);
         }
         for (const QString& key : { QStringLiteral("Audit"), QStringLiteral("Month"), QStringLiteral("Diet"),
                  QStringLiteral("Census"), QStringLiteral("Discharge") })
             walk.step(
                 QStringLiteral("report-") + key, [&main, key] { main.Toolbar1_ButtonMenuClick(key); }, keep);
+
+        // Back to the patient list, and the cash-basis patient's assessments.
+        walk.step(QStringLiteral("back-to-list"), [&w] { gui::click(w.cmdExit); }, { &search });
+        QVERIFY(!ui::forms().isLoaded<frmFinal>());
+        int cashRow = 0;
+        for (int row = 1; row < search.mshflexList->Rows(); ++row)
+            if (search.mshflexList->TextMatrix(row, frmSearch::ColIDNum) == QLatin1String("24000103"))
+                cashRow = row;
+        QVERIFY(cashRow > 0);
+        gui::clickCell(search.mshflexList, cashRow, 2);
+        gui::doubleClickCell(search.mshflexList, cashRow, 2);
+        QVERIFY(ui::forms().isLoaded<frmFinal>());
+        frmFinal& cash = ui::forms().get<frmFinal>();
+        QTRY_COMPARE(cash.txtId->text().trimmed(), QStringLiteral("24000103"));
+        settle();
+        walk.look(&cash, QStringLiteral("cash-patient"));
+        for (int action : { frmFinal::ActCashAssessment, frmFinal::ActClinicalAssessment }) {
+            QPushButton* button = cash.cmdNextPatient[action];
+            QVERIFY2(button->isEnabled(), qPrintable(button->text()));
+            walk.step(QStringLiteral("cash-action%1").arg(action), [button] { gui::click(button); },
+                { &cash, &search });
+        }
 
         qInfo().noquote() << "Boxes:\n  " + walk.boxes.join(QStringLiteral("\n  "));
         qInfo().noquote() << "Notes:\n  " + walk.notes.join(QStringLiteral("\n  "));
