@@ -22,6 +22,7 @@
 #include "workspace/frmSearch.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QDir>
 #include <QHeaderView>
@@ -33,6 +34,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <functional>
 
@@ -89,6 +91,17 @@ public:
             const QStringList cut = gui::cutColumns(*grid);
             if (!cut.isEmpty())
                 problems << QStringLiteral("%1: %2 %3").arg(label, grid->objectName(), cut.join(u'/'));
+        }
+        // A list shows several rows.
+        for (QAbstractItemView* list : window->findChildren<QAbstractItemView*>()) {
+            if (!list->isVisible() || qobject_cast<QAbstractItemView*>(list->parentWidget()) != nullptr)
+                continue;
+            const auto* table = qobject_cast<QTableView*>(list);
+            const int rowHeight = table != nullptr ? table->verticalHeader()->defaultSectionSize()
+                                                   : list->fontMetrics().height();
+            const int rows = list->viewport()->height() / qMax(1, rowHeight);
+            if (rows < 3)
+                problems << QStringLiteral("%1: %2 shows %3 rows").arg(label, list->objectName()).arg(rows);
         }
         // A read-only box shows its whole value: the nurse cannot scroll it.
         for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
