@@ -7,6 +7,7 @@
 // closed again; message boxes get their default answer. With the
 // environment variable RR_SCREENSHOTS naming a folder, each window is saved
 // there as a PNG.
+#include "clinical/ClinicalSummary.h"
 #include "platform/ui/CheckList.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
@@ -30,12 +31,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextEdit>
 #include <functional>
 
 namespace gui = testing::gui;
@@ -121,8 +124,11 @@ public:
     // Runs `step`; each modal window it opens is looked at, explored by
     // `explore` when that names its class, and closed; each other window it
     // leaves open is looked at and unloaded unless `keep` holds it.
-    void step(const QString& name, const std::function<void()>& action, const QSet<QWidget*>& keep = {})
+    // True when a window or a box came.
+    bool step(const QString& name, const std::function<void()>& action, const QSet<QWidget*>& keep = {})
     {
+        const int looked = m_count;
+        int shownBoxes = 0;
         QSet<ui::FormBase*> before;
         for (ui::FormBase* form : ui::forms().loaded())
             before.insert(form);
@@ -145,12 +151,14 @@ public:
             }
             for (const ShownBox& box : ui.boxes())
                 boxes << name + QStringLiteral(": ") + box.prompt;
+            shownBoxes = int(ui.boxes().size());
             for (const QString& failure : ui.takeFailures())
                 if (!failure.contains(QLatin1String("was not shown"))
                     && !failure.startsWith(QLatin1String("Unexpected message box"))
                     && !failure.startsWith(QLatin1String("Unexpected input box")))
                     notes << name + QStringLiteral(": ") + failure;
         }
+        return m_count > looked || shownBoxes > 0;
     }
 
     std::map<QString, std::function<void(QWidget&)>> explore;
@@ -242,6 +250,48 @@ private Q_SLOTS:
         // The requesting doctor the dialog offers is taken.
         walk.explore[QStringLiteral("frmRequestingDoctor")]
             = [](QWidget& window) { gui::click(static_cast<frmRequestingDoctor&>(window).cmdOption); };
+        // Every button of every page that opens something.
+        const QStringList quiet = { QStringLiteral("Refresh"), QStringLiteral("&Refresh"),
+            QStringLiteral("Exit"), QStringLiteral("&Exit"), QStringLiteral("&Save"), QStringLiteral("Save"),
+            QStringLiteral("&Delete"), QStringLiteral("Delete Selection"), QStringLiteral("&Edit") };
+        // The schedule's look-up buttons open the suite's pick list, which the
+        // bench stands in for.
+        const QStringList lookUps
+            = { QStringLiteral("cmdProcedure"), QStringLiteral("Command1"), QStringLiteral("Command2") };
+        for (int tab = 0; tab < w.tabSSTab1->count(); ++tab) {
+            w.tabSSTab1->setCurrentIndex(tab);
+            settle();
+            QWidget* page = w.tabSSTab1->currentWidget();
+            for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+                if (!button->isVisible() || !button->isEnabled() || button->isCheckable()
+                    || qobject_cast<QAbstractItemView*>(button->parentWidget()) != nullptr
+                    || button->objectName().startsWith(QLatin1String("qt_")) || quiet.contains(button->text())
+                    || lookUps.contains(button->objectName()))
+                    continue;
+                const QString name
+                    = QStringLiteral("tab%1-%2")
+                          .arg(tab)
+                          .arg(button->objectName().isEmpty() ? button->text() : button->objectName());
+                if (!walk.step(
+                        name, [button] { gui::click(button); }, keep))
+                    walk.look(&w, name); // acts on the page itself
+            }
+        }
+        // The clinical summary opens at its heading, not at its last line.
+        w.tabSSTab1->setCurrentIndex(frmFinal::TabClinicalSummary);
+        auto* summary = w.findChild<clinical::ClinicalSummaryPage*>();
+        QVERIFY(summary);
+        QTextEdit* text = summary->rtbClinical;
+        text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
+        gui::click(summary->cmdClinical[0]);
+        settle();
+        QVERIFY(text->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(text->verticalScrollBar()->value(), 0);
+        walk.look(&w, QStringLiteral("clinical-summary-viewed"));
+
+        w.tabSSTab1->setCurrentIndex(frmFinal::TabSendRequests);
+        settle();
+
         // Exams in the cart, then sent.
         w.tabSSTab1->setCurrentIndex(frmFinal::TabSendRequests);
         walk.step(
