@@ -24,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QHeaderView>
@@ -169,10 +170,31 @@ public:
 private:
     using ShownBox = testing::ShownBox;
 
+    // Tab moves the focus on through the window's controls.
+    void tabThrough(QWidget* window, const QString& name)
+    {
+        QSet<QWidget*> focused;
+        for (int i = 0; i < 12; ++i) {
+            QWidget* now = QApplication::focusWidget();
+            if (now == nullptr || !window->isAncestorOf(now) || !window->isVisible())
+                return;
+            focused.insert(now);
+            QTest::keyClick(now, Qt::Key_Tab);
+            settle();
+        }
+        int controls = 0;
+        for (QWidget* c : window->findChildren<QWidget*>())
+            if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+                ++controls;
+        if (focused.size() < 2 && controls > 1)
+            problems << QStringLiteral("%1: Tab stays in %2").arg(name, (*focused.begin())->objectName());
+    }
+
     void modal(QWidget& w, const QString& name)
     {
         const QString className = QString::fromLatin1(w.metaObject()->className());
         look(&w, name + QLatin1Char('-') + className);
+        tabThrough(&w, name + QLatin1Char('-') + className);
         if (auto found = explore.find(className); found != explore.end())
             found->second(w);
         if (!w.isVisible())
