@@ -174,7 +174,7 @@ private:
     void tabThrough(QWidget* window, const QString& name)
     {
         QSet<QWidget*> focused;
-        for (int i = 0; i < 12; ++i) {
+        for (int i = 0; i < 30; ++i) {
             QWidget* now = QApplication::focusWidget();
             if (now == nullptr || !window->isAncestorOf(now) || !window->isVisible())
                 return;
@@ -280,25 +280,40 @@ private Q_SLOTS:
         // bench stands in for.
         const QStringList lookUps
             = { QStringLiteral("cmdProcedure"), QStringLiteral("Command1"), QStringLiteral("Command2") };
-        for (int tab = 0; tab < w.tabSSTab1->count(); ++tab) {
-            w.tabSSTab1->setCurrentIndex(tab);
-            settle();
-            QWidget* page = w.tabSSTab1->currentWidget();
+        const auto sweep = [&](QWidget* page, const QString& prefix) {
             for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
                 if (!button->isVisible() || !button->isEnabled() || button->isCheckable()
                     || qobject_cast<QAbstractItemView*>(button->parentWidget()) != nullptr
                     || button->objectName().startsWith(QLatin1String("qt_")) || quiet.contains(button->text())
                     || lookUps.contains(button->objectName()))
                     continue;
-                const QString name
-                    = QStringLiteral("tab%1-%2")
-                          .arg(tab)
-                          .arg(button->objectName().isEmpty() ? button->text() : button->objectName());
+                const QString name = prefix + QLatin1Char('-')
+                    + (button->objectName().isEmpty() ? button->text() : button->objectName());
                 if (!walk.step(
                         name, [button] { gui::click(button); }, keep))
                     walk.look(&w, name); // acts on the page itself
             }
+        };
+        for (int tab = 0; tab < w.tabSSTab1->count(); ++tab) {
+            w.tabSSTab1->setCurrentIndex(tab);
+            settle();
+            QWidget* page = w.tabSSTab1->currentWidget();
+            const QList<QTabWidget*> inner = page->findChildren<QTabWidget*>();
+            sweep(page, QStringLiteral("tab%1").arg(tab));
+            // Pages with tabs of their own: each of those looked at and swept.
+            for (QTabWidget* tabs : inner) {
+                for (int sub = 0; sub < tabs->count(); ++sub) {
+                    if (!tabs->isTabVisible(sub) || !tabs->isTabEnabled(sub))
+                        continue;
+                    tabs->setCurrentIndex(sub);
+                    walk.look(&w, QStringLiteral("tab%1-%2").arg(tab).arg(sub));
+                    if (sub > 0)
+                        sweep(tabs->currentWidget(), QStringLiteral("tab%1-%2").arg(tab).arg(sub));
+                }
+                tabs->setCurrentIndex(0);
+            }
         }
+
         // The clinical summary opens at its heading, not at its last line.
         w.tabSSTab1->setCurrentIndex(frmFinal::TabClinicalSummary);
         auto* summary = w.findChild<clinical::ClinicalSummaryPage*>();
