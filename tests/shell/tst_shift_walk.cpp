@@ -265,7 +265,7 @@ private Q_SLOTS:
         // A user validates each transaction that asks for one.
         walk.explore[QStringLiteral("frmTransaction_UserValidation")] = [](QWidget& window) {
             auto& d = static_cast<frmTransaction_UserValidation&>(window);
-            d.txtUserID->setText(QStringLiteral("SN01"));
+            d.txtUserID->setText(QStringLiteral("HN01"));
             d.txtAccessCode->setText(QStringLiteral("1234"));
             gui::click(d.cmdOK);
         };
@@ -366,6 +366,13 @@ private Q_SLOTS:
                 walk.step(
                     item->objectName(), [item] { item->trigger(); }, keep);
         }
+        bench.loginUi.answerAccessCode(QStringLiteral("1234"));
+        for (QAction* item : { main.mnuChargeSlip, main.mnuUser })
+            walk.step(
+                item->objectName(), [item] { item->trigger(); }, keep);
+        walk.step(
+            QStringLiteral("toolbar-build"), [&main] { main.Toolbar1_ButtonClick(QStringLiteral("Build")); },
+            keep);
         for (const QString& key : { QStringLiteral("Audit"), QStringLiteral("Month"), QStringLiteral("Diet"),
                  QStringLiteral("Census"), QStringLiteral("Discharge") })
             walk.step(
