@@ -12,6 +12,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "requests/frmPharmacyRequest.h"
+#include "services/frmReport.h"
 #include "services/frmRequestingDoctor.h"
 #include "services/frmTransaction_UserValidation.h"
 #include "shell/mdiOrMenu.h"
@@ -359,6 +360,9 @@ private Q_SLOTS:
                 QStringLiteral("action%1").arg(action), [button] { gui::click(button); }, keep);
         }
 
+        // The date prompts of the reports take their offered range.
+        walk.explore[QStringLiteral("frmReport")]
+            = [](QWidget& window) { gui::click(static_cast<frmReport&>(window).cmdOption[0]); };
         // The main window's commands.
         for (QAction* item : { main.mnuStayEntry, main.mnuInfo, main.mnuRS, main.mnuRecvbles,
                  main.mnuDetailed, main.mnuSummary, main.mnuLedger, main.mnuStayLogbook }) {
