@@ -315,6 +315,30 @@ private Q_SLOTS:
             }
         }
 
+        // From the first control of each page Tab reaches "Back to Patient
+        // list": no box on the way keeps the nurse in it.
+        for (int tab = 0; tab < w.tabSSTab1->count(); ++tab) {
+            w.tabSSTab1->setCurrentIndex(tab);
+            settle();
+            QWidget* first = nullptr;
+            for (QWidget* control : w.tabSSTab1->currentWidget()->findChildren<QWidget*>())
+                if (first == nullptr && control->isVisible() && control->isEnabled()
+                    && (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+                    first = control;
+            QVERIFY(first);
+            gui::focus(first);
+            QStringList passed;
+            for (int i = 0; i < 80 && QApplication::focusWidget() != w.cmdExit; ++i) {
+                QWidget* now = QApplication::focusWidget();
+                QVERIFY2(now, qPrintable(passed.join(u' ')));
+                if (passed.isEmpty() || passed.last() != now->objectName())
+                    passed << now->objectName();
+                QTest::keyClick(now, Qt::Key_Tab);
+            }
+            QVERIFY2(QApplication::focusWidget() == w.cmdExit,
+                qPrintable(QStringLiteral("page %1: %2").arg(tab).arg(passed.join(u' '))));
+        }
+
         // The clinical summary opens at its heading, not at its last line.
         w.tabSSTab1->setCurrentIndex(frmFinal::TabClinicalSummary);
         auto* summary = w.findChild<clinical::ClinicalSummaryPage*>();
