@@ -29,6 +29,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -69,6 +70,26 @@ QStyleOptionFrame frameOption(QLineEdit* box)
     return option;
 }
 
+// Inside an item view (its editor, its scroll bars' buttons): the view's own business.
+bool insideAView(QWidget* control, QWidget* window)
+{
+    for (QWidget* p = control->parentWidget(); p != nullptr && p != window; p = p->parentWidget())
+        if (qobject_cast<QAbstractItemView*>(p) != nullptr)
+            return true;
+    return false;
+}
+
+QString describe(QWidget* control)
+{
+    if (!control->objectName().isEmpty())
+        return control->objectName();
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return QLatin1Char('"') + label->text() + QLatin1Char('"');
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return QLatin1Char('"') + button->text() + QLatin1Char('"');
+    return QString::fromLatin1(control->metaObject()->className());
+}
+
 class ShiftWalk
 {
 public:
@@ -96,6 +117,34 @@ public:
             const QStringList cut = gui::cutColumns(*grid);
             if (!cut.isEmpty())
                 problems << QStringLiteral("%1: %2 %3").arg(label, grid->objectName(), cut.join(u'/'));
+        }
+        // Controls stay inside the window and off each other; the line editor
+        // over a grid, the note over an empty list and the specimen list that
+        // drops over the remarks float on purpose.
+        static const QStringList floating
+            = { QStringLiteral("txtEntry"), QStringLiteral("txtMessage"), QStringLiteral("Picture1") };
+        const auto floats = [window](QWidget* c) {
+            for (QWidget* p = c; p != nullptr && p != window; p = p->parentWidget())
+                if (floating.contains(p->objectName()))
+                    return true;
+            return false;
+        };
+        QList<QWidget*> controls;
+        for (QWidget* c : window->findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c)
+                || qobject_cast<QLabel*>(c) || qobject_cast<QAbstractItemView*>(c);
+            if (control && c->isVisible() && !c->size().isEmpty() && !insideAView(c, window) && !floats(c))
+                controls << c;
+        }
+        const auto area = [window](QWidget* c) { return QRect(c->mapTo(window, QPoint()), c->size()); };
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            if (!window->rect().contains(area(controls[i])))
+                problems << QStringLiteral("%1: %2 is cut off").arg(label, describe(controls[i]));
+            for (qsizetype j = i + 1; j < controls.size(); ++j)
+                if (!controls[i]->isAncestorOf(controls[j]) && !controls[j]->isAncestorOf(controls[i])
+                    && area(controls[i]).intersects(area(controls[j])))
+                    problems << QStringLiteral("%1: %2 overlaps %3")
+                                    .arg(label, describe(controls[i]), describe(controls[j]));
         }
         // A list shows several rows.
         for (QAbstractItemView* list : window->findChildren<QAbstractItemView*>()) {
