@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimeEdit>
@@ -19,8 +20,10 @@
 
 namespace {
 
-const QString kButtonStyle
-    = QStringLiteral("QLabel { background: rgb(%1); color: white; padding: 6px 18px; }");
+// The label buttons take the focus by Tab: a dashed border marks the focused one.
+const QString kButtonStyle = QStringLiteral("QLabel { background: rgb(%1); color: white; padding: 6px 18px; "
+                                            "border: 1px solid transparent; } "
+                                            "QLabel:focus { border: 1px dashed white; }");
 const QString kDarkBlue = QStringLiteral("0,0,160");
 const QString kBrightBlue = QStringLiteral("0,0,255");
 
@@ -70,6 +73,7 @@ frmRRStay::frmRRStay()
         lblHeading[i]->setAlignment(Qt::AlignCenter);
         lblHeading[i]->setStyleSheet(kButtonStyle.arg(kDarkBlue));
         lblHeading[i]->setCursor(Qt::PointingHandCursor);
+        lblHeading[i]->setFocusPolicy(Qt::TabFocus);
     }
 
     chkEnded = new QCheckBox(QStringLiteral("Exited Recovery Room?"), this);
@@ -117,6 +121,16 @@ frmRRStay::frmRRStay()
     layout->addSpacing(8);
     layout->addLayout(buttons);
     setMinimumWidth(420);
+
+    // Down the pickers, then Reset, Save and Close: Enter or Space on a
+    // label button acts as its click.
+    QWidget::setTabOrder(dtpEntryDate, dtpEntryTime);
+    QWidget::setTabOrder(dtpEntryTime, chkEnded);
+    QWidget::setTabOrder(chkEnded, dtpExitDate);
+    QWidget::setTabOrder(dtpExitDate, dtpExitTime);
+    QWidget::setTabOrder(dtpExitTime, lblHeading[5]);
+    QWidget::setTabOrder(lblHeading[5], lblHeading[2]);
+    QWidget::setTabOrder(lblHeading[2], lblHeading[3]);
 }
 
 void frmRRStay::Form_Load()
@@ -224,6 +238,13 @@ bool frmRRStay::eventFilter(QObject* watched, QEvent* event)
         if (watched != lblHeading[i])
             continue;
         const bool pressEffect = i == 2 || i == 3;
+        if (event->type() == QEvent::KeyPress && (pressEffect || i == 5)) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                ui::guard([this, i] { lblHeading_Click(i); });
+                return true;
+            }
+        }
         if (event->type() == QEvent::MouseButtonPress && pressEffect)
             lblHeading[i]->setStyleSheet(kButtonStyle.arg(kBrightBlue));
         if (event->type() == QEvent::MouseButtonRelease) {

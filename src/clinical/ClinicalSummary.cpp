@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -250,6 +252,9 @@ void ClinicalSummaryPage::cmdClinical_Click(int index)
         }
     } restore { m_workspace };
     buildSummary();
+    // The nurse reads the summary from its heading down.
+    rtbClinical->moveCursor(QTextCursor::Start);
+    rtbClinical->verticalScrollBar()->setValue(0);
 }
 
 void ClinicalSummaryPage::buildSummary()

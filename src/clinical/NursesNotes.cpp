@@ -88,6 +88,8 @@ NursesNotesPage::NursesNotesPage(frmFinal& workspace, QWidget* parent)
     // ---- "Notes Entry" ----
     auto* entry = new QWidget;
     txtNotesEntry = new QPlainTextEdit(entry);
+    // Tab leaves the note for the next control instead of typing a tab.
+    txtNotesEntry->setTabChangesFocus(true);
     dtpNotes[0] = datePicker(entry);
     dtpNotes[1] = timePicker(entry);
     cboShift[0] = shiftBox(entry);
@@ -118,6 +120,7 @@ NursesNotesPage::NursesNotesPage(frmFinal& workspace, QWidget* parent)
     dtpNotes[3] = timePicker(past);
     cboShift[1] = shiftBox(past);
     txtPrevNotes = new QPlainTextEdit(past);
+    txtPrevNotes->setTabChangesFocus(true);
     cmdSaveNotes[1] = new QPushButton(QStringLiteral("Edit"), past);
     cmdSaveNotes[2] = new QPushButton(QStringLiteral("Update"), past);
     cmdNotesPrint = new QPushButton(QStringLiteral("Print Selection"), past);

@@ -394,6 +394,8 @@ QWidget* frmFinal::buildNursesActivityPage()
     txtMessage->setFixedWidth(txtMessage->fontMetrics().horizontalAdvance(txtMessage->text()) + 48);
     // The note stands over the middle of the empty list.
     auto* assessment = new QGridLayout(fraAssessment);
+    // Thin margins: the list's rows get the height of the frame.
+    assessment->setContentsMargins(4, 2, 4, 4);
     assessment->addWidget(mshflexList, 0, 0);
     assessment->addWidget(txtMessage, 0, 0, Qt::AlignCenter);
     txtMessage->raise();
@@ -457,7 +459,7 @@ QWidget* frmFinal::buildNursesActivityPage()
     left->addWidget(lblListHeading[2]);
     left->addWidget(mshflexProcessed[2], 3);
     left->addSpacing(6);
-    left->addWidget(fraAssessment, 2);
+    left->addWidget(fraAssessment, 3);
     left->addWidget(pctMeter);
 
     auto* right = new QVBoxLayout;

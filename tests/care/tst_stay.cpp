@@ -7,14 +7,18 @@
 #include "platform/ui/Form.h"
 #include "services/modGlobals.h"
 #include "shell/ShellHooks.h"
+#include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QTest>
 #include <QTimeEdit>
+
+namespace gui = testing::gui;
 
 namespace {
 
@@ -177,6 +181,44 @@ private Q_SLOTS:
         QCOMPARE(bench.validations, 3);
         QCOMPARE(bench.fx.count(QStringLiteral("STATION..TBRRSTAY"), kWhere), 0);
         QVERIFY(ui::forms().isLoaded<frmRRStay>());
+    }
+
+    // The nurse without a mouse: Tab goes from the pickers on to Reset, Save
+    // and Close, and Enter or Space on one acts as its click.
+    void keyboardReachesTheButtons_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+    void keyboardReachesTheButtons()
+    {
+        QFETCH(int, key);
+        CareBench bench;
+        frmRRStay& d = openStay();
+        d.chkEnded->setChecked(true);
+        setPickers(
+            d, QDateTime(QDate(2024, 5, 14), QTime(8, 15, 0)), QDateTime(QDate(2024, 5, 14), QTime(9, 5, 0)));
+        QVERIFY(gui::showAndActivate(&d));
+        gui::focus(d.dtpEntryDate);
+        QStringList visited;
+        // Tab steps through the sections of a date or time before leaving it.
+        for (int i = 0; i < 20 && QApplication::focusWidget() != d.lblHeading[3]; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const QString now = QApplication::focusWidget()->objectName();
+            if (visited.isEmpty() || visited.last() != now)
+                visited << now;
+        }
+        QCOMPARE(visited,
+            (QStringList { "DTPicker1_0", "DTPicker1_1", "chkEnded", "DTPicker1_2", "DTPicker1_3",
+                "lblHeading_5", "lblHeading_2", "lblHeading_3" }));
+        testing::UiResponder ui;
+        ui.expect(QStringLiteral("Record successfully saved."));
+        QTest::keyClick(d.lblHeading[3], Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), d.lblHeading[2]);
+        QTest::keyClick(d.lblHeading[2], Qt::Key(key));
+        QVERIFY(ui.verify());
+        QCOMPARE(bench.fx.count(QStringLiteral("STATION..TBRRSTAY"), kWhere), 1);
     }
 
     // The main window's hook opens the window for the admission with its heading.

@@ -313,7 +313,9 @@ private:
             for (int k = 0; k < pairs; ++k) {
                 if (i + k < s.fields.size()) {
                     const auto& [label, value] = s.fields.at(i + k);
-                    m_html += QStringLiteral("<td width=\"%1%\"><b>%2</b></td><td width=\"%3%\">%4</td>")
+                    // A label keeps to one line: its column widens instead.
+                    m_html += QStringLiteral("<td width=\"%1%\" style=\"white-space:nowrap\"><b>%2</b></td>"
+                                             "<td width=\"%3%\">%4</td>")
                                   .arg(labelWidth)
                                   .arg(expand(report, label, row))
                                   .arg(valueWidth)

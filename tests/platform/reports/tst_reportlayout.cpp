@@ -140,6 +140,27 @@ private Q_SLOTS:
                 diagnosis.at(i).endsWith(QLatin1Char(' ')), qPrintable(diagnosis.join(QLatin1Char('|'))));
     }
 
+    // The labels of a block of fields keep to one line beside long values.
+    void fieldLabelsKeepToOneLine()
+    {
+        ReportKit kit;
+        OpenReport(
+            kit.write(QStringLiteral("Fields.rpt"), R"({"body": [{"type": "fields", "columns": 2, "items": [
+            ["Patient:", "DELA CRUZ, JUAN PEDRO"], ["Admission No.:", "24000101"],
+            ["Hospital No.:", "100001"], ["Date Admitted:", "05/12/2024 02:00:00 PM"]]}]})"),
+            {});
+        const std::unique_ptr<QTextDocument> document = renderReport(*g().ReportObject).document();
+        QTextTable* table = firstTable(*document);
+        QVERIFY(table);
+        // (A label that may not break is laid out with no-break spaces.)
+        const auto lines = [&table](int row, int column) {
+            return cellLines(*table, row, column).replaceInStrings(QChar(QChar::Nbsp), QStringLiteral(" "));
+        };
+        QCOMPARE(lines(0, 2), QStringList { QStringLiteral("Admission No.:") });
+        QCOMPARE(lines(1, 2), QStringList { QStringLiteral("Date Admitted:") });
+        QCOMPARE(lines(1, 3), QStringList { QStringLiteral("05/12/2024 02:00:00 PM") });
+    }
+
     // Every page's footer carries its number and the print date and time.
     void everyPageCarriesItsFooter()
     {

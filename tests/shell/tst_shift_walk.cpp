@@ -1,0 +1,495 @@
+// A nurse's shift in the running program, on a 1366x768 screen with the main
+// window maximised: log in, search a patient, open the workspace, look at
+// each of its pages, use every command of its action bar, the request menu
+// with its entry, returns and reprint windows, and the main window's inquiry,
+// receivable and report commands. Each window that opens is looked at
+// (grids show their rows and their columns fit, nothing is cut off) and
+// closed again; message boxes get their default answer. With the
+// environment variable RR_SCREENSHOTS naming a folder, each window is saved
+// there as a PNG.
+#include "clinical/ClinicalSummary.h"
+#include "platform/ui/CheckList.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Form.h"
+#include "requests/frmPharmacyRequest.h"
+#include "services/frmReport.h"
+#include "services/frmRequestingDoctor.h"
+#include "services/frmTransaction_UserValidation.h"
+#include "shell/mdiOrMenu.h"
+#include "support/GuiDriver.h"
+#include "support/ProgramBench.h"
+#include "support/TestRegistry.h"
+#include "support/UiResponder.h"
+#include "workspace/frmFinal.h"
+#include "workspace/frmSearch.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTextEdit>
+#include <functional>
+
+namespace gui = testing::gui;
+
+namespace {
+
+// What a desktop keeps of the screen from a maximised window.
+constexpr int kDesktopHeight = 64;
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+QStyleOptionFrame frameOption(QLineEdit* box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->contentsRect();
+    option.lineWidth
+        = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    return option;
+}
+
+// Inside an item view (its editor, its scroll bars' buttons): the view's own business.
+bool insideAView(QWidget* control, QWidget* window)
+{
+    for (QWidget* p = control->parentWidget(); p != nullptr && p != window; p = p->parentWidget())
+        if (qobject_cast<QAbstractItemView*>(p) != nullptr)
+            return true;
+    return false;
+}
+
+QString describe(QWidget* control)
+{
+    if (!control->objectName().isEmpty())
+        return control->objectName();
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return QLatin1Char('"') + label->text() + QLatin1Char('"');
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return QLatin1Char('"') + button->text() + QLatin1Char('"');
+    return QString::fromLatin1(control->metaObject()->className());
+}
+
+class ShiftWalk
+{
+public:
+    explicit ShiftWalk(mdiOrMenu& main)
+        : m_main(main)
+        , m_shots(qEnvironmentVariable("RR_SCREENSHOTS"))
+    {
+        if (!m_shots.isEmpty())
+            QDir().mkpath(m_shots);
+    }
+
+    // Saves `window` (an MDI child: the whole main window) and records what
+    // looks wrong in it.
+    void look(QWidget* window, const QString& name)
+    {
+        settle();
+        const QString label = QStringLiteral("%1-%2").arg(++m_count, 2, 10, QLatin1Char('0')).arg(name);
+        if (!m_shots.isEmpty()) {
+            QWidget* shown = window->window() == &m_main ? static_cast<QWidget*>(&m_main) : window;
+            shown->grab().save(QDir(m_shots).filePath(label + QStringLiteral(".png")));
+        }
+        for (ui::FlexGrid* grid : window->findChildren<ui::FlexGrid*>()) {
+            if (!grid->isVisible())
+                continue;
+            const QStringList cut = gui::cutColumns(*grid);
+            if (!cut.isEmpty())
+                problems << QStringLiteral("%1: %2 %3").arg(label, grid->objectName(), cut.join(u'/'));
+        }
+        // Controls stay inside the window and off each other; the line editor
+        // over a grid, the note over an empty list and the specimen list that
+        // drops over the remarks float on purpose.
+        static const QStringList floating
+            = { QStringLiteral("txtEntry"), QStringLiteral("txtMessage"), QStringLiteral("Picture1") };
+        const auto floats = [window](QWidget* c) {
+            for (QWidget* p = c; p != nullptr && p != window; p = p->parentWidget())
+                if (floating.contains(p->objectName()))
+                    return true;
+            return false;
+        };
+        QList<QWidget*> controls;
+        for (QWidget* c : window->findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c)
+                || qobject_cast<QLabel*>(c) || qobject_cast<QAbstractItemView*>(c);
+            if (control && c->isVisible() && !c->size().isEmpty() && !insideAView(c, window) && !floats(c))
+                controls << c;
+        }
+        const auto area = [window](QWidget* c) { return QRect(c->mapTo(window, QPoint()), c->size()); };
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            if (!window->rect().contains(area(controls[i])))
+                problems << QStringLiteral("%1: %2 is cut off").arg(label, describe(controls[i]));
+            for (qsizetype j = i + 1; j < controls.size(); ++j)
+                if (!controls[i]->isAncestorOf(controls[j]) && !controls[j]->isAncestorOf(controls[i])
+                    && area(controls[i]).intersects(area(controls[j])))
+                    problems << QStringLiteral("%1: %2 overlaps %3")
+                                    .arg(label, describe(controls[i]), describe(controls[j]));
+        }
+        // A list shows several rows.
+        for (QAbstractItemView* list : window->findChildren<QAbstractItemView*>()) {
+            if (!list->isVisible() || qobject_cast<QAbstractItemView*>(list->parentWidget()) != nullptr)
+                continue;
+            const auto* table = qobject_cast<QTableView*>(list);
+            const int rowHeight = table != nullptr ? table->verticalHeader()->defaultSectionSize()
+                                                   : list->fontMetrics().height();
+            const int rows = list->viewport()->height() / qMax(1, rowHeight);
+            if (rows < 3)
+                problems << QStringLiteral("%1: %2 shows %3 rows").arg(label, list->objectName()).arg(rows);
+        }
+        // A read-only box shows its whole value: the nurse cannot scroll it.
+        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            if (!box->isVisible() || !box->isReadOnly() || box->text().isEmpty())
+                continue;
+            const QStyleOptionFrame option = frameOption(box);
+            const QRect room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+            const int needs = box->fontMetrics().horizontalAdvance(box->text()) + 4;
+            if (needs > room.width())
+                problems << QStringLiteral("%1: %2 \"%3\" needs %4 px, has %5 px")
+                                .arg(label, box->objectName(), box->text())
+                                .arg(needs)
+                                .arg(room.width());
+        }
+    }
+
+    // Runs `step`; each modal window it opens is looked at, explored by
+    // `explore` when that names its class, and closed; each other window it
+    // leaves open is looked at and unloaded unless `keep` holds it.
+    // True when a window or a box came.
+    bool step(const QString& name, const std::function<void()>& action, const QSet<QWidget*>& keep = {})
+    {
+        const int looked = m_count;
+        int shownBoxes = 0;
+        QSet<ui::FormBase*> before;
+        for (ui::FormBase* form : ui::forms().loaded())
+            before.insert(form);
+        {
+            testing::UiResponder ui;
+            ui.setAnyOrder(true);
+            for (int i = 0; i < 16; ++i)
+                ui.onModal<QWidget>([this, name](QWidget& w) { modal(w, name); });
+            action();
+            settle();
+            for (ui::FormBase* form : ui::forms().loaded()) {
+                auto* widget = dynamic_cast<QWidget*>(form);
+                if (before.contains(form) || widget == nullptr || keep.contains(widget)
+                    || !widget->isVisible())
+                    continue;
+                look(
+                    widget, name + QLatin1Char('-') + QString::fromLatin1(widget->metaObject()->className()));
+                form->Unload();
+                settle();
+            }
+            for (const ShownBox& box : ui.boxes())
+                boxes << name + QStringLiteral(": ") + box.prompt;
+            shownBoxes = int(ui.boxes().size());
+            for (const QString& failure : ui.takeFailures())
+                if (!failure.contains(QLatin1String("was not shown"))
+                    && !failure.startsWith(QLatin1String("Unexpected message box"))
+                    && !failure.startsWith(QLatin1String("Unexpected input box")))
+                    notes << name + QStringLiteral(": ") + failure;
+        }
+        return m_count > looked || shownBoxes > 0;
+    }
+
+    std::map<QString, std::function<void(QWidget&)>> explore;
+    QStringList problems;
+    QStringList boxes;
+    QStringList notes;
+
+private:
+    using ShownBox = testing::ShownBox;
+
+    // Tab moves the focus on through the window's controls.
+    void tabThrough(QWidget* window, const QString& name)
+    {
+        QSet<QWidget*> focused;
+        for (int i = 0; i < 30; ++i) {
+            QWidget* now = QApplication::focusWidget();
+            if (now == nullptr || !window->isAncestorOf(now) || !window->isVisible())
+                return;
+            focused.insert(now);
+            QTest::keyClick(now, Qt::Key_Tab);
+            settle();
+        }
+        int controls = 0;
+        for (QWidget* c : window->findChildren<QWidget*>())
+            if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+                ++controls;
+        if (focused.size() < 2 && controls > 1)
+            problems << QStringLiteral("%1: Tab stays in %2").arg(name, (*focused.begin())->objectName());
+    }
+
+    void modal(QWidget& w, const QString& name)
+    {
+        const QString className = QString::fromLatin1(w.metaObject()->className());
+        look(&w, name + QLatin1Char('-') + className);
+        tabThrough(&w, name + QLatin1Char('-') + className);
+        if (auto found = explore.find(className); found != explore.end())
+            found->second(w);
+        if (!w.isVisible())
+            return;
+        if (auto* form = dynamic_cast<ui::FormBase*>(&w))
+            form->Unload();
+        if (w.isVisible()) {
+            if (auto* dialog = qobject_cast<QDialog*>(&w))
+                dialog->reject();
+            else
+                w.hide();
+        }
+    }
+
+    mdiOrMenu& m_main;
+    QString m_shots;
+    int m_count = 0;
+};
+
+} // namespace
+
+class ShiftWalkTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void walkTheShift()
+    {
+        testing::StartUpBench bench;
+        bench.setNurseSetup(QStringLiteral("CheckPNF"), QStringLiteral("0"));
+        testing::UiResponder outer;
+        bench.loginUi.enterLogin(QStringLiteral("HN01"), QStringLiteral("1234"));
+        mdiOrMenu& main = ui::forms().get<mdiOrMenu>();
+        main.Timer1.stop();
+        // The main window opens maximised on the test platform's own screen;
+        // here it takes the size it has maximised on a 1366x768 one.
+        main.setWindowState(Qt::WindowNoState);
+        main.resize(QSize(1366, 768 - kDesktopHeight));
+        main.show();
+        settle();
+
+        ShiftWalk walk(main);
+        walk.look(&main, QStringLiteral("main-window"));
+        // The patient list, and the first patient opened from it by a double
+        // click, as a nurse does.
+        main.mnuOpen_Click();
+        QVERIFY(ui::forms().isLoaded<frmSearch>());
+        frmSearch& search = ui::forms().get<frmSearch>();
+        QVERIFY(search.mshflexList->Rows() > 2);
+        walk.look(&search, QStringLiteral("patient-search"));
+        gui::clickCell(search.mshflexList, 1, 2);
+        gui::doubleClickCell(search.mshflexList, 1, 2);
+        QVERIFY(ui::forms().isLoaded<frmFinal>());
+        frmFinal& w = ui::forms().get<frmFinal>();
+        QTRY_VERIFY(!w.txtPatient->text().trimmed().isEmpty());
+        settle();
+        const QSet<QWidget*> keep { &w, &search };
+        for (int tab = 0; tab < w.tabSSTab1->count(); ++tab) {
+            w.tabSSTab1->setCurrentIndex(tab);
+            walk.look(&w, QStringLiteral("workspace-tab%1").arg(tab));
+        }
+        w.tabSSTab1->setCurrentIndex(frmFinal::TabViewResults);
+        for (int sub = 0; sub < w.tabSSTab2->count(); ++sub) {
+            w.tabSSTab2->setCurrentIndex(sub);
+            walk.look(&w, QStringLiteral("results-tab%1").arg(sub));
+        }
+
+        // A user validates each transaction that asks for one.
+        walk.explore[QStringLiteral("frmTransaction_UserValidation")] = [](QWidget& window) {
+            auto& d = static_cast<frmTransaction_UserValidation&>(window);
+            d.txtUserID->setText(QStringLiteral("HN01"));
+            d.txtAccessCode->setText(QStringLiteral("1234"));
+            gui::click(d.cmdOK);
+        };
+        // The requesting doctor the dialog offers is taken.
+        walk.explore[QStringLiteral("frmRequestingDoctor")]
+            = [](QWidget& window) { gui::click(static_cast<frmRequestingDoctor&>(window).cmdOption); };
+        // Every button of every page that opens something.
+        const QStringList quiet = { QStringLiteral("Refresh"), QStringLiteral("&Refresh"),
+            QStringLiteral("Exit"), QStringLiteral("&Exit"), QStringLiteral("&Save"), QStringLiteral("Save"),
+            QStringLiteral("&Delete"), QStringLiteral("Delete Selection"), QStringLiteral("&Edit") };
+        // The schedule's look-up buttons open the suite's pick list, which the
+        // bench stands in for.
+        const QStringList lookUps
+            = { QStringLiteral("cmdProcedure"), QStringLiteral("Command1"), QStringLiteral("Command2") };
+        const auto sweep = [&](QWidget* page, const QString& prefix) {
+            for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+                if (!button->isVisible() || !button->isEnabled() || button->isCheckable()
+                    || qobject_cast<QAbstractItemView*>(button->parentWidget()) != nullptr
+                    || button->objectName().startsWith(QLatin1String("qt_")) || quiet.contains(button->text())
+                    || lookUps.contains(button->objectName()))
+                    continue;
+                const QString name = prefix + QLatin1Char('-')
+                    + (button->objectName().isEmpty() ? button->text() : button->objectName());
+                if (!walk.step(
+                        name, [button] { gui::click(button); }, keep))
+                    walk.look(&w, name); // acts on the page itself
+            }
+        };
+        for (int tab = 0; tab < w.tabSSTab1->count(); ++tab) {
+            w.tabSSTab1->setCurrentIndex(tab);
+            settle();
+            QWidget* page = w.tabSSTab1->currentWidget();
+            const QList<QTabWidget*> inner = page->findChildren<QTabWidget*>();
+            sweep(page, QStringLiteral("tab%1").arg(tab));
+            // Pages with tabs of their own: each of those looked at and swept.
+            for (QTabWidget* tabs : inner) {
+                for (int sub = 0; sub < tabs->count(); ++sub) {
+                    if (!tabs->isTabVisible(sub) || !tabs->isTabEnabled(sub))
+                        continue;
+                    tabs->setCurrentIndex(sub);
+                    walk.look(&w, QStringLiteral("tab%1-%2").arg(tab).arg(sub));
+                    if (sub > 0)
+                        sweep(tabs->currentWidget(), QStringLiteral("tab%1-%2").arg(tab).arg(sub));
+                }
+                tabs->setCurrentIndex(0);
+            }
+        }
+
+        // From the first control of each page Tab reaches "Back to Patient
+        // list": no box on the way keeps the nurse in it.
+        for (int tab = 0; tab < w.tabSSTab1->count(); ++tab) {
+            w.tabSSTab1->setCurrentIndex(tab);
+            settle();
+            QWidget* first = nullptr;
+            for (QWidget* control : w.tabSSTab1->currentWidget()->findChildren<QWidget*>())
+                if (first == nullptr && control->isVisible() && control->isEnabled()
+                    && (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+                    first = control;
+            QVERIFY(first);
+            gui::focus(first);
+            QStringList passed;
+            for (int i = 0; i < 80 && QApplication::focusWidget() != w.cmdExit; ++i) {
+                QWidget* now = QApplication::focusWidget();
+                QVERIFY2(now, qPrintable(passed.join(u' ')));
+                if (passed.isEmpty() || passed.last() != now->objectName())
+                    passed << now->objectName();
+                QTest::keyClick(now, Qt::Key_Tab);
+            }
+            QVERIFY2(QApplication::focusWidget() == w.cmdExit,
+                qPrintable(QStringLiteral("page %1: %2").arg(tab).arg(passed.join(u' '))));
+        }
+
+        // The clinical summary opens at its heading, not at its last line.
+        w.tabSSTab1->setCurrentIndex(frmFinal::TabClinicalSummary);
+        auto* summary = w.findChild<clinical::ClinicalSummaryPage*>();
+        QVERIFY(summary);
+        QTextEdit* text = summary->rtbClinical;
+        text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
+        gui::click(summary->cmdClinical[0]);
+        settle();
+        QVERIFY(text->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(text->verticalScrollBar()->value(), 0);
+        walk.look(&w, QStringLiteral("clinical-summary-viewed"));
+
+        w.tabSSTab1->setCurrentIndex(frmFinal::TabSendRequests);
+        settle();
+
+        // Exams in the cart, then sent.
+        w.tabSSTab1->setCurrentIndex(frmFinal::TabSendRequests);
+        walk.step(
+            QStringLiteral("order-exams"),
+            [&] {
+                for (ui::CheckList* list : { w.lstListLaboratory, w.lstListXray })
+                    if (list->count() > 0)
+                        gui::tickLine(list, 0);
+                walk.look(&w, QStringLiteral("cart"));
+                gui::click(w.cmdSave);
+            },
+            keep);
+
+        // The request menu's windows.
+        walk.explore[QStringLiteral("frmPharmacyRequest")] = [&walk](QWidget& window) {
+            auto& menu = static_cast<frmPharmacyRequest&>(window);
+            for (int i : { 1, 3, 4 })
+                if (menu.cmdRequest[i]->isVisible() && menu.cmdRequest[i]->isEnabled())
+                    menu.cmdRequest_Click(i);
+        };
+        // The action bar, each enabled button clicked as a nurse does.
+        for (int action = 0; action < int(w.cmdNextPatient.size()); ++action) {
+            QPushButton* button = w.cmdNextPatient[action];
+            if (action == frmFinal::ActDischargeTransfer || action == frmFinal::ActSendClearance
+                || button == nullptr || !button->isVisible() || !button->isEnabled())
+                continue;
+            walk.step(
+                QStringLiteral("action%1").arg(action), [button] { gui::click(button); }, keep);
+        }
+
+        // The date prompts of the reports take their offered range.
+        walk.explore[QStringLiteral("frmReport")]
+            = [](QWidget& window) { gui::click(static_cast<frmReport&>(window).cmdOption[0]); };
+        // The main window's commands.
+        for (QAction* item : { main.mnuStayEntry, main.mnuInfo, main.mnuRS, main.mnuRecvbles,
+                 main.mnuDetailed, main.mnuSummary, main.mnuLedger, main.mnuStayLogbook }) {
+            if (item->isEnabled())
+                walk.step(
+                    item->objectName(), [item] { item->trigger(); }, keep);
+        }
+        bench.loginUi.answerAccessCode(QStringLiteral("1234"));
+        for (QAction* item : { main.mnuChargeSlip, main.mnuUser })
+            walk.step(
+                item->objectName(), [item] { item->trigger(); }, keep);
+        walk.step(
+            QStringLiteral("toolbar-build"), [&main] { main.Toolbar1_ButtonClick(QStringLiteral("Build")); },
+            keep);
+        for (const QString& key : { QStringLiteral("Audit"), QStringLiteral("Month"), QStringLiteral("Diet"),
+                 QStringLiteral("Census"), QStringLiteral("Discharge") })
+            walk.step(
+                QStringLiteral("report-") + key, [&main, key] { main.Toolbar1_ButtonMenuClick(key); }, keep);
+
+        // Back to the patient list, and the cash-basis patient's assessments.
+        walk.step(QStringLiteral("back-to-list"), [&w] { gui::click(w.cmdExit); }, { &search });
+        QVERIFY(!ui::forms().isLoaded<frmFinal>());
+        int cashRow = 0;
+        for (int row = 1; row < search.mshflexList->Rows(); ++row)
+            if (search.mshflexList->TextMatrix(row, frmSearch::ColIDNum) == QLatin1String("24000103"))
+                cashRow = row;
+        QVERIFY(cashRow > 0);
+        gui::clickCell(search.mshflexList, cashRow, 2);
+        gui::doubleClickCell(search.mshflexList, cashRow, 2);
+        QVERIFY(ui::forms().isLoaded<frmFinal>());
+        frmFinal& cash = ui::forms().get<frmFinal>();
+        QTRY_COMPARE(cash.txtId->text().trimmed(), QStringLiteral("24000103"));
+        settle();
+        walk.look(&cash, QStringLiteral("cash-patient"));
+        for (int action : { frmFinal::ActCashAssessment, frmFinal::ActClinicalAssessment }) {
+            QPushButton* button = cash.cmdNextPatient[action];
+            QVERIFY2(button->isEnabled(), qPrintable(button->text()));
+            walk.step(QStringLiteral("cash-action%1").arg(action), [button] { gui::click(button); },
+                { &cash, &search });
+        }
+
+        qInfo().noquote() << "Boxes:\n  " + walk.boxes.join(QStringLiteral("\n  "));
+        qInfo().noquote() << "Notes:\n  " + walk.notes.join(QStringLiteral("\n  "));
+        // Known: the charge entry's second attending doctor box is narrower
+        // than a long name.
+        const QStringList known = walk.problems.filter(QStringLiteral("-frmCharge: txtDoctor3 "));
+        for (const QString& problem : known)
+            walk.problems.removeAll(problem);
+        QVERIFY2(walk.problems.isEmpty(), qPrintable(walk.problems.join(u'\n')));
+        outer.takeFailures();
+        QEXPECT_FAIL("", "the charge entry's second attending doctor box cuts a long name", Continue);
+        QVERIFY2(known.isEmpty(), qPrintable(known.join(u'\n')));
+    }
+};
+
+RR_REGISTER_TEST(ShiftWalkTest);
+#include "tst_shift_walk.moc"
