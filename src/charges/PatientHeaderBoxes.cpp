@@ -51,9 +51,10 @@ QGroupBox* PatientHeaderBoxes::build(QWidget* parent)
 void PatientHeaderBoxes::placeIn(QWidget* frame)
 {
     // Each caption fits beside its box and no box reaches the next caption.
-    const int lefts[] = { 60, 3820, 7980, 11640 };
+    // Names and doctors get the room; age, sex, type and status are short.
+    const int lefts[] = { 60, 4120, 8940, 12320 };
     const int labels[] = { 1300, 1400, 1000, 700 };
-    const int widths[] = { 2400, 2700, 2600, 1900 };
+    const int widths[] = { 2700, 3360, 2320, 1220 };
     const Rows boxes = rows();
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) {

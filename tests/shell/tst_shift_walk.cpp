@@ -479,15 +479,8 @@ private Q_SLOTS:
 
         qInfo().noquote() << "Boxes:\n  " + walk.boxes.join(QStringLiteral("\n  "));
         qInfo().noquote() << "Notes:\n  " + walk.notes.join(QStringLiteral("\n  "));
-        // Known: the charge entry's second attending doctor box is narrower
-        // than a long name.
-        const QStringList known = walk.problems.filter(QStringLiteral("-frmCharge: txtDoctor3 "));
-        for (const QString& problem : known)
-            walk.problems.removeAll(problem);
         QVERIFY2(walk.problems.isEmpty(), qPrintable(walk.problems.join(u'\n')));
         outer.takeFailures();
-        QEXPECT_FAIL("", "the charge entry's second attending doctor box cuts a long name", Continue);
-        QVERIFY2(known.isEmpty(), qPrintable(known.join(u'\n')));
     }
 };
 
