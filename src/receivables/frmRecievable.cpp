@@ -144,6 +144,8 @@ void frmRecievable::Form_Load()
     receivables::receivablePatient().clear();
     frmCharge::Form_Load();
     LoadChargingCodes();
+    // The posted list shows its headings before a patient is chosen.
+    Get_Charges();
 }
 
 void frmRecievable::Form_Activate()
