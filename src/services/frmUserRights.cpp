@@ -44,6 +44,8 @@ frmUserRights::frmUserRights()
     listFont.setStyleHint(QFont::Monospace);
     lstRights->setFont(listFont);
     lstRights->setMinimumSize(460, 300);
+    // Each right's code rides far to the right of its description, out of view.
+    lstRights->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* rightsLayout = new QVBoxLayout(Frame2);
     rightsLayout->addWidget(chkSelectAll, 0, Qt::AlignLeft);
     rightsLayout->addWidget(lstRights);
