@@ -13,9 +13,9 @@
 #include "support/ProgramBench.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 #include "workspace/frmFinal.h"
 
-#include <QDir>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTabWidget>
@@ -34,12 +34,6 @@ int visibleRows(const ui::FlexGrid* grid)
     return rowHeight > 0 ? grid->viewport()->height() / rowHeight : 0;
 }
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
 } // namespace
 
 class ClinicalLayoutTest : public QObject
@@ -56,20 +50,16 @@ private Q_SLOTS:
         main.Timer1.stop();
         main.resize(QSize(1366, 768 - kDesktopHeight));
         main.show();
-        settle();
+        testing::settle();
         frmFinal& w = frmFinal::OpenPatient(QStringLiteral("100001"), QStringLiteral("24000101"));
         w.Timer1_Timer();
-        settle();
+        testing::settle();
 
-        const QString shots = qEnvironmentVariable("RR_SCREENSHOTS");
         const auto look = [&](const QString& name, const QList<QWidget*>& shown) {
-            settle();
+            testing::settle();
             for (QWidget* control : shown)
                 QVERIFY2(control->isVisible() && control->width() > 0, qPrintable(name));
-            if (!shots.isEmpty()) {
-                QDir().mkpath(shots);
-                QVERIFY(main.grab().save(QStringLiteral("%1/clinical-%2.png").arg(shots, name)));
-            }
+            testing::shoot(&main, QStringLiteral("clinical-") + name);
         };
         const auto fits = [](ui::FlexGrid* grid, int rows) {
             QVERIFY2(gui::cutColumns(*grid).isEmpty(), qPrintable(gui::cutColumns(*grid).join(u'\n')));

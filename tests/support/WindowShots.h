@@ -27,6 +27,10 @@ void settle();
 // RR_SCREENSHOTS names (made when missing); nothing when it names none.
 void shoot(QWidget* window, const QString& name);
 
+// Saves, like shoot, the main window `main` at 1366x768 with `dialog` drawn
+// over its middle, as the nurse sees a modal window of the menus.
+void shootOverMain(QWidget* main, QWidget* dialog, const QString& name);
+
 // The report viewers open now, newest last.
 QList<frmReportViewer*> reportViewers();
 

@@ -15,7 +15,6 @@
 #include "workspace/frmFinal.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -155,7 +154,6 @@ private Q_SLOTS:
         QVERIFY2(visibleRows(w.mshflexOrders) >= 5,
             qPrintable(QStringLiteral("the cart shows %1 rows").arg(visibleRows(w.mshflexOrders))));
 
-        const QString shots = qEnvironmentVariable("RR_SCREENSHOTS");
         for (int tab = 0; tab < w.tabSSTab1->count(); ++tab) {
             if (!w.tabSSTab1->isTabVisible(tab))
                 continue;
@@ -165,15 +163,8 @@ private Q_SLOTS:
             verifyNothingOverlaps(&w, { w.txtMessage });
             if (QTest::currentTestFailed())
                 return;
-            if (!shots.isEmpty()) {
-                QDir().mkpath(shots);
-                const QString file = QStringLiteral("%1/workspace-%2x%3-%4.png")
-                                         .arg(shots)
-                                         .arg(screen.width())
-                                         .arg(screen.height())
-                                         .arg(tab);
-                QVERIFY(main.grab().save(file));
-            }
+            testing::shoot(&main,
+                QStringLiteral("workspace-%1x%2-%3").arg(screen.width()).arg(screen.height()).arg(tab));
         }
     }
 };
