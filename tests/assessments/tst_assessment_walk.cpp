@@ -133,7 +133,7 @@ private Q_SLOTS:
         validate(ui, false);
         gui::click(w.Command1[0]);
         QCOMPARE(ui.takeFailures(), QStringList());
-        frmReportViewer* slip = AssessmentBench::lastViewer();
+        frmReportViewer* slip = testing::lastReportViewer();
         QVERIFY(slip);
         QCOMPARE(slip->windowTitle(), QStringLiteral("Print Assessment Slip"));
         slip->resize(1366, 704);
@@ -147,7 +147,7 @@ private Q_SLOTS:
         validate(ui, false);
         gui::click(w.cmdOption[0]);
         QCOMPARE(ui.takeFailures(), QStringList());
-        slip = AssessmentBench::lastViewer();
+        slip = testing::lastReportViewer();
         QVERIFY(slip);
         QCOMPARE(slip->windowTitle(), QStringLiteral("Reprint Assessment Slip"));
         slip->Unload();
@@ -186,7 +186,7 @@ private Q_SLOTS:
         validate(ui, false);
         gui::click(w.Command1[0]);
         QCOMPARE(ui.takeFailures(), QStringList());
-        frmReportViewer* slip = AssessmentBench::lastViewer();
+        frmReportViewer* slip = testing::lastReportViewer();
         QVERIFY(slip);
         slip->resize(1366, 704);
         testing::shoot(slip, QStringLiteral("09-clinical-assessment-slip"));

@@ -20,6 +20,7 @@
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -227,7 +228,7 @@ private Q_SLOTS:
                      .toDouble(),
             40.0);
         QCOMPARE(bench.fx.count("INVENTORY..tbInvStockcard", "RefNum = 'RR5001'"), 0);
-        frmReportViewer* slip = AssessmentBench::lastViewer();
+        frmReportViewer* slip = testing::lastReportViewer();
         QVERIFY(slip);
         QCOMPARE(slip->windowTitle(), QStringLiteral("Print Assessment Slip"));
         QCOMPARE(bench.lines(), 1);
@@ -354,8 +355,8 @@ private Q_SLOTS:
             });
             gui::click(w.cmdOption[0]);
             QCOMPARE(ui.failures(), QStringList());
-            QVERIFY(AssessmentBench::lastViewer());
-            QCOMPARE(AssessmentBench::lastViewer()->windowTitle(), QStringLiteral("Reprint Assessment Slip"));
+            QVERIFY(testing::lastReportViewer());
+            QCOMPARE(testing::lastReportViewer()->windowTitle(), QStringLiteral("Reprint Assessment Slip"));
             QCOMPARE(bench.fx.count("STATION..tbRRAssessPrint", "AssessNum = 'RR4998'"), 1);
         }
         {

@@ -91,13 +91,6 @@ void look(QWidget* window, const QString& name, QWidget* floating = nullptr)
     QCOMPARE(misplaced(window, floating).join(QStringLiteral("; ")), QString());
 }
 
-// The report viewer opened last, or null.
-frmReportViewer* lastViewer()
-{
-    const QList<frmReportViewer*> open = testing::reportViewers();
-    return open.isEmpty() ? nullptr : open.last();
-}
-
 } // namespace
 
 class ChargeWalkTest : public QObject
@@ -206,7 +199,7 @@ private Q_SLOTS:
         QCOMPARE(bench.fx.count("BILLING..tbBillDailyBill", "RefNum = '" + number + "'")
                 + bench.fx.count("INVENTORY..tbInvStockcard", "RefNum = '" + number + "'"),
             4);
-        frmReportViewer* slip = lastViewer();
+        frmReportViewer* slip = testing::lastReportViewer();
         QVERIFY(slip);
         QCOMPARE(slip->windowTitle(), QStringLiteral("Print ChargeSlip"));
         slip->resize(main.size());
@@ -231,7 +224,7 @@ private Q_SLOTS:
             ui.expectContaining(QStringLiteral("pre-printed"), ui::vbNo);
         gui::click(w.cmdOption[0]);
         ui.setAnyOrder(false);
-        frmReportViewer* reprint = lastViewer();
+        frmReportViewer* reprint = testing::lastReportViewer();
         QVERIFY(reprint);
         QCOMPARE(reprint->windowTitle(), QStringLiteral("Reprint ChargeSlip"));
         QCOMPARE(g().ReportObject->currentValue(0).toString(), number);

@@ -68,6 +68,12 @@ QList<frmReportViewer*> reportViewers()
     return list;
 }
 
+frmReportViewer* lastReportViewer()
+{
+    const QList<frmReportViewer*> open = reportViewers();
+    return open.isEmpty() ? nullptr : open.last();
+}
+
 QVariantList parameterValues(const reports::Report& report)
 {
     QVariantList values;

@@ -34,6 +34,9 @@ void shootOverMain(QWidget* main, QWidget* dialog, const QString& name);
 // The report viewers open now, newest last.
 QList<frmReportViewer*> reportViewers();
 
+// The report viewer opened last, or nullptr when none is open.
+frmReportViewer* lastReportViewer();
+
 // The current values of a report's parameter fields, in order.
 QVariantList parameterValues(const reports::Report& report);
 
