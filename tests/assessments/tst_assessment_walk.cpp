@@ -64,16 +64,10 @@ void validate(UiResponder& ui, bool cancelling)
 // current patient set first).
 frmFinal& openWorkspace(testing::StartUpBench& bench)
 {
-    bench.loginUi.enterLogin(QStringLiteral("HN01"), QStringLiteral("1234"));
-    mdiOrMenu& main = ui::forms().get<mdiOrMenu>();
-    main.Timer1.stop();
-    main.resize(QSize(1366, 704));
-    main.show();
+    bench.showMainWindow();
     g().IDNum = QStringLiteral("24000103");
     g().HospNum = QStringLiteral("100003");
-    frmFinal& workspace = frmFinal::OpenPatient(QStringLiteral("100003"), QStringLiteral("24000103"));
-    workspace.Timer1_Timer();
-    return workspace;
+    return bench.openWorkspace(QStringLiteral("100003"), QStringLiteral("24000103"));
 }
 
 } // namespace

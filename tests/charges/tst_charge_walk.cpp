@@ -41,8 +41,6 @@ namespace gui = testing::gui;
 
 namespace {
 
-constexpr int kDesktopHeight = 64;
-
 // Controls of `window` that stick out of it or overlap a control that is not
 // their ancestor or child; `floating` (an editor over a grid) may overlap.
 QStringList misplaced(QWidget* window, QWidget* floating = nullptr)
@@ -103,16 +101,8 @@ private Q_SLOTS:
         testing::StartUpBench bench;
         bench.setNurseSetup(QStringLiteral("CheckPNF"), QStringLiteral("0"));
         UiResponder ui;
-        bench.loginUi.enterLogin(QStringLiteral("HN01"), QStringLiteral("1234"));
-        mdiOrMenu& main = ui::forms().get<mdiOrMenu>();
-        main.Timer1.stop();
-        main.resize(QSize(1366, 768 - kDesktopHeight));
-        main.show();
-        testing::settle();
-
-        frmFinal& workspace = frmFinal::OpenPatient(QStringLiteral("100002"), QStringLiteral("24000102"));
-        workspace.Timer1_Timer();
-        testing::settle();
+        mdiOrMenu& main = bench.showMainWindow();
+        frmFinal& workspace = bench.openWorkspace(QStringLiteral("100002"), QStringLiteral("24000102"));
         workspace.OpenPostCharges();
         QVERIFY(ui::forms().isLoaded<frmCharge>());
         frmCharge& w = ui::forms().get<frmCharge>();

@@ -25,9 +25,6 @@ namespace gui = testing::gui;
 
 namespace {
 
-// What a desktop keeps of the screen from a maximised window.
-constexpr int kDesktopHeight = 64;
-
 int visibleRows(const ui::FlexGrid* grid)
 {
     const int rowHeight = grid->verticalHeader()->defaultSectionSize();
@@ -45,15 +42,8 @@ private Q_SLOTS:
     {
         testing::StartUpBench bench;
         testing::UiResponder ui;
-        bench.loginUi.enterLogin(QStringLiteral("HN01"), QStringLiteral("1234"));
-        mdiOrMenu& main = ui::forms().get<mdiOrMenu>();
-        main.Timer1.stop();
-        main.resize(QSize(1366, 768 - kDesktopHeight));
-        main.show();
-        testing::settle();
-        frmFinal& w = frmFinal::OpenPatient(QStringLiteral("100001"), QStringLiteral("24000101"));
-        w.Timer1_Timer();
-        testing::settle();
+        mdiOrMenu& main = bench.showMainWindow();
+        frmFinal& w = bench.openWorkspace(QStringLiteral("100001"), QStringLiteral("24000101"));
 
         const auto look = [&](const QString& name, const QList<QWidget*>& shown) {
             testing::settle();

@@ -25,10 +25,6 @@
 
 namespace {
 
-// What a desktop keeps of the screen from a maximised window: its title bar
-// and a panel.
-constexpr int kDesktopHeight = 64;
-
 // Rows of a list or grid shown whole.
 int visibleRows(const QAbstractItemView* view)
 {
@@ -122,19 +118,8 @@ private Q_SLOTS:
         QFETCH(QSize, screen);
         testing::StartUpBench bench;
         testing::UiResponder ui;
-        bench.loginUi.enterLogin(QStringLiteral("HN01"), QStringLiteral("1234"));
-        mdiOrMenu& main = ui::forms().get<mdiOrMenu>();
-        main.Timer1.stop();
-        // The main window opens maximised on the test platform's own screen;
-        // here it takes the size it has maximised on `screen`.
-        main.setWindowState(Qt::WindowNoState);
-        main.resize(screen - QSize(0, kDesktopHeight));
-        main.show();
-        testing::settle();
-
-        frmFinal& w = frmFinal::OpenPatient(QStringLiteral("100001"), QStringLiteral("24000101"));
-        w.Timer1_Timer();
-        testing::settle();
+        mdiOrMenu& main = bench.showMainWindow(screen);
+        frmFinal& w = bench.openWorkspace(QStringLiteral("100001"), QStringLiteral("24000101"));
 
         // The workspace fills the main window's client area and is not cut.
         QMdiSubWindow* sub = w.mdiSubWindow();
