@@ -2,7 +2,6 @@
 
 #include "assessments/frmAssessmentClinical.h"
 #include "assessments/frmCashAssessment.h"
-#include "charges/frmPSIReading.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
 #include "platform/reports/frmReportViewer.h"
@@ -76,23 +75,4 @@ void AssessmentBench::pickListed(const QString& number)
 QString AssessmentBench::counter(const QString& column)
 {
     return testing::chargeSlipCounter(fx, column);
-}
-
-frmReportViewer* AssessmentBench::lastViewer()
-{
-    frmReportViewer* last = nullptr;
-    for (ui::FormBase* form : ui::forms().loaded())
-        if (auto* viewer = dynamic_cast<frmReportViewer*>(form))
-            last = viewer;
-    return last;
-}
-
-void AssessmentBench::readTank102(testing::UiResponder& ui)
-{
-    ui.onModal<frmPSIReading>([](frmPSIReading& dialog) {
-        dialog.txtTank->setText(QStringLiteral("102"));
-        dialog.LookUpTank();
-        dialog.txtLastReading->setText(QStringLiteral("1250"));
-        dialog.Save();
-    });
 }

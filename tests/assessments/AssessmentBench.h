@@ -10,7 +10,6 @@
 
 class frmAssessmentClinical;
 class frmCashAssessment;
-class frmReportViewer;
 namespace testing {
 class UiResponder;
 }
@@ -34,11 +33,6 @@ public:
     void pickListed(const QString& number);
 
     QString counter(const QString& column);
-
-    // The report viewer opened last, or null.
-    static frmReportViewer* lastViewer();
-    // Answers the pressure-reading picker: tank 102 (last reading 1500), now at 1250.
-    static void readTank102(testing::UiResponder& ui);
 
 private:
     workspace::PreparedWindow prepareAssessment(const QString& procedure, const QVariantList& args,

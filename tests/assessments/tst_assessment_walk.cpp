@@ -23,9 +23,9 @@
 #include "support/ProgramBench.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 #include "workspace/frmFinal.h"
 
-#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -37,17 +37,6 @@ using testing::UiResponder;
 namespace gui = testing::gui;
 
 namespace {
-
-void shoot(QWidget* window, const QString& name)
-{
-    const QString shots = qEnvironmentVariable("RR_SCREENSHOTS");
-    if (shots.isEmpty())
-        return;
-    QDir().mkpath(shots);
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-    QVERIFY(window->grab().save(QDir(shots).filePath(name + QStringLiteral(".png"))));
-}
 
 void enterAll(frmCashAssessment& w, const QStringList& texts)
 {
@@ -75,16 +64,10 @@ void validate(UiResponder& ui, bool cancelling)
 // current patient set first).
 frmFinal& openWorkspace(testing::StartUpBench& bench)
 {
-    bench.loginUi.enterLogin(QStringLiteral("HN01"), QStringLiteral("1234"));
-    mdiOrMenu& main = ui::forms().get<mdiOrMenu>();
-    main.Timer1.stop();
-    main.resize(QSize(1366, 704));
-    main.show();
+    bench.showMainWindow();
     g().IDNum = QStringLiteral("24000103");
     g().HospNum = QStringLiteral("100003");
-    frmFinal& workspace = frmFinal::OpenPatient(QStringLiteral("100003"), QStringLiteral("24000103"));
-    workspace.Timer1_Timer();
-    return workspace;
+    return bench.openWorkspace(QStringLiteral("100003"), QStringLiteral("24000103"));
 }
 
 } // namespace
@@ -108,12 +91,12 @@ private Q_SLOTS:
         QCOMPARE(w.windowTitle(), QStringLiteral("Cash Assessment Entry"));
         QCOMPARE(w.txtId->text().trimmed(), QStringLiteral("24000103"));
         QVERIFY(w.mshflexList->isEnabled());
-        shoot(&w, QStringLiteral("01-cash-assessment-opened"));
+        testing::shoot(&w, QStringLiteral("01-cash-assessment-opened"));
         // The patient has a dialysis fund: its summary.
         QVERIFY(w.cmdCDF->isEnabled());
         ui.onModal<frmCdfViewing>([](frmCdfViewing& viewer) {
             QVERIFY(!viewer.txtHospBill->text().isEmpty());
-            shoot(&viewer, QStringLiteral("01b-cdf-summary"));
+            testing::shoot(&viewer, QStringLiteral("01b-cdf-summary"));
             gui::click(viewer.cmdClose);
         });
         gui::click(w.cmdCDF);
@@ -130,35 +113,35 @@ private Q_SLOTS:
             dialog.txtTank->setText(QStringLiteral("102"));
             dialog.LookUpTank();
             dialog.txtLastReading->setText(QStringLiteral("1250"));
-            shoot(&dialog, QStringLiteral("02-oxygen-reading-picker"));
+            testing::shoot(&dialog, QStringLiteral("02-oxygen-reading-picker"));
             dialog.Save();
         });
         enterAll(w, { QString() });
         ui.setAnyOrder(false);
         QCOMPARE(ui.takeFailures(), QStringList());
         QCOMPARE(w.mshflexEntry->Rows(), 5);
-        shoot(&w, QStringLiteral("03-cash-assessment-three-lines"));
+        testing::shoot(&w, QStringLiteral("03-cash-assessment-three-lines"));
 
         const int listedBefore = w.mshflexList->Rows();
         ui.expectContaining(QStringLiteral("Do you want to proceed in saving this charge(s)?"), ui::vbYes);
         validate(ui, false);
         gui::click(w.Command1[0]);
         QCOMPARE(ui.takeFailures(), QStringList());
-        frmReportViewer* slip = AssessmentBench::lastViewer();
+        frmReportViewer* slip = testing::lastReportViewer();
         QVERIFY(slip);
         QCOMPARE(slip->windowTitle(), QStringLiteral("Print Assessment Slip"));
         slip->resize(1366, 704);
-        shoot(slip, QStringLiteral("04-assessment-slip"));
+        testing::shoot(slip, QStringLiteral("04-assessment-slip"));
         slip->Unload();
         QCOMPARE(w.mshflexList->Rows(), listedBefore + 3);
-        shoot(&w, QStringLiteral("05-cash-assessment-saved"));
+        testing::shoot(&w, QStringLiteral("05-cash-assessment-saved"));
 
         // Reprint and revoke the new oxygen line.
         gui::clickCell(w.mshflexList, 1, 2);
         validate(ui, false);
         gui::click(w.cmdOption[0]);
         QCOMPARE(ui.takeFailures(), QStringList());
-        slip = AssessmentBench::lastViewer();
+        slip = testing::lastReportViewer();
         QVERIFY(slip);
         QCOMPARE(slip->windowTitle(), QStringLiteral("Reprint Assessment Slip"));
         slip->Unload();
@@ -168,7 +151,7 @@ private Q_SLOTS:
         gui::click(w.cmdOption[1]);
         QCOMPARE(ui.takeFailures(), QStringList());
         QCOMPARE(vb::Trim(w.mshflexList->TextMatrix(1, 11)), QStringLiteral("REVOKED"));
-        shoot(&w, QStringLiteral("06-cash-assessment-revoked"));
+        testing::shoot(&w, QStringLiteral("06-cash-assessment-revoked"));
     }
 
     void clinicalAssessmentWithRemarks()
@@ -187,22 +170,22 @@ private Q_SLOTS:
         w.PutTextBox(colDept, 1);
         ui.onModal<frmClinicalAssessmentRemarks>([](frmClinicalAssessmentRemarks& d) {
             d.txtRemarks->setPlainText(QStringLiteral("PRE-OPERATIVE, FASTING SINCE MIDNIGHT"));
-            shoot(&d, QStringLiteral("07-remarks-and-specimen"));
+            testing::shoot(&d, QStringLiteral("07-remarks-and-specimen"));
             gui::click(d.cmdOption);
         });
         ui.expect(QStringLiteral("Is it Stat/Holiday?"), ui::vbNo);
         enterAll(w, { QStringLiteral("LB"), QStringLiteral("1003"), QStringLiteral("1") });
         QCOMPARE(ui.takeFailures().join(QStringLiteral("; ")), QString());
-        shoot(&w, QStringLiteral("08-clinical-assessment-one-line"));
+        testing::shoot(&w, QStringLiteral("08-clinical-assessment-one-line"));
         validate(ui, false);
         gui::click(w.Command1[0]);
         QCOMPARE(ui.takeFailures(), QStringList());
-        frmReportViewer* slip = AssessmentBench::lastViewer();
+        frmReportViewer* slip = testing::lastReportViewer();
         QVERIFY(slip);
         slip->resize(1366, 704);
-        shoot(slip, QStringLiteral("09-clinical-assessment-slip"));
+        testing::shoot(slip, QStringLiteral("09-clinical-assessment-slip"));
         slip->Unload();
-        shoot(&w, QStringLiteral("10-clinical-assessment-saved"));
+        testing::shoot(&w, QStringLiteral("10-clinical-assessment-saved"));
     }
 };
 

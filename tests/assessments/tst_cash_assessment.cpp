@@ -18,8 +18,10 @@
 #include "services/frmTransaction_UserValidation.h"
 #include "services/modGlobals.h"
 #include "support/GuiDriver.h"
+#include "support/SaveAnswers.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -227,7 +229,7 @@ private Q_SLOTS:
                      .toDouble(),
             40.0);
         QCOMPARE(bench.fx.count("INVENTORY..tbInvStockcard", "RefNum = 'RR5001'"), 0);
-        frmReportViewer* slip = AssessmentBench::lastViewer();
+        frmReportViewer* slip = testing::lastReportViewer();
         QVERIFY(slip);
         QCOMPARE(slip->windowTitle(), QStringLiteral("Print Assessment Slip"));
         QCOMPARE(bench.lines(), 1);
@@ -312,9 +314,7 @@ private Q_SLOTS:
         QFETCH(QString, counter);
         AssessmentBench b;
         b.fx.exec("UPDATE STATION..tbRRChargeSlip SET AssessNum = 1234, IChargeSlip = 41, OChargeSlip = 17");
-        b.setNurseSetup("CSlipFormat", mask);
-        b.setNurseSetup("FifteenCSlipFormat", fifteen);
-        b.setNurseSetup("BirCSlipFormat", "000000");
+        testing::setChargeSlipFormats(b, mask, fifteen);
         assessments::AssessmentContext context;
         context.header = { "100003", idNum, "SALAZAR, ROSARIO LUNA", "RR-03", "67", "F", "", "RR" };
         context.userId = "HN01";
@@ -325,10 +325,8 @@ private Q_SLOTS:
         line.unitPrice = "1800";
         line.amount = "1800";
         QTEST(assessments::saveAssessmentLines(b.fx.db(), context, { line }), "number");
-        const QStringList counters { "AssessNum", "IChargeSlip", "OChargeSlip" };
-        const int before[] = { 1234, 41, 17 };
-        for (int i = 0; i < 3; ++i)
-            QCOMPARE(b.counter(counters[i]).toInt(), before[i] + (counters[i] == counter ? 1 : 0));
+        testing::compareChargeSlipCounters(
+            b.fx, { { "AssessNum", 1234 }, { "IChargeSlip", 41 }, { "OChargeSlip", 17 } }, counter);
     }
 
     // The list's statuses: a processed line is reprinted, not revoked; a
@@ -354,8 +352,8 @@ private Q_SLOTS:
             });
             gui::click(w.cmdOption[0]);
             QCOMPARE(ui.failures(), QStringList());
-            QVERIFY(AssessmentBench::lastViewer());
-            QCOMPARE(AssessmentBench::lastViewer()->windowTitle(), QStringLiteral("Reprint Assessment Slip"));
+            QVERIFY(testing::lastReportViewer());
+            QCOMPARE(testing::lastReportViewer()->windowTitle(), QStringLiteral("Reprint Assessment Slip"));
             QCOMPARE(bench.fx.count("STATION..tbRRAssessPrint", "AssessNum = 'RR4998'"), 1);
         }
         {

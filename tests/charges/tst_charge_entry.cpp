@@ -329,12 +329,7 @@ private Q_SLOTS:
         testing::UiResponder ui;
         bench.item(QStringLiteral("OX"), QStringLiteral("O001"));
         ui.expect(QStringLiteral("Is this a PSI Oxygen?"), ui::vbYes);
-        ui.onModal<frmPSIReading>([](frmPSIReading& dialog) {
-            dialog.txtTank->setText(QStringLiteral("102"));
-            dialog.LookUpTank();
-            dialog.txtLastReading->setText(QStringLiteral("1250"));
-            dialog.Save();
-        });
+        EntryBench::readTank102(ui);
         QFETCH(int, answer);
         ui.expect(QStringLiteral("Is it Stat/Holiday?"), answer);
         bench.enter(QString());

@@ -41,8 +41,6 @@ namespace gui = testing::gui;
 
 namespace {
 
-constexpr int kDesktopHeight = 64;
-
 // Controls of `window` that stick out of it or overlap a control that is not
 // their ancestor or child; `floating` (an editor over a grid) may overlap.
 QStringList misplaced(QWidget* window, QWidget* floating = nullptr)
@@ -91,13 +89,6 @@ void look(QWidget* window, const QString& name, QWidget* floating = nullptr)
     QCOMPARE(misplaced(window, floating).join(QStringLiteral("; ")), QString());
 }
 
-// The report viewer opened last, or null.
-frmReportViewer* lastViewer()
-{
-    const QList<frmReportViewer*> open = testing::reportViewers();
-    return open.isEmpty() ? nullptr : open.last();
-}
-
 } // namespace
 
 class ChargeWalkTest : public QObject
@@ -110,16 +101,8 @@ private Q_SLOTS:
         testing::StartUpBench bench;
         bench.setNurseSetup(QStringLiteral("CheckPNF"), QStringLiteral("0"));
         UiResponder ui;
-        bench.loginUi.enterLogin(QStringLiteral("HN01"), QStringLiteral("1234"));
-        mdiOrMenu& main = ui::forms().get<mdiOrMenu>();
-        main.Timer1.stop();
-        main.resize(QSize(1366, 768 - kDesktopHeight));
-        main.show();
-        testing::settle();
-
-        frmFinal& workspace = frmFinal::OpenPatient(QStringLiteral("100002"), QStringLiteral("24000102"));
-        workspace.Timer1_Timer();
-        testing::settle();
+        mdiOrMenu& main = bench.showMainWindow();
+        frmFinal& workspace = bench.openWorkspace(QStringLiteral("100002"), QStringLiteral("24000102"));
         workspace.OpenPostCharges();
         QVERIFY(ui::forms().isLoaded<frmCharge>());
         frmCharge& w = ui::forms().get<frmCharge>();
@@ -206,7 +189,7 @@ private Q_SLOTS:
         QCOMPARE(bench.fx.count("BILLING..tbBillDailyBill", "RefNum = '" + number + "'")
                 + bench.fx.count("INVENTORY..tbInvStockcard", "RefNum = '" + number + "'"),
             4);
-        frmReportViewer* slip = lastViewer();
+        frmReportViewer* slip = testing::lastReportViewer();
         QVERIFY(slip);
         QCOMPARE(slip->windowTitle(), QStringLiteral("Print ChargeSlip"));
         slip->resize(main.size());
@@ -231,7 +214,7 @@ private Q_SLOTS:
             ui.expectContaining(QStringLiteral("pre-printed"), ui::vbNo);
         gui::click(w.cmdOption[0]);
         ui.setAnyOrder(false);
-        frmReportViewer* reprint = lastViewer();
+        frmReportViewer* reprint = testing::lastReportViewer();
         QVERIFY(reprint);
         QCOMPARE(reprint->windowTitle(), QStringLiteral("Reprint ChargeSlip"));
         QCOMPARE(g().ReportObject->currentValue(0).toString(), number);

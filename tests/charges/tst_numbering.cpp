@@ -9,6 +9,7 @@
 #include "platform/ui/Form.h"
 #include "services/modGlobals.h"
 #include "support/GuiDriver.h"
+#include "support/SaveAnswers.h"
 #include "support/TestRegistry.h"
 
 #include <QLineEdit>
@@ -68,14 +69,10 @@ private Q_SLOTS:
         QFETCH(QString, counter);
         PostingBench b;
         b.fx.exec("UPDATE STATION..tbRRChargeSlip SET IChargeSlip = 41, OChargeSlip = 17");
-        b.setNurseSetup("CSlipFormat", mask);
-        b.setNurseSetup("FifteenCSlipFormat", fifteen);
-        b.setNurseSetup("BirCSlipFormat", "000000");
+        testing::setChargeSlipFormats(b, mask, fifteen);
         QCOMPARE(charges::takeChargeSlipNumber(idNum), number);
-        const QStringList counters { "Chargeslip", "IChargeSlip", "OChargeSlip" };
-        const QStringList before { "1001", "41", "17" };
-        for (int i = 0; i < 3; ++i)
-            QCOMPARE(b.counter(counters[i]).toInt(), before[i].toInt() + (counters[i] == counter ? 1 : 0));
+        testing::compareChargeSlipCounters(
+            b.fx, { { "Chargeslip", 1001 }, { "IChargeSlip", 41 }, { "OChargeSlip", 17 } }, counter);
     }
 
     // Numbers that billing or the stock card already use are dropped, and

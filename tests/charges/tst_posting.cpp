@@ -13,10 +13,10 @@
 #include "platform/ui/FlexGrid.h"
 #include "services/modGlobals.h"
 #include "support/TestRegistry.h"
+#include "support/Workstations.h"
 
 #include <QTemporaryDir>
 #include <QTest>
-#include <thread>
 
 using testing::UiResponder;
 using Line = PostingBench::Line;
@@ -247,39 +247,27 @@ private Q_SLOTS:
         suite::openEmbeddedSuite(folder.path(), true);
         constexpr int kSaves = 15;
         QStringList numbers[2];
-        QString errors[2];
-        auto workstation = [&](int n) {
-            try {
-                std::unique_ptr<data::Connection> db = suite::openEmbeddedSuite(folder.path());
-                charges::PostingContext c;
-                c.header = { "100001", "24000101", "", "RR-01", "", "", "", "RR" };
-                c.userId = n == 0 ? "SN01" : "CL01";
-                c.serverDate = testing::SuiteFixture::defaultNow();
-                c.patientType = "I";
-                c.referenceUsed = [&](const QString& ref) {
-                    return !db->open("SELECT 1 FROM BILLING..tbBillDailyBill WHERE Refnum = ?", { ref })
-                                .EOF();
-                };
-                std::vector<charges::ChargeLine> lines(2);
-                for (charges::ChargeLine& l : lines) {
-                    l.deptCode = "RR";
-                    l.itemCode = "R001";
-                    l.description = "Recovery room fee";
-                    l.quantity = "1";
-                    l.unitPrice = l.amount = "100";
-                }
-                for (int i = 0; i < kSaves; ++i)
-                    numbers[n] << charges::postLines(*db, c, lines);
-            } catch (const data::Error& e) {
-                errors[n] = e.description();
+        const QString errors = testing::onTwoWorkstations(folder.path(), [&](int n, data::Connection& db) {
+            charges::PostingContext c;
+            c.header = { "100001", "24000101", "", "RR-01", "", "", "", "RR" };
+            c.userId = n == 0 ? "SN01" : "CL01";
+            c.serverDate = testing::SuiteFixture::defaultNow();
+            c.patientType = "I";
+            c.referenceUsed = [&db](const QString& ref) {
+                return !db.open("SELECT 1 FROM BILLING..tbBillDailyBill WHERE Refnum = ?", { ref }).EOF();
+            };
+            std::vector<charges::ChargeLine> lines(2);
+            for (charges::ChargeLine& l : lines) {
+                l.deptCode = "RR";
+                l.itemCode = "R001";
+                l.description = "Recovery room fee";
+                l.quantity = "1";
+                l.unitPrice = l.amount = "100";
             }
-        };
-        std::thread first(workstation, 0);
-        std::thread second(workstation, 1);
-        first.join();
-        second.join();
-        QVERIFY2(errors[0].isEmpty(), qPrintable(errors[0]));
-        QVERIFY2(errors[1].isEmpty(), qPrintable(errors[1]));
+            for (int i = 0; i < kSaves; ++i)
+                numbers[n] << charges::postLines(db, c, lines);
+        });
+        QVERIFY2(errors.isEmpty(), qPrintable(errors));
         QStringList all = numbers[0] + numbers[1];
         all.removeDuplicates();
         QCOMPARE(all.size(), 2 * kSaves);

@@ -51,13 +51,3 @@ void ClinicalBench::cancelValidation(testing::UiResponder& r)
 {
     r.onModal<frmTransaction_UserValidation>([](frmTransaction_UserValidation& d) { gui::closeBox(&d); });
 }
-
-QList<frmReportViewer*> ClinicalBench::viewers()
-{
-    QList<frmReportViewer*> list;
-    for (ui::FormBase* form : ui::forms().loaded()) {
-        if (auto* viewer = dynamic_cast<frmReportViewer*>(form))
-            list.append(viewer);
-    }
-    return list;
-}

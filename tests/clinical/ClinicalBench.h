@@ -11,7 +11,6 @@
 #include <QList>
 
 class frmFinal;
-class frmReportViewer;
 
 class ClinicalBench : public testing::ProgramBench
 {
@@ -39,7 +38,4 @@ public:
     // or closed without a user.
     static void validate(testing::UiResponder& r, const QString& user = QStringLiteral("HN01"));
     static void cancelValidation(testing::UiResponder& r);
-
-    // The report viewers open, oldest first.
-    static QList<frmReportViewer*> viewers();
 };

@@ -13,9 +13,9 @@
 #include "support/ProgramBench.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 #include "workspace/frmFinal.h"
 
-#include <QDir>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTabWidget>
@@ -25,19 +25,10 @@ namespace gui = testing::gui;
 
 namespace {
 
-// What a desktop keeps of the screen from a maximised window.
-constexpr int kDesktopHeight = 64;
-
 int visibleRows(const ui::FlexGrid* grid)
 {
     const int rowHeight = grid->verticalHeader()->defaultSectionSize();
     return rowHeight > 0 ? grid->viewport()->height() / rowHeight : 0;
-}
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -51,25 +42,14 @@ private Q_SLOTS:
     {
         testing::StartUpBench bench;
         testing::UiResponder ui;
-        bench.loginUi.enterLogin(QStringLiteral("HN01"), QStringLiteral("1234"));
-        mdiOrMenu& main = ui::forms().get<mdiOrMenu>();
-        main.Timer1.stop();
-        main.resize(QSize(1366, 768 - kDesktopHeight));
-        main.show();
-        settle();
-        frmFinal& w = frmFinal::OpenPatient(QStringLiteral("100001"), QStringLiteral("24000101"));
-        w.Timer1_Timer();
-        settle();
+        mdiOrMenu& main = bench.showMainWindow();
+        frmFinal& w = bench.openWorkspace(QStringLiteral("100001"), QStringLiteral("24000101"));
 
-        const QString shots = qEnvironmentVariable("RR_SCREENSHOTS");
         const auto look = [&](const QString& name, const QList<QWidget*>& shown) {
-            settle();
+            testing::settle();
             for (QWidget* control : shown)
                 QVERIFY2(control->isVisible() && control->width() > 0, qPrintable(name));
-            if (!shots.isEmpty()) {
-                QDir().mkpath(shots);
-                QVERIFY(main.grab().save(QStringLiteral("%1/clinical-%2.png").arg(shots, name)));
-            }
+            testing::shoot(&main, QStringLiteral("clinical-") + name);
         };
         const auto fits = [](ui::FlexGrid* grid, int rows) {
             QVERIFY2(gui::cutColumns(*grid).isEmpty(), qPrintable(gui::cutColumns(*grid).join(u'\n')));

@@ -11,6 +11,7 @@
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 #include "workspace/frmFinal.h"
 
 #include <QComboBox>
@@ -213,7 +214,7 @@ private Q_SLOTS:
         gui::clickCell(page->mshflexPrevNotes, 2, 1);
         gui::click(page->cmdNotesPrint);
         gui::click(page->cmdPrintAll);
-        const QList<frmReportViewer*> open = ClinicalBench::viewers();
+        const QList<frmReportViewer*> open = testing::reportViewers();
         QCOMPARE(open.size(), 2);
         QCOMPARE(open[0]->Caption(), QStringLiteral("Nurses Notes"));
         const QString one = open[0]->CRViewer1->plainText();

@@ -13,6 +13,7 @@
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 #include "workspace/frmFinal.h"
 
 #include <QLabel>
@@ -198,7 +199,7 @@ private Q_SLOTS:
         QVERIFY(page->cmdClinicalOption[1]->isEnabled());
         gui::click(page->cmdClinicalOption[1]);
         QVERIFY(!page->cmdClinicalOption[1]->isEnabled());
-        const QList<frmReportViewer*> open = ClinicalBench::viewers();
+        const QList<frmReportViewer*> open = testing::reportViewers();
         QCOMPARE(open.size(), 1);
         QCOMPARE(open[0]->Caption(), QStringLiteral("Clinical Summary"));
         QVERIFY(open[0]->CRViewer1->plainText().contains(QLatin1String("RR-02")));

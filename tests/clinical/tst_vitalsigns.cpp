@@ -13,6 +13,7 @@
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 #include "workspace/frmFinal.h"
 
 #include <QApplication>
@@ -326,7 +327,7 @@ private Q_SLOTS:
         VitalSignsPage* page = vitalSigns(bench);
         QVERIFY(page);
         gui::click(page->cmdPrintVitalSigns);
-        const QList<frmReportViewer*> open = ClinicalBench::viewers();
+        const QList<frmReportViewer*> open = testing::reportViewers();
         QCOMPARE(open.size(), 1);
         QCOMPARE(open[0]->Caption(), QStringLiteral("Vital Signs"));
         QVERIFY(open[0]->CRViewer1->plainText().contains(QLatin1String("110/70")));

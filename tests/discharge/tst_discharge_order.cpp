@@ -11,12 +11,11 @@
 #include "support/ProgramBench.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 #include "workspace/WorkspaceHooks.h"
 #include "workspace/frmFinal.h"
 
-#include <QCoreApplication>
 #include <QDateEdit>
-#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -43,17 +42,6 @@ void validate(UiResponder& ui, const QString& user, qint16 mode)
             d.txtRemarks->setPlainText(QStringLiteral("WRONG PATIENT"));
         gui::click(d.cmdOK);
     });
-}
-
-// Saves the window as a picture into the folder RR_SCREENSHOTS names, when set.
-void shoot(QWidget* window, const QString& name)
-{
-    const QString shots = qEnvironmentVariable("RR_SCREENSHOTS");
-    if (shots.isEmpty())
-        return;
-    QDir().mkpath(shots);
-    QCoreApplication::processEvents();
-    QVERIFY(window->grab().save(QDir(shots).filePath(name + QStringLiteral(".png"))));
 }
 
 void cancelValidation(UiResponder& ui)
@@ -176,7 +164,7 @@ private slots:
         QCOMPARE(w.txtOperation->toPlainText(), QStringLiteral("APPENDECTOMY"));
         QCOMPARE(w.dtpOrderTime->time(), QTime(8, 15));
         QCOMPARE(w.LoadedStatus(), status);
-        shoot(&w, QStringLiteral("discharge-order-") + status);
+        testing::shoot(&w, QStringLiteral("discharge-order-") + status);
     }
 
     void orderWithoutOperationLoadsWithNo()

@@ -2,7 +2,6 @@
 // the checks of the save (discharge date, final diagnosis, result and
 // disposition, the user validation) and a discharge from pick to the list
 // without the patient.
-#include "Shots.h"
 #include "discharge/DischargeRules.h"
 #include "discharge/frmDischargeComm.h"
 #include "platform/ui/FlexGrid.h"
@@ -15,6 +14,7 @@
 #include "support/ProgramBench.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 
 #include <QDateTimeEdit>
 #include <QLineEdit>

@@ -1,7 +1,6 @@
 // The kept-room dialogs of the current admission: the change of the room,
 // with the room looked up again at the save and its rate rounded to a whole
 // number, and the revoke.
-#include "WindowShots.h"
 #include "discharge/MaintainedRoom.h"
 #include "discharge/frmCancelMaintainedRoom.h"
 #include "discharge/frmMaintainedRoom.h"
@@ -14,6 +13,7 @@
 #include "support/ProgramBench.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +21,6 @@
 #include <QTest>
 #include <QToolButton>
 
-using discharge_tests::saveShot;
 using testing::UiResponder;
 namespace gui = testing::gui;
 
@@ -94,7 +93,7 @@ private slots:
         QVERIFY(w.fraPatient->lblInfo[5]->text().endsWith(QStringLiteral(" PM")));
         QCOMPARE(w.txtRoom->text(), QStringLiteral("W3-301"));
         QCOMPARE(w.lblMaintainedRoom[2]->text(), QStringLiteral("W3")); // as stored
-        QVERIFY(saveShot(&w, QStringLiteral("maintained-room-change")));
+        testing::shoot(&w, QStringLiteral("maintained-room-change"));
         saveExpectingSuccess(w);
         QVERIFY(!ui::forms().isLoaded<frmMaintainedRoom>());
         const auto calls = bench->fx.callsTo(kChange);
@@ -193,7 +192,7 @@ private slots:
         QCOMPARE(w.lblMaintainedRoom[4]->text(), QStringLiteral("W3"));
         QCOMPARE(w.lblMaintainedRoom[5]->text(), QStringLiteral("1000"));
         QCOMPARE(w.fraPatient->lblInfo[7]->text(), kPatient);
-        QVERIFY(saveShot(&w, QStringLiteral("maintained-room-revoke")));
+        testing::shoot(&w, QStringLiteral("maintained-room-revoke"));
         {
             UiResponder ui;
             ui.expect(QStringLiteral("Are you sure you want to revoke this maintained Room?"), ui::vbNo)

@@ -1,7 +1,6 @@
 // The discharge-notice list and the clearing of one notice: what the list
 // shows and hands back, the clearing window for open, cleared and missing
 // notices, and the road from the main window's menu through both.
-#include "WindowShots.h"
 #include "discharge/DischargeHooks.h"
 #include "discharge/frmClearPatient.h"
 #include "discharge/frmDischargeNotice.h"
@@ -15,6 +14,7 @@
 #include "support/ProgramBench.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -23,7 +23,6 @@
 #include <QTest>
 #include <QTreeWidget>
 
-using discharge_tests::saveShot;
 using testing::UiResponder;
 namespace gui = testing::gui;
 
@@ -110,7 +109,7 @@ private slots:
                 QVERIFY2(list.lvwRequest->columnWidth(column) > metrics.horizontalAdvance(item->text(column)),
                     qPrintable(item->text(column)));
         list.lvwRequest->setCurrentItem(open);
-        QVERIFY(saveShot(&list, QStringLiteral("discharge-notice-list")));
+        testing::shoot(&list, QStringLiteral("discharge-notice-list"));
     }
 
     void selectHandsBackTheAdmissionAndEveryOtherCloseNothing()
@@ -177,7 +176,7 @@ private slots:
         QCOMPARE(w.cmdIgnore->text(), QStringLiteral("&Ignore"));
         gui::type(w.txtClearRemarks, typed);
         if (typed.isEmpty())
-            QVERIFY(saveShot(&w, QStringLiteral("clear-patient-open")));
+            testing::shoot(&w, QStringLiteral("clear-patient-open"));
         {
             UiResponder ui;
             ui.expect(QStringLiteral("Patient has been cleared for discharge.")).buttons(ui::vbInformation);
@@ -207,7 +206,7 @@ private slots:
         QVERIFY(w.txtClearRemarks->isReadOnly());
         QVERIFY(!w.cmdSave->isEnabled());
         QCOMPARE(w.cmdIgnore->text(), QStringLiteral("&Close"));
-        QVERIFY(saveShot(&w, QStringLiteral("clear-patient-cleared")));
+        testing::shoot(&w, QStringLiteral("clear-patient-cleared"));
         gui::click(w.cmdIgnore);
         QVERIFY(!ui::forms().isLoaded<frmClearPatient>());
         QVERIFY(bench->fx.callsTo(kClear).empty());
@@ -302,15 +301,14 @@ private slots:
             QTreeWidgetItem* row = rowOf(list, kOpenNotice);
             QVERIFY(row);
             list.lvwRequest->setCurrentItem(row);
-            QVERIFY(
-                discharge_tests::saveShotOverMain(main, &list, QStringLiteral("main-discharge-notice-list")));
+            testing::shootOverMain(main, &list, QStringLiteral("main-discharge-notice-list"));
             gui::click(list.cmdSelect);
         });
         ui.onModal<frmClearPatient>([&](frmClearPatient& w) {
             pollArmedWhileClearing = main->tmrNotice.isActive();
             QCOMPARE(w.txtAdmNo->text(), kOpenNotice);
             gui::type(w.txtClearRemarks, QStringLiteral("NO PENDING ORDERS"));
-            QVERIFY(discharge_tests::saveShotOverMain(main, &w, QStringLiteral("main-clear-patient")));
+            testing::shootOverMain(main, &w, QStringLiteral("main-clear-patient"));
             gui::click(w.cmdSave);
         });
         ui.expect(QStringLiteral("Patient has been cleared for discharge."));

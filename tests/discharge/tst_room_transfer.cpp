@@ -2,7 +2,6 @@
 // only room, the refusal of another station while requests are pending, the
 // transfer time, the half rate of an additional bed and the question that
 // writes nothing when answered No.
-#include "Shots.h"
 #include "discharge/frmDischargeMenu.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MsgBox.h"
@@ -11,6 +10,7 @@
 #include "support/ProgramBench.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 #include "workspace/WorkspaceHooks.h"
 #include "workspace/frmFinal.h"
 

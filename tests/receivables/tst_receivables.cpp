@@ -37,8 +37,6 @@ namespace gui = testing::gui;
 
 namespace {
 
-constexpr int kDesktopHeight = 64;
-
 // The list row of `idNum` in the search window; -1 when absent.
 int rowOf(const frmSearchRecievable& search, const QString& idNum)
 {
@@ -103,12 +101,7 @@ struct Program
     Program()
     {
         bench.setNurseSetup(QStringLiteral("CheckPNF"), QStringLiteral("0"));
-        bench.loginUi.enterLogin(QStringLiteral("HN01"), QStringLiteral("1234"));
-        main = &ui::forms().get<mdiOrMenu>();
-        main->Timer1.stop();
-        main->resize(QSize(1366, 768 - kDesktopHeight));
-        main->show();
-        testing::settle();
+        main = &bench.showMainWindow();
     }
 
     frmRecievable& open()
@@ -134,9 +127,7 @@ private Q_SLOTS:
     void postAndRevokeForDischargedAdmission()
     {
         Program p;
-        frmFinal& workspace = frmFinal::OpenPatient(QStringLiteral("100002"), QStringLiteral("24000102"));
-        workspace.Timer1_Timer();
-        testing::settle();
+        p.bench.openWorkspace(QStringLiteral("100002"), QStringLiteral("24000102"));
         const QString before = g().IDNum + g().HospNum + g().PatientName + g().RoomID + g().PatientType
             + g().CompanyName + g().AccountNumber;
 

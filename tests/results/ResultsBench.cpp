@@ -9,6 +9,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "results/ResultsPages.h"
 #include "services/modGlobals.h"
+#include "support/WindowShots.h"
 #include "workspace/frmFinal.h"
 
 #include <QTabWidget>
@@ -105,19 +106,10 @@ QStringList ResultsBench::titles(const ui::FlexGrid& grid)
     return cells;
 }
 
-QList<frmReportViewer*> ResultsBench::viewers()
-{
-    QList<frmReportViewer*> out;
-    for (ui::FormBase* form : ui::forms().loaded())
-        if (auto* viewer = dynamic_cast<frmReportViewer*>(form))
-            out.append(viewer);
-    return out;
-}
-
 QStringList ResultsBench::shownReports()
 {
     QStringList out;
-    for (frmReportViewer* viewer : viewers())
+    for (frmReportViewer* viewer : testing::reportViewers())
         out << viewer->windowTitle() + QLatin1Char('|') + viewer->CRViewer1->reportSource()->name();
     return out;
 }

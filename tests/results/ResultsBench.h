@@ -10,7 +10,6 @@
 #include <QStringList>
 
 class frmFinal;
-class frmReportViewer;
 
 namespace results {
 class ResultsPages;
@@ -55,8 +54,6 @@ public:
     // ---- reading ----
     static QStringList column(const ui::FlexGrid& grid, int col);
     static QStringList titles(const ui::FlexGrid& grid);
-    // The report viewers open now, oldest first.
-    static QList<frmReportViewer*> viewers();
     // Title and report file name of each open viewer: "caption|file".
     static QStringList shownReports();
 

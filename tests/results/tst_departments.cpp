@@ -13,6 +13,7 @@
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 #include "workspace/frmFinal.h"
 
 #include <QLabel>
@@ -148,7 +149,7 @@ private slots:
             printed ? QStringList({ "ABG RESULT|ABGResult.Rpt" }) : QStringList());
         if (printed)
             QVERIFY(
-                ResultsBench::viewers().first()->CRViewer1->plainText().contains(QLatin1String("pH 7.40")));
+                testing::reportViewers().first()->CRViewer1->plainText().contains(QLatin1String("pH 7.40")));
     }
 
     // Neurology View: EEG for section "A" (trimmed), else EMG-NCV with its
@@ -182,7 +183,7 @@ private slots:
         testing::gui::click(p.cmdNeuro[1]);
         QCOMPARE(ResultsBench::shownReports(), QStringList({ "Neurology Results Viewing|" + file }));
         const std::shared_ptr<reports::Report> report
-            = ResultsBench::viewers().first()->CRViewer1->reportSource();
+            = testing::reportViewers().first()->CRViewer1->reportSource();
         QCOMPARE(report->currentValue(0).toString(), QStringLiteral("NF-41"));
         if (file == QLatin1String("EMG-NCVReport.Rpt")) {
             for (const char* sub : { "NCVDataReport", "EMGDataReport" }) {

@@ -13,6 +13,7 @@
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 #include "workspace/frmFinal.h"
 
 #include <QLabel>
@@ -27,7 +28,7 @@ namespace {
 // The values the report of viewer `i` was opened with.
 QStringList valuesOf(int i)
 {
-    const std::shared_ptr<reports::Report> report = ResultsBench::viewers().at(i)->CRViewer1->reportSource();
+    const std::shared_ptr<reports::Report> report = testing::reportViewers().at(i)->CRViewer1->reportSource();
     QStringList values;
     for (int field = 0; field < report->parameterCount(); ++field)
         values << report->currentValue(field).toString();
@@ -174,7 +175,7 @@ private slots:
         testing::gui::click(bench.pages().cmdExitResultE[2]);
         testing::gui::clickCell(bench.pages().mshflexHeart, 2, 1);
         testing::gui::click(bench.pages().cmdExitResultE[2]);
-        QCOMPARE(ResultsBench::viewers().size(), 2);
+        QCOMPARE(testing::reportViewers().size(), 2);
         const auto expected = [&w](const QString& request) {
             return QStringList({ "DEMO CITY", request, w.txtPatient->text(), "12 Acacia St.",
                 w.txtAge->text(), w.txtSex->text(), "VILLANUEVA, ERNESTO GO", "", "", "", "",

@@ -13,6 +13,7 @@
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 #include "workspace/frmFinal.h"
 
 #include <QPushButton>
@@ -238,7 +239,7 @@ private slots:
             ui.expect(QStringLiteral("View Graph?"), ui::vbNo).title(QStringLiteral("Confirmation"));
             testing::gui::clickCell(p.mshflexLabTabular, 2, 2);
         }
-        QVERIFY(ResultsBench::viewers().isEmpty());
+        QVERIFY(testing::reportViewers().isEmpty());
         {
             testing::UiResponder ui;
             ui.expect(QStringLiteral("View Graph?"), ui::vbYes);
@@ -247,7 +248,7 @@ private slots:
         // Without a caption of its own the viewer shows the report's title.
         QCOMPARE(ResultsBench::shownReports(),
             QStringList({ "LABORATORY RESULT TREND|LaboratoryResult_InTabularFormat_Graph.rpt" }));
-        QVERIFY(ResultsBench::viewers().first()->CRViewer1->plainText().contains(QLatin1String("FBS")));
+        QVERIFY(testing::reportViewers().first()->CRViewer1->plainText().contains(QLatin1String("FBS")));
     }
 };
 

@@ -13,6 +13,7 @@
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 #include "workspace/frmFinal.h"
 
 #include <QLabel>
@@ -182,7 +183,7 @@ private slots:
         QCOMPARE(printed.text(QStringLiteral("RadCode")), QStringLiteral("D901"));
 
         QCOMPARE(ResultsBench::shownReports(), QStringList({ caption + "|RadioResult.Rpt" }));
-        const QString text = ResultsBench::viewers().first()->CRViewer1->plainText();
+        const QString text = testing::reportViewers().first()->CRViewer1->plainText();
         QVERIFY(text.contains(section));
         QVERIFY(text.contains(QLatin1String("Patient's skull is intact.")));
         QVERIFY(!(w.*t.buttons)[2]->isEnabled());

@@ -23,8 +23,8 @@
 #include "support/ProgramBench.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowShots.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -35,24 +35,13 @@ namespace gui = testing::gui;
 
 namespace {
 
-void shoot(QWidget* window, const QString& name)
-{
-    const QString shots = qEnvironmentVariable("RR_SCREENSHOTS");
-    if (shots.isEmpty())
-        return;
-    QDir().mkpath(shots);
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-    QVERIFY(window->grab().save(QDir(shots).filePath(name + QStringLiteral(".png"))));
-}
-
 void shootViewer(testing::UiResponder& ui, const QString& name, QString* caption = nullptr)
 {
     ui.onModal<frmReportMedicationsheet>([name, caption](frmReportMedicationsheet& viewer) {
         if (caption != nullptr)
             *caption = viewer.windowTitle();
         viewer.resize(1366, 700);
-        shoot(&viewer, name);
+        testing::shoot(&viewer, name);
         viewer.Unload();
     });
 }
@@ -115,11 +104,11 @@ private slots:
             w.txtEntry->setText(QStringLiteral("1"));
             gui::press(w.txtEntry, ui::vbKeyReturn);
             QCOMPARE(w.flexMSEntry->TextMatrix(1, frmReturn::colAmount), QStringLiteral("120.00"));
-            shoot(&w, QStringLiteral("return-entry"));
+            testing::shoot(&w, QStringLiteral("return-entry"));
             ui.onModal<frmListPosted>([&](frmListPosted& list) {
                 list.resize(list.minimumSize());
                 QVERIFY(list.flexMSHList->Rows() > 1);
-                shoot(&list, QStringLiteral("posted-list"));
+                testing::shoot(&list, QStringLiteral("posted-list"));
                 list.Unload();
             });
             gui::click(w.cmdPosted);
@@ -151,7 +140,7 @@ private slots:
             w.txtEntry->setText(QStringLiteral("2"));
             gui::press(w.txtEntry, ui::vbKeyReturn);
             QCOMPARE(w.flexMSEntry->TextMatrix(1, frmReturn::colAmount), QStringLiteral("6.00"));
-            shoot(&w, QStringLiteral("return-entry-supplies"));
+            testing::shoot(&w, QStringLiteral("return-entry-supplies"));
             validate(ui, QStringLiteral("NOT USED"));
             shootViewer(ui, QStringLiteral("credit-memo-slip-supplies"));
             gui::click(w.cmdPrintSave);
@@ -159,7 +148,7 @@ private slots:
                 list.resize(list.minimumSize());
                 QCOMPARE(list.windowTitle(), QStringLiteral("List of Posted Supplies"));
                 QCOMPARE(list.lblTotalReturn->text(), QStringLiteral("6.00"));
-                shoot(&list, QStringLiteral("posted-list-supplies"));
+                testing::shoot(&list, QStringLiteral("posted-list-supplies"));
                 shootViewer(ui, QStringLiteral("posted-list-report"));
                 list.cdmPrintPosted_Click();
                 shootViewer(ui, QStringLiteral("drug-profile"));

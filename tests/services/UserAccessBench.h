@@ -4,8 +4,12 @@
 // any employee. Everything is cleared when the bench ends.
 #pragma once
 
+#include "platform/ui/Keys.h"
+#include "support/GuiDriver.h"
 #include "support/ProgramBench.h"
 
+#include <QLineEdit>
+#include <QTest>
 #include <QVariant>
 
 class UserAccessBench : public testing::ProgramBench
@@ -19,3 +23,15 @@ public:
     void noRights(const QString& employee);
     QVariant rightsOf(const QString& employee);
 };
+
+// Signs in on a user-access dialog as a user does: the user ID, Enter (which
+// moves on to the access code), then the access code.
+template <class Dialog> void signIn(Dialog& d, const QString& userId, const QString& accessCode)
+{
+    namespace gui = testing::gui;
+    gui::focus(d.txtUserID);
+    gui::type(d.txtUserID, userId);
+    gui::press(d.txtUserID, ui::vbKeyReturn);
+    QVERIFY(d.txtAccessCode->hasFocus());
+    gui::type(d.txtAccessCode, accessCode);
+}

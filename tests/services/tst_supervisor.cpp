@@ -23,15 +23,6 @@ using Dialog = frmSupervisorAccessCode;
 const QString NoRight = QStringLiteral("Sorry, you don't have supervisory rights.");
 const QString Unauthorized = QStringLiteral("Unauthorized User for this department(RR-RECOVERY ROOM)");
 
-void signIn(Dialog& d, const QString& userId, const QString& accessCode)
-{
-    gui::focus(d.txtUserID);
-    gui::type(d.txtUserID, userId);
-    gui::press(d.txtUserID, ui::vbKeyReturn);
-    QVERIFY(d.txtAccessCode->hasFocus());
-    gui::type(d.txtAccessCode, accessCode);
-}
-
 } // namespace
 
 class SupervisorTest : public QObject

@@ -38,15 +38,6 @@ void openAsCaller(qint16 postOrCancel)
     ui::forms().showModal<Dialog>();
 }
 
-void signIn(Dialog& d, const QString& userId, const QString& accessCode)
-{
-    gui::focus(d.txtUserID);
-    gui::type(d.txtUserID, userId);
-    gui::press(d.txtUserID, ui::vbKeyReturn);
-    QVERIFY(d.txtAccessCode->hasFocus());
-    gui::type(d.txtAccessCode, accessCode);
-}
-
 } // namespace
 
 class ValidationTest : public QObject

@@ -1,6 +1,7 @@
 #include "support/LineEntryBench.h"
 
 #include "charges/LineEntryWindow.h"
+#include "charges/frmPSIReading.h"
 #include "components/Drug.h"
 #include "components/ItemPickList.h"
 #include "components/ProgIds.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Keys.h"
 #include "services/modGlobals.h"
 #include "support/GuiDriver.h"
+#include "support/UiResponder.h"
 
 #include <QLineEdit>
 
@@ -91,6 +93,16 @@ QPair<int, int> LineEntryBench::editorAt() const
     if (!m_entryWindow->txtEntry->isVisible())
         return { -1, -1 };
     return { m_entryWindow->mshflexEntry->Row(), m_entryWindow->mshflexEntry->Col() };
+}
+
+void LineEntryBench::readTank102(UiResponder& ui)
+{
+    ui.onModal<frmPSIReading>([](frmPSIReading& dialog) {
+        dialog.txtTank->setText(QStringLiteral("102"));
+        dialog.LookUpTank();
+        dialog.txtLastReading->setText(QStringLiteral("1250"));
+        dialog.Save();
+    });
 }
 
 } // namespace testing

@@ -19,6 +19,8 @@ class LineEntryWindow;
 
 namespace testing {
 
+class UiResponder;
+
 class LineEntryBench : public ProgramBench
 {
 public:
@@ -34,6 +36,10 @@ public:
     int lines() const; // data rows of the entry grid
     // Where the editor stands: (row, col), or (-1, -1) while it is hidden.
     QPair<int, int> editorAt() const;
+
+    // Answers the pressure-reading picker of an oxygen line: tank 102 (last
+    // reading 1500), now at 1250.
+    static void readTank102(UiResponder& ui);
 
 protected:
     // The departments `procedure` lists (RevenueID, ItemName), station "RR"

@@ -10,6 +10,8 @@
 #include "shell/CreateComponent.h"
 #include "shell/ShellHooks.h"
 #include "shell/SingleInstance.h"
+#include "shell/mdiOrMenu.h"
+#include "support/WindowShots.h"
 #include "workspace/WorkspaceHooks.h"
 #include "workspace/frmFinal.h"
 
@@ -171,6 +173,30 @@ void StartUpBench::setNurseSetup(const QString& key, const QString& value)
 void StartUpBench::tearDown()
 {
     clearProgram();
+}
+
+mdiOrMenu& StartUpBench::showMainWindow(QSize screen)
+{
+    // What a desktop keeps of the screen from a maximised window.
+    constexpr int kDesktopHeight = 64;
+    loginUi.enterLogin(QStringLiteral("HN01"), QStringLiteral("1234"));
+    mdiOrMenu& main = ui::forms().get<mdiOrMenu>();
+    main.Timer1.stop();
+    // The main window opens maximised on the test platform's own screen;
+    // here it takes the size it has maximised on `screen`.
+    main.setWindowState(Qt::WindowNoState);
+    main.resize(screen - QSize(0, kDesktopHeight));
+    main.show();
+    settle();
+    return main;
+}
+
+frmFinal& StartUpBench::openWorkspace(const QString& hospNum, const QString& idNum)
+{
+    frmFinal& workspace = frmFinal::OpenPatient(hospNum, idNum);
+    workspace.Timer1_Timer();
+    settle();
+    return workspace;
 }
 
 } // namespace testing

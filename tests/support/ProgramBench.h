@@ -26,6 +26,7 @@
 #include "support/ComponentUiScript.h"
 #include "support/SuiteFixture.h"
 
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -33,6 +34,7 @@
 #include <optional>
 
 class frmFinal;
+class mdiOrMenu;
 
 namespace testing {
 
@@ -89,6 +91,14 @@ public:
     // Destroys every window, clears the program state and hooks and starts
     // the default registry again (again when the bench ends).
     void tearDown();
+
+    // Logs in as the demo nurse HN01 (code "1234") and shows the main window,
+    // its clock stopped, at the size it has maximised on a screen of `screen`
+    // (the desktop keeps 64 pixels of the height).
+    mdiOrMenu& showMainWindow(QSize screen = QSize(1366, 768));
+    // Opens the workspace for a demo patient in the main window, runs the
+    // patient load (the Timer1 tick) and lets the layout settle.
+    frmFinal& openWorkspace(const QString& hospNum, const QString& idNum);
 
     SuiteFixture fx;
     ComponentUiScript loginUi;

@@ -3,11 +3,13 @@
 #include "platform/ui/MsgBox.h"
 #include "services/frmTransaction_UserValidation.h"
 #include "support/GuiDriver.h"
+#include "support/ProgramBench.h"
 #include "support/SuiteFixture.h"
 #include "support/UiResponder.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace testing {
 
@@ -25,6 +27,24 @@ void confirmSaveAndValidate(UiResponder& ui, const QString& user)
 QString chargeSlipCounter(SuiteFixture& fx, const QString& column)
 {
     return fx.value(QStringLiteral("SELECT %1 FROM STATION..tbRRChargeSlip").arg(column)).toString();
+}
+
+void setChargeSlipFormats(ProgramBench& bench, const QString& mask, const QString& fifteen)
+{
+    bench.setNurseSetup(QStringLiteral("CSlipFormat"), mask);
+    bench.setNurseSetup(QStringLiteral("FifteenCSlipFormat"), fifteen);
+    bench.setNurseSetup(QStringLiteral("BirCSlipFormat"), QStringLiteral("000000"));
+}
+
+void compareChargeSlipCounters(
+    SuiteFixture& fx, const QList<QPair<QString, int>>& before, const QString& moved)
+{
+    for (const auto& [column, value] : before) {
+        const int expected = value + (column == moved ? 1 : 0);
+        const int now = chargeSlipCounter(fx, column).toInt();
+        QVERIFY2(now == expected,
+            qPrintable(QStringLiteral("%1 is %2, not %3").arg(column).arg(now).arg(expected)));
+    }
 }
 
 } // namespace testing

@@ -2,10 +2,13 @@
 // station's charge slip counter (charges, late charges, assessments).
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace testing {
 
+class ProgramBench;
 class SuiteFixture;
 class UiResponder;
 
@@ -15,5 +18,15 @@ void confirmSaveAndValidate(UiResponder& ui, const QString& user);
 
 // A column of the station's charge slip counter row.
 QString chargeSlipCounter(SuiteFixture& fx, const QString& column);
+
+// Sets the nurse setup's charge slip formats: the mask (CSlipFormat), the
+// switch to the RR admission and visit numbers (FifteenCSlipFormat) and the
+// BIR format "000000".
+void setChargeSlipFormats(ProgramBench& bench, const QString& mask, const QString& fifteen);
+
+// Compares the charge slip counters with their values `before` a save
+// (column, value): `moved` is one higher, the others are unchanged.
+void compareChargeSlipCounters(
+    SuiteFixture& fx, const QList<QPair<QString, int>>& before, const QString& moved);
 
 } // namespace testing

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPainter>
+#include <QPixmap>
 #include <QTest>
 #include <QWidget>
 
@@ -17,14 +19,43 @@ void settle()
         QCoreApplication::processEvents();
 }
 
-void shoot(QWidget* window, const QString& name)
+namespace {
+
+// The file `name`.png in the folder RR_SCREENSHOTS names (made when
+// missing); empty when it names none.
+QString shotFile(const QString& name)
 {
     const QString shots = qEnvironmentVariable("RR_SCREENSHOTS");
     if (shots.isEmpty())
-        return;
+        return {};
     QDir().mkpath(shots);
+    return QDir(shots).filePath(name + QStringLiteral(".png"));
+}
+
+} // namespace
+
+void shoot(QWidget* window, const QString& name)
+{
+    const QString file = shotFile(name);
+    if (file.isEmpty())
+        return;
     settle();
-    QVERIFY(window->grab().save(QDir(shots).filePath(name + QStringLiteral(".png"))));
+    QVERIFY2(window->grab().save(file), qPrintable(file));
+}
+
+void shootOverMain(QWidget* main, QWidget* dialog, const QString& name)
+{
+    const QString file = shotFile(name);
+    if (file.isEmpty())
+        return;
+    main->resize(1366, 768);
+    settle();
+    QPixmap screen = main->grab();
+    const QPixmap window = dialog->grab();
+    QPainter paint(&screen);
+    paint.drawPixmap((screen.width() - window.width()) / 2, (screen.height() - window.height()) / 2, window);
+    paint.end();
+    QVERIFY2(screen.save(file), qPrintable(file));
 }
 
 QList<frmReportViewer*> reportViewers()
@@ -35,6 +66,12 @@ QList<frmReportViewer*> reportViewers()
             list.append(viewer);
     }
     return list;
+}
+
+frmReportViewer* lastReportViewer()
+{
+    const QList<frmReportViewer*> open = reportViewers();
+    return open.isEmpty() ? nullptr : open.last();
 }
 
 QVariantList parameterValues(const reports::Report& report)

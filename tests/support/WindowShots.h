@@ -27,8 +27,15 @@ void settle();
 // RR_SCREENSHOTS names (made when missing); nothing when it names none.
 void shoot(QWidget* window, const QString& name);
 
+// Saves, like shoot, the main window `main` at 1366x768 with `dialog` drawn
+// over its middle, as the nurse sees a modal window of the menus.
+void shootOverMain(QWidget* main, QWidget* dialog, const QString& name);
+
 // The report viewers open now, newest last.
 QList<frmReportViewer*> reportViewers();
+
+// The report viewer opened last, or nullptr when none is open.
+frmReportViewer* lastReportViewer();
 
 // The current values of a report's parameter fields, in order.
 QVariantList parameterValues(const reports::Report& report);

@@ -15,7 +15,6 @@
 #include "workspace/frmFinal.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -25,10 +24,6 @@
 #include <QTest>
 
 namespace {
-
-// What a desktop keeps of the screen from a maximised window: its title bar
-// and a panel.
-constexpr int kDesktopHeight = 64;
 
 // Rows of a list or grid shown whole.
 int visibleRows(const QAbstractItemView* view)
@@ -123,19 +118,8 @@ private Q_SLOTS:
         QFETCH(QSize, screen);
         testing::StartUpBench bench;
         testing::UiResponder ui;
-        bench.loginUi.enterLogin(QStringLiteral("HN01"), QStringLiteral("1234"));
-        mdiOrMenu& main = ui::forms().get<mdiOrMenu>();
-        main.Timer1.stop();
-        // The main window opens maximised on the test platform's own screen;
-        // here it takes the size it has maximised on `screen`.
-        main.setWindowState(Qt::WindowNoState);
-        main.resize(screen - QSize(0, kDesktopHeight));
-        main.show();
-        testing::settle();
-
-        frmFinal& w = frmFinal::OpenPatient(QStringLiteral("100001"), QStringLiteral("24000101"));
-        w.Timer1_Timer();
-        testing::settle();
+        mdiOrMenu& main = bench.showMainWindow(screen);
+        frmFinal& w = bench.openWorkspace(QStringLiteral("100001"), QStringLiteral("24000101"));
 
         // The workspace fills the main window's client area and is not cut.
         QMdiSubWindow* sub = w.mdiSubWindow();
@@ -155,7 +139,6 @@ private Q_SLOTS:
         QVERIFY2(visibleRows(w.mshflexOrders) >= 5,
             qPrintable(QStringLiteral("the cart shows %1 rows").arg(visibleRows(w.mshflexOrders))));
 
-        const QString shots = qEnvironmentVariable("RR_SCREENSHOTS");
         for (int tab = 0; tab < w.tabSSTab1->count(); ++tab) {
             if (!w.tabSSTab1->isTabVisible(tab))
                 continue;
@@ -165,15 +148,8 @@ private Q_SLOTS:
             verifyNothingOverlaps(&w, { w.txtMessage });
             if (QTest::currentTestFailed())
                 return;
-            if (!shots.isEmpty()) {
-                QDir().mkpath(shots);
-                const QString file = QStringLiteral("%1/workspace-%2x%3-%4.png")
-                                         .arg(shots)
-                                         .arg(screen.width())
-                                         .arg(screen.height())
-                                         .arg(tab);
-                QVERIFY(main.grab().save(file));
-            }
+            testing::shoot(&main,
+                QStringLiteral("workspace-%1x%2-%3").arg(screen.width()).arg(screen.height()).arg(tab));
         }
     }
 };

@@ -2,6 +2,7 @@
 
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportHost.h"
+#include "platform/ui/Keys.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -54,6 +55,14 @@ void ReportViewerWindow::Form_Unload(int& /*Cancel*/)
 {
     if (!m_abandoned)
         host().currentReport().reset();
+}
+
+void ReportViewerWindow::Form_KeyDown(int& KeyCode, int Shift)
+{
+    if (KeyCode == ui::vbKeyEscape && Shift == 0) {
+        KeyCode = 0;
+        close();
+    }
 }
 
 void ReportViewerWindow::abandon()

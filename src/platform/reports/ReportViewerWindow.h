@@ -26,6 +26,8 @@ public:
 
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
+    // Esc closes the window as its close box does.
+    void Form_KeyDown(int& KeyCode, int Shift) override;
 
     // The error of a load that could not show the report (nullptr when it
     // did). The caller hands it on after abandon().

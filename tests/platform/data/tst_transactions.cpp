@@ -3,12 +3,12 @@
 #include "platform/data/SqliteBackend.h"
 #include "platform/data/SuiteDatabase.h"
 #include "support/TestRegistry.h"
+#include "support/Workstations.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <thread>
 
 namespace {
 
@@ -200,23 +200,12 @@ private Q_SLOTS:
         StorageBench s(true);
         constexpr int kTakes = 500;
         std::vector<qint64> taken[2];
-        QString errors[2];
-        auto workstation = [&](int n) {
-            try {
-                std::unique_ptr<data::Connection> db = suite::openEmbeddedSuite(s.folder());
-                for (int i = 0; i < kTakes; ++i)
-                    taken[n].push_back(
-                        data::takeCounter(*db, "STATION..tstCounter", "ChargeSlip", "Station = ?", { "RR" }));
-            } catch (const data::Error& e) {
-                errors[n] = e.description();
-            }
-        };
-        std::thread first(workstation, 0);
-        std::thread second(workstation, 1);
-        first.join();
-        second.join();
-        QVERIFY2(errors[0].isEmpty(), qPrintable(errors[0]));
-        QVERIFY2(errors[1].isEmpty(), qPrintable(errors[1]));
+        const QString errors = testing::onTwoWorkstations(s.folder(), [&](int n, data::Connection& db) {
+            for (int i = 0; i < kTakes; ++i)
+                taken[n].push_back(
+                    data::takeCounter(db, "STATION..tstCounter", "ChargeSlip", "Station = ?", { "RR" }));
+        });
+        QVERIFY2(errors.isEmpty(), qPrintable(errors));
 
         std::vector<qint64> all = taken[0];
         all.insert(all.end(), taken[1].begin(), taken[1].end());

@@ -145,6 +145,46 @@ private Q_SLOTS:
         QVERIFY(seen);
     }
 
+    void escapeClosesTheViewer_data()
+    {
+        QTest::addColumn<bool>("medicationSheet");
+        QTest::newRow("viewer") << false;
+        QTest::newRow("medication sheet") << true;
+    }
+
+    // Esc on the pages or on a toolbar button closes the window like its
+    // close box: the window unloads and the report it showed is released.
+    void escapeClosesTheViewer()
+    {
+        QFETCH(bool, medicationSheet);
+        ReportKit kit;
+        OpenReport(kit.charges(), { "RR" });
+
+        if (medicationSheet) {
+            testing::UiResponder responder;
+            bool stillOpen = true;
+            responder.onModal<frmReportMedicationsheet>([&](frmReportMedicationsheet& w) {
+                testing::gui::pressKey(w.CRViewer1->pages(), Qt::Key_Escape);
+                stillOpen = w.isLoaded();
+                if (stillOpen)
+                    testing::gui::closeBox(&w);
+            });
+            ShowReport(false, QStringLiteral("Medication Sheet"), false, true);
+            QVERIFY(responder.verify());
+            QVERIFY(!stillOpen);
+        } else {
+            ShowReport(false, QStringLiteral("Income Report"), false, false);
+            frmReportViewer* viewer = loadedWindows<frmReportViewer>().first();
+            // Another key leaves it open.
+            testing::gui::pressKey(viewer->CRViewer1->pages(), Qt::Key_Return);
+            QCOMPARE(loadedWindows<frmReportViewer>().size(), 1);
+            testing::gui::pressKey(viewer->CRViewer1->printButton(), Qt::Key_Escape);
+            deleteClosedWindows();
+            QVERIFY(loadedWindows<frmReportViewer>().isEmpty());
+        }
+        QVERIFY(!g().ReportObject);
+    }
+
     void printingWithoutAPrinterWritesAPdf()
     {
         ReportKit kit;
