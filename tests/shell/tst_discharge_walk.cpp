@@ -76,11 +76,11 @@ private Q_SLOTS:
         testing::UiResponder outer;
         mdiOrMenu& main = bench.showMainWindow();
         ShiftWalk walk(main);
-        walk.look(&main, QStringLiteral("main-window"));
         // The ready-for-discharge poll shows the blinking button.
         main.tmrChkDischarge_Timer();
         QVERIFY(main.cmdDischarge->isVisible());
         QVERIFY(main.tmrDischarge.isActive());
+        walk.look(&main, QStringLiteral("main-window"));
 
         // A user validates each transaction that asks for one.
         walk.explore[QStringLiteral("frmTransaction_UserValidation")] = [](QWidget& window) {
@@ -170,6 +170,37 @@ private Q_SLOTS:
         QVERIFY(main.mnuMaintained->isEnabled());
         for (QAction* item : { main.mnuChange, main.mnuCancel })
             QVERIFY(walk.step(item->objectName(), [item] { item->trigger(); }, { &search }));
+
+        // F8 on the workspace of the patient ready for discharge: the
+        // discharge and room transfer dialog, handed the admission's date.
+        const int readyRow = searchRow(search, kReady);
+        QVERIFY(readyRow > 0);
+        gui::clickCell(search.mshflexList, readyRow, 2);
+        gui::doubleClickCell(search.mshflexList, readyRow, 2);
+        QVERIFY(ui::forms().isLoaded<frmFinal>());
+        frmFinal& ready = ui::forms().get<frmFinal>();
+        QTRY_COMPARE(ready.txtId->text().trimmed(), kReady);
+        ShiftWalk::settle();
+        transferSeen = false;
+        bool admissionHanded = false;
+        walk.explore[QStringLiteral("frmDischargeMenu")] = [&](QWidget& window) {
+            auto& menu = static_cast<frmDischargeMenu&>(window);
+            admissionHanded = !menu.txtADMDate->text().isEmpty();
+            for (int tab = 0; tab < menu.SSTab1->count(); ++tab) {
+                if (!menu.SSTab1->isTabEnabled(tab))
+                    continue;
+                menu.SSTab1->setCurrentIndex(tab);
+                walk.look(&menu, QStringLiteral("ready-menu-tab%1").arg(tab));
+            }
+            transferSeen = true;
+            gui::click(menu.cmdOptions[1]);
+        };
+        walk.step(
+            QStringLiteral("F8"), [&ready] { QTest::keyClick(&ready, Qt::Key_F8); }, { &ready, &search });
+        QVERIFY(transferSeen);
+        QVERIFY(admissionHanded);
+        walk.step(QStringLiteral("back-to-list"), [&ready] { gui::click(ready.cmdExit); }, { &search });
+        QVERIFY(!ui::forms().isLoaded<frmFinal>());
 
         // The discharge panel: the ready patient picked, the discharge tab
         // looked at, result and disposition chosen and the discharge saved.
