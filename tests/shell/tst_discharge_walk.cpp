@@ -5,11 +5,13 @@
 // patient ready for discharge is discharged and leaves the list. Every
 // window is checked by the walk as it comes.
 #include "discharge/DischargeRules.h"
+#include "discharge/frmCancelMaintainedRoom.h"
 #include "discharge/frmClearPatient.h"
 #include "discharge/frmDischargeComm.h"
 #include "discharge/frmDischargeMenu.h"
 #include "discharge/frmDischargeNotice.h"
 #include "discharge/frmHBPS.h"
+#include "discharge/frmMaintainedRoom.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MsgBox.h"
@@ -44,6 +46,17 @@ int searchRow(frmSearch& search, const QString& idNum)
         if (search.mshflexList->TextMatrix(row, frmSearch::ColIDNum).trimmed() == idNum)
             return row;
     return -1;
+}
+
+// Opens the workspace of a listed patient by a double click, as a nurse does.
+bool openFromList(frmSearch& search, const QString& idNum)
+{
+    const int row = searchRow(search, idNum);
+    if (row < 0)
+        return false;
+    gui::clickCell(search.mshflexList, row, 2);
+    gui::doubleClickCell(search.mshflexList, row, 2);
+    return ui::forms().isLoaded<frmFinal>();
 }
 
 int panelRow(const ui::FlexGrid& list, const QString& idNum)
@@ -94,11 +107,7 @@ private Q_SLOTS:
         main.mnuOpen_Click();
         QVERIFY(ui::forms().isLoaded<frmSearch>());
         frmSearch& search = ui::forms().get<frmSearch>();
-        const int orderedRow = searchRow(search, kOrdered);
-        QVERIFY(orderedRow > 0);
-        gui::clickCell(search.mshflexList, orderedRow, 2);
-        gui::doubleClickCell(search.mshflexList, orderedRow, 2);
-        QVERIFY(ui::forms().isLoaded<frmFinal>());
+        QVERIFY(openFromList(search, kOrdered));
         frmFinal& w = ui::forms().get<frmFinal>();
         QTRY_COMPARE(w.txtId->text().trimmed(), kOrdered);
         ShiftWalk::settle();
@@ -124,29 +133,33 @@ private Q_SLOTS:
                      .toString(),
             QStringLiteral("F"));
 
-        // Discharge Patient / Room Transfer: each page looked at, then Cancel.
-        bool transferSeen = false;
+        // Discharge Patient / Room Transfer: each open page looked at, then
+        // the page's Cancel closes the dialog.
+        QString menuAdmDate;
+        bool menuCancelled = false;
         walk.explore[QStringLiteral("frmDischargeMenu")] = [&](QWidget& window) {
             auto& menu = static_cast<frmDischargeMenu&>(window);
+            menuAdmDate = menu.txtADMDate->text();
             for (int tab = 0; tab < menu.SSTab1->count(); ++tab) {
                 if (!menu.SSTab1->isTabEnabled(tab))
                     continue;
                 menu.SSTab1->setCurrentIndex(tab);
                 walk.look(&menu, QStringLiteral("discharge-menu-tab%1").arg(tab));
             }
-            transferSeen = true;
-            gui::click(menu.cmdOptions[1]);
+            gui::click(menu.SSTab1->currentIndex() == frmDischargeMenu::TabTransfer ? menu.cmdTransfer[1]
+                                                                                    : menu.cmdOptions[1]);
+            menuCancelled = !menu.isVisible();
         };
         walk.step(
             QStringLiteral("discharge-transfer"),
             [&w] { gui::click(w.cmdNextPatient[frmFinal::ActDischargeTransfer]); }, keep);
-        QVERIFY(transferSeen);
+        QVERIFY(menuCancelled);
 
         walk.step(QStringLiteral("back-to-list"), [&w] { gui::click(w.cmdExit); }, { &search });
         QVERIFY(!ui::forms().isLoaded<frmFinal>());
 
         // The discharge notices: the first one selected, its clearing window
-        // looked at and ignored.
+        // looked at and left with Ignore.
         bool cleared = false;
         walk.explore[QStringLiteral("frmDischargeNotice")] = [](QWidget& window) {
             auto& notices = static_cast<frmDischargeNotice&>(window);
@@ -156,49 +169,43 @@ private Q_SLOTS:
             gui::click(notices.cmdSelect);
         };
         walk.explore[QStringLiteral("frmClearPatient")] = [&cleared](QWidget& window) {
-            cleared = true;
             gui::click(static_cast<frmClearPatient&>(window).cmdIgnore);
+            cleared = !window.isVisible();
         };
         walk.step(
             QStringLiteral("notices"), [&main] { main.mnuListDischargeNotice->trigger(); }, { &search });
         QVERIFY(cleared);
 
-        // The kept-room dialogs of the patient clicked in the list.
+        // The kept-room dialogs of the patient clicked in the list, each left
+        // with Exit.
         const int keptRow = searchRow(search, kKeptRoom);
         QVERIFY(keptRow > 0);
         gui::clickCell(search.mshflexList, keptRow, 2);
         QVERIFY(main.mnuMaintained->isEnabled());
+        int exited = 0;
+        walk.explore[QStringLiteral("frmMaintainedRoom")] = [&exited](QWidget& window) {
+            gui::click(static_cast<frmMaintainedRoom&>(window).cmdOption[1]);
+            exited += window.isVisible() ? 0 : 1;
+        };
+        walk.explore[QStringLiteral("frmCancelMaintainedRoom")] = [&exited](QWidget& window) {
+            gui::click(static_cast<frmCancelMaintainedRoom&>(window).cmdOption[1]);
+            exited += window.isVisible() ? 0 : 1;
+        };
         for (QAction* item : { main.mnuChange, main.mnuCancel })
-            QVERIFY(walk.step(item->objectName(), [item] { item->trigger(); }, { &search }));
+            walk.step(item->objectName(), [item] { item->trigger(); }, { &search });
+        QCOMPARE(exited, 2);
 
         // F8 on the workspace of the patient ready for discharge: the
         // discharge and room transfer dialog, handed the admission's date.
-        const int readyRow = searchRow(search, kReady);
-        QVERIFY(readyRow > 0);
-        gui::clickCell(search.mshflexList, readyRow, 2);
-        gui::doubleClickCell(search.mshflexList, readyRow, 2);
-        QVERIFY(ui::forms().isLoaded<frmFinal>());
+        QVERIFY(openFromList(search, kReady));
         frmFinal& ready = ui::forms().get<frmFinal>();
         QTRY_COMPARE(ready.txtId->text().trimmed(), kReady);
         ShiftWalk::settle();
-        transferSeen = false;
-        bool admissionHanded = false;
-        walk.explore[QStringLiteral("frmDischargeMenu")] = [&](QWidget& window) {
-            auto& menu = static_cast<frmDischargeMenu&>(window);
-            admissionHanded = !menu.txtADMDate->text().isEmpty();
-            for (int tab = 0; tab < menu.SSTab1->count(); ++tab) {
-                if (!menu.SSTab1->isTabEnabled(tab))
-                    continue;
-                menu.SSTab1->setCurrentIndex(tab);
-                walk.look(&menu, QStringLiteral("ready-menu-tab%1").arg(tab));
-            }
-            transferSeen = true;
-            gui::click(menu.cmdOptions[1]);
-        };
+        menuCancelled = false;
         walk.step(
             QStringLiteral("F8"), [&ready] { QTest::keyClick(&ready, Qt::Key_F8); }, { &ready, &search });
-        QVERIFY(transferSeen);
-        QVERIFY(admissionHanded);
+        QVERIFY(menuCancelled);
+        QVERIFY(!menuAdmDate.isEmpty());
         walk.step(QStringLiteral("back-to-list"), [&ready] { gui::click(ready.cmdExit); }, { &search });
         QVERIFY(!ui::forms().isLoaded<frmFinal>());
 
