@@ -197,13 +197,13 @@ void frmFinal::buildHeader()
     txtDoctor2 = headerBox(frame3, QStringLiteral("txtDoctor2"), 24);
     txtPno = shortBox(frame3, QStringLiteral("txtPno"), QStringLiteral("24000101B"));
     txtStatus = headerBox(frame3, QStringLiteral("txtStatus"), 9);
-    txtHt = shortBox(frame3, QStringLiteral("txtHt"), QStringLiteral("180 cm"));
+    txtHt = shortBox(frame3, QStringLiteral("txtHt"), QStringLiteral("180.5"));
     txtBloodType = shortBox(frame3, QStringLiteral("txtBloodType"), QStringLiteral("AB+"));
     txtDiagnosis = headerBox(frame3, QStringLiteral("txtDiagnosis"), 14);
     txtDateAdmitted = headerBox(frame3, QStringLiteral("txtDateAdmitted"), 21);
     txtRoom = shortBox(frame3, QStringLiteral("txtRoom"), QStringLiteral("24000101B"));
     txtAdiet = headerBox(frame3, QStringLiteral("txtAdiet"), 9);
-    txtWt = shortBox(frame3, QStringLiteral("txtWt"), QStringLiteral("180 cm"));
+    txtWt = shortBox(frame3, QStringLiteral("txtWt"), QStringLiteral("180.5"));
     lblPhilhealth[0] = new QLabel(QStringLiteral("PHIC TYPE "), frame3);
     lblPhilhealth[1] = new QLabel(QStringLiteral("PENSIONER/RETIREE-DEPENDENT"), frame3);
     lblPhilhealth[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

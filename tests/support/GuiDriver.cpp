@@ -70,6 +70,21 @@ QStringList cutColumns(const ui::FlexGrid& grid)
     return cut;
 }
 
+QString columnsPastView(const ui::FlexGrid& grid)
+{
+    int total = 0;
+    for (int c = 0; c < grid.Cols(); ++c)
+        if (!grid.isColumnHidden(c))
+            total += grid.columnWidth(c);
+    const int shown = grid.viewport()->width();
+    if (total <= shown)
+        return QString();
+    return QStringLiteral("%1: columns take %2 px, the grid shows %3 px")
+        .arg(grid.objectName())
+        .arg(total)
+        .arg(shown);
+}
+
 void click(QAbstractButton* button)
 {
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
