@@ -51,6 +51,11 @@ QStringList cutColumns(const ui::FlexGrid& grid);
 // scrolls sideways); empty when they fit.
 QString columnsPastView(const ui::FlexGrid& grid);
 
+// The width a line box shows its text in: inside its frame and text margins.
+int textRoom(const QLineEdit& box);
+// The box shows the whole of its text (no part of it scrolled out of view).
+bool showsWholeText(const QLineEdit& box);
+
 // Check lists: a click on the line's text (makes it the current line), and a
 // click on its check box (toggles the tick).
 void clickLine(ui::CheckList* list, int index);
