@@ -180,7 +180,12 @@ void ScheduleTab::build()
     int detailRow = 0;
     for (const auto& [caption, box] : detailRows) {
         details->addWidget(new QLabel(caption, pictSchedule), detailRow, 0);
-        details->addWidget(box, detailRow++, 1);
+        // The details are the longest text: their box takes the panel's whole width.
+        if (box == txtDuration[4])
+            details->addWidget(box, ++detailRow, 0, 1, 2);
+        else
+            details->addWidget(box, detailRow, 1);
+        ++detailRow;
     }
     details->addWidget(cmdSaveSchedule[2], detailRow, 1, Qt::AlignRight);
     // The details go under the calendar, the request beside it.

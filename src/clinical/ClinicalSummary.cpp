@@ -31,7 +31,8 @@ const char* const ConfinementFormat
     = " |<Admision No. |<Admision Date/Time     |<Discharged Date/Time |<Room No.";
 const char* const ConfinementFields[]
     = { "Admision No.", "Admision Date/Time", "Discharged Date/Time", "Room" };
-const int ConfinementWidths[] = { 1, 2500, 4000, 4000, 1000 };
+// The least each column takes: headings and values widen them as they need.
+const int ConfinementWidths[] = { 1, 1200, 1500, 1500, 750 };
 
 const qint32 Blue = 0xFF0000; // the classic RGB(0, 0, 255)
 const qint32 Black = 0;
@@ -147,8 +148,9 @@ ClinicalSummaryPage::ClinicalSummaryPage(frmFinal& workspace, QWidget* parent)
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(left, 2);
-    layout->addWidget(summaryBox, 3);
+    // Half the width each: the confinements show all their columns.
+    layout->addLayout(left, 1);
+    layout->addWidget(summaryBox, 1);
 
     for (int index = 0; index < 2; ++index) {
         ui::connectGuarded(

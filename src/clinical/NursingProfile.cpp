@@ -69,6 +69,7 @@ QGroupBox* checkGroup(const QString& title, std::array<QCheckBox*, N>& group,
 {
     auto* box = new QGroupBox(title, parent);
     auto* grid = new QGridLayout(box);
+    grid->setVerticalSpacing(2); // tight lines leave the room to the brief history
     const int rows = int((N + columns - 1) / columns);
     for (size_t i = 0; i < N; ++i) {
         group[i] = new QCheckBox(QLatin1String(captions[i]), box);
@@ -124,11 +125,15 @@ NursingProfilePage::NursingProfilePage(frmFinal& workspace, QWidget* parent)
         admittingForm->addWidget(new QLabel(QLatin1String(label), admittingBox), row, 0);
         admittingForm->addWidget(box, row++, 1);
     }
-    txtBriefHistory = textBox(admitting, "txtBriefHistory", 4);
+    // The brief history takes the height the page has to spare.
+    txtBriefHistory = textBox(admitting, "txtBriefHistory", 2);
+    txtBriefHistory->setMinimumHeight(txtBriefHistory->maximumHeight());
+    txtBriefHistory->setMaximumHeight(QWIDGETSIZE_MAX);
     txtBriefHistory->setReadOnly(true);
     admittingForm->addWidget(
         new QLabel(QStringLiteral("Brief History:"), admittingBox), row, 0, Qt::AlignTop);
     admittingForm->addWidget(txtBriefHistory, row, 1);
+    admittingForm->setRowStretch(row, 1);
 
     txtAllergyOthers = textBox(admitting, "txtAllergyOthers", 2);
     txtFMOthers = textBox(admitting, "txtFMOthers", 2);
@@ -142,12 +147,12 @@ NursingProfilePage::NursingProfilePage(frmFinal& workspace, QWidget* parent)
 
     auto* admittingLayout = new QGridLayout(admitting);
     admittingLayout->addWidget(admittingBox, 0, 0, 1, 2);
-    admittingLayout->addWidget(allergies, 0, 2, 1, 2);
+    admittingLayout->addWidget(allergies, 0, 2, 1, 2, Qt::AlignTop);
     admittingLayout->addWidget(past, 1, 0, 1, 2);
     admittingLayout->addWidget(family, 1, 2);
     admittingLayout->addWidget(social, 1, 3);
     admittingLayout->setColumnStretch(1, 1);
-    admittingLayout->setRowStretch(2, 1);
+    admittingLayout->setRowStretch(0, 1);
     tabPatientProfile->addTab(admitting, QStringLiteral("Admitting Information"));
 
     // ---- "Physical Examination" ----

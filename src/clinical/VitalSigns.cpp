@@ -34,8 +34,10 @@ const char* const HistoryFormat
 const char* const HistoryFields[]
     = { "DATE / TIME", "BLOOD PRESSURE", "Temperature", "RESPIRATORY RATE", "PULSE RATE", "Oxygen Saturation",
           "Encoder", "ItemID", "Protocol", "Remarks", "Remarks2", "ScheduleTime" };
-// Widths of columns 1 to 12 beyond the width of column 0.
-const int HistoryWidths[] = { 1900, 1200, 1050, 1250, 950, 450, 1700, 0, 0, 0, 0, 1900 };
+// Widths of columns 1 to 12 beyond the width of column 0: the least each
+// shown column takes; its heading and values widen it as they need, so the
+// columns share the grid's width without sideways scrolling.
+const int HistoryWidths[] = { 1200, 900, 600, 450, 450, 450, 900, 0, 0, 0, 0, 1200 };
 
 QLineEdit* entryBox(QWidget* parent, const char* name, int maxLength)
 {

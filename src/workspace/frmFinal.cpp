@@ -189,21 +189,21 @@ void frmFinal::buildHeader()
     frame3->setObjectName(QStringLiteral("frame3"));
 
     txtPatient = headerBox(frame3, QStringLiteral("txtPatient"), 24);
-    txtId = shortBox(frame3, QStringLiteral("txtId"), QStringLiteral("24000101B"));
+    txtId = shortBox(frame3, QStringLiteral("txtId"), QStringLiteral("24000101"));
     txtDob = shortBox(frame3, QStringLiteral("txtDob"), QStringLiteral("12/31/2000"));
     txtAge = shortBox(frame3, QStringLiteral("txtAge"), QStringLiteral("100"));
     txtSex = shortBox(frame3, QStringLiteral("txtSex"), QStringLiteral("MM"));
     txtPxAccount = headerBox(frame3, QStringLiteral("txtPxAccount"), 14);
     txtDoctor2 = headerBox(frame3, QStringLiteral("txtDoctor2"), 24);
-    txtPno = shortBox(frame3, QStringLiteral("txtPno"), QStringLiteral("24000101B"));
+    txtPno = shortBox(frame3, QStringLiteral("txtPno"), QStringLiteral("24000101"));
     txtStatus = headerBox(frame3, QStringLiteral("txtStatus"), 9);
-    txtHt = shortBox(frame3, QStringLiteral("txtHt"), QStringLiteral("180 cm"));
+    txtHt = shortBox(frame3, QStringLiteral("txtHt"), QStringLiteral("180.5"));
     txtBloodType = shortBox(frame3, QStringLiteral("txtBloodType"), QStringLiteral("AB+"));
     txtDiagnosis = headerBox(frame3, QStringLiteral("txtDiagnosis"), 14);
     txtDateAdmitted = headerBox(frame3, QStringLiteral("txtDateAdmitted"), 21);
-    txtRoom = shortBox(frame3, QStringLiteral("txtRoom"), QStringLiteral("24000101B"));
+    txtRoom = shortBox(frame3, QStringLiteral("txtRoom"), QStringLiteral("24000101"));
     txtAdiet = headerBox(frame3, QStringLiteral("txtAdiet"), 9);
-    txtWt = shortBox(frame3, QStringLiteral("txtWt"), QStringLiteral("180 cm"));
+    txtWt = shortBox(frame3, QStringLiteral("txtWt"), QStringLiteral("180.5"));
     lblPhilhealth[0] = new QLabel(QStringLiteral("PHIC TYPE "), frame3);
     lblPhilhealth[1] = new QLabel(QStringLiteral("PENSIONER/RETIREE-DEPENDENT"), frame3);
     lblPhilhealth[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -232,7 +232,7 @@ void frmFinal::buildHeader()
         auto* cell = new QWidget(frame3);
         auto* row = new QHBoxLayout(cell);
         row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(4);
+        row->setSpacing(2);
         row->addWidget(box, 1);
         row->addWidget(new QLabel(unit, cell));
         return cell;
@@ -240,8 +240,8 @@ void frmFinal::buildHeader()
 
     // Three rows of boxes, each box after its caption.
     auto* grid = new QGridLayout(frame3);
-    grid->setContentsMargins(8, 4, 8, 4);
-    grid->setHorizontalSpacing(5);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(3);
     auto put = [&](int row, int col, const QString& label, QWidget* box) {
         auto* title = new QLabel(label, frame3);
@@ -274,7 +274,7 @@ void frmFinal::buildHeader()
     for (QLineEdit* wide :
         { txtPatient, txtDoctor2, txtDateAdmitted, txtStatus, txtAdiet, txtPxAccount, txtDiagnosis })
         grid->setAlignment(wide, Qt::Alignment());
-    const int stretch[] = { 4, 0, 2, 0, 0, 4 };
+    const int stretch[] = { 1, 0, 3, 0, 0, 5 };
     for (int c = 0; c < 6; ++c)
         grid->setColumnStretch(c * 2 + 1, stretch[c]);
 }

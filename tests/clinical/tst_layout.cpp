@@ -1,6 +1,7 @@
 // The documentation pages with the main window maximised on a 1366x768
 // screen: the lists show several rows, grid columns fit their headings and
-// values, and every button is shown. With the environment variable
+// values within the grid's width (no sideways scrolling), and every button
+// is shown. With the environment variable
 // RR_SCREENSHOTS naming a folder, each page is saved there as a PNG.
 #include "clinical/ClinicalSummary.h"
 #include "clinical/NursesNotes.h"
@@ -53,6 +54,7 @@ private Q_SLOTS:
         };
         const auto fits = [](ui::FlexGrid* grid, int rows) {
             QVERIFY2(gui::cutColumns(*grid).isEmpty(), qPrintable(gui::cutColumns(*grid).join(u'\n')));
+            QVERIFY2(gui::columnsPastView(*grid).isEmpty(), qPrintable(gui::columnsPastView(*grid)));
             QVERIFY2(visibleRows(grid) >= rows, qPrintable(grid->objectName()));
         };
 

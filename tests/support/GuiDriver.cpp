@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
 #include <QTest>
 
@@ -68,6 +69,42 @@ QStringList cutColumns(const ui::FlexGrid& grid)
                        .arg(grid.columnWidth(c));
     }
     return cut;
+}
+
+int textRoom(const QLineEdit& box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.rect = box.contentsRect();
+    option.lineWidth
+        = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+    const QMargins margins = box.textMargins();
+    // A line box keeps two pixels free on either side of its text.
+    return contents.width() - margins.left() - margins.right() - 4;
+}
+
+bool showsWholeText(const QLineEdit& box)
+{
+    return box.fontMetrics().horizontalAdvance(box.displayText()) <= textRoom(box);
+}
+
+QString columnsPastView(const ui::FlexGrid& grid)
+{
+    int total = 0;
+    for (int c = 0; c < grid.Cols(); ++c)
+        if (!grid.isColumnHidden(c))
+            total += grid.columnWidth(c);
+    const int shown = grid.viewport()->width();
+    if (total <= shown)
+        return QString();
+    return QStringLiteral("%1: columns take %2 px, the grid shows %3 px")
+        .arg(grid.objectName())
+        .arg(total)
+        .arg(shown);
 }
 
 void click(QAbstractButton* button)

@@ -46,6 +46,15 @@ void rightClickCell(ui::FlexGrid* grid, int row, int col);
 // The shown columns of a grid narrower than their heading or their widest
 // text, each as "column c: needs n px, has w px"; empty when all fit.
 QStringList cutColumns(const ui::FlexGrid& grid);
+// The shown columns together against the width the grid shows them in, as
+// "columns take n px, the grid shows w px" when they are wider (the grid
+// scrolls sideways); empty when they fit.
+QString columnsPastView(const ui::FlexGrid& grid);
+
+// The width a line box shows its text in: inside its frame and text margins.
+int textRoom(const QLineEdit& box);
+// The box shows the whole of its text (no part of it scrolled out of view).
+bool showsWholeText(const QLineEdit& box);
 
 // Check lists: a click on the line's text (makes it the current line), and a
 // click on its check box (toggles the tick).

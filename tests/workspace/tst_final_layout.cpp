@@ -3,11 +3,13 @@
 // shows six lines of each exam catalogue and five rows of the orders cart,
 // and on every page nothing overlaps and nothing is cut off. With the
 // environment variable RR_SCREENSHOTS naming a folder, each page is saved
-// there as a PNG to look at.
+// there as a PNG to look at. The header shows its boxes' whole values at
+// 1366x768.
 #include "platform/ui/CheckList.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "shell/mdiOrMenu.h"
+#include "support/GuiDriver.h"
 #include "support/ProgramBench.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
@@ -150,6 +152,43 @@ private Q_SLOTS:
                 return;
             testing::shoot(&main,
                 QStringLiteral("workspace-%1x%2-%3").arg(screen.width()).arg(screen.height()).arg(tab));
+        }
+    }
+
+    // At 1366x768 every box of the header shows its whole value for a patient
+    // with the longest diet name and a long admitting diagnosis, and for one
+    // with short ones, and for a visit.
+    void headerShowsWholeValues_data()
+    {
+        QTest::addColumn<QString>("hospNum");
+        QTest::addColumn<QString>("idNum");
+        QTest::addColumn<QString>("diet");
+        QTest::newRow("soft diet") << QStringLiteral("100001") << QStringLiteral("24000101")
+                                   << QStringLiteral("Soft");
+        QTest::newRow("nothing by mouth, cash basis")
+            << QStringLiteral("100003") << QStringLiteral("24000103") << QStringLiteral("Nothing by mouth");
+        QTest::newRow("visit") << QStringLiteral("100009") << QStringLiteral("240501B") << QString();
+    }
+    void headerShowsWholeValues()
+    {
+        QFETCH(QString, hospNum);
+        QFETCH(QString, idNum);
+        QFETCH(QString, diet);
+        testing::StartUpBench bench;
+        testing::UiResponder ui;
+        mdiOrMenu& main = bench.showMainWindow();
+        frmFinal& w = bench.openWorkspace(hospNum, idNum);
+        testing::shoot(&main, QStringLiteral("workspace-header-") + idNum);
+        QCOMPARE(w.txtAdiet->text().trimmed(), diet);
+        for (QLineEdit* box : w.frame3->findChildren<QLineEdit*>()) {
+            if (!box->isVisible())
+                continue;
+            QVERIFY2(testing::gui::showsWholeText(*box),
+                qPrintable(QStringLiteral("%1 shows %2 px of \"%3\" (%4 px)")
+                               .arg(box->objectName())
+                               .arg(testing::gui::textRoom(*box))
+                               .arg(box->text())
+                               .arg(box->fontMetrics().horizontalAdvance(box->text()))));
         }
     }
 };

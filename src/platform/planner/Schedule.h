@@ -68,7 +68,7 @@ public:
     QSize minimumSizeHint() const override;
 
     static constexpr int kColumnWidth = 150;
-    static constexpr int kMinColumnWidth = 100;
+    static constexpr int kMinColumnWidth = 88;
     static constexpr int kRowHeight = 24;
 
 signals:
