@@ -89,6 +89,9 @@ public:
     void setKeyPreview(bool on) { m_keyPreview = on; }
     // Form_Load has run and the window has not been unloaded.
     bool isLoaded() const { return m_loaded && !m_unloaded; }
+    // What would be lost if the program ended now ("2 unsaved charge lines"),
+    // empty when nothing: the main window asks before it ends the program.
+    virtual QString unsavedWork() const { return {}; }
 
     // ---- actions on this window (the default instance or a created one) ----
     void Show(); // modeless
