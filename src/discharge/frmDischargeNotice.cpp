@@ -3,12 +3,14 @@
 #include "discharge/DischargeHooks.h"
 #include "discharge/Hourglass.h"
 #include "platform/data/Connection.h"
+#include "platform/data/DateText.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Vb.h"
 #include "services/modGlobals.h"
 #include "shell/mdiOrMenu.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,9 +22,14 @@
 
 namespace {
 
-QString cellText(const data::Recordset& rs, const QString& column)
+// Room for the view's own padding around a cell's text.
+constexpr int kCellMargin = 6;
+
+// A text cell; NULL (or a field the result lacks) as an empty text.
+QString cellText(const data::Recordset& rs, int row, int field)
 {
-    return rs.isNull(column) ? QString() : rs.text(column);
+    const QVariant value = rs.value(row, field);
+    return value.isValid() && !value.isNull() ? value.toString() : QString();
 }
 
 } // namespace
@@ -104,31 +111,53 @@ void frmDischargeNotice::Form_Load()
             QStringLiteral("Adm. #"), QStringLiteral("Discharge Nurse"), QStringLiteral("Notice Time") });
         const QIcon open = statusIcon(QStringLiteral("open"));
         const QIcon clear = statusIcon(QStringLiteral("clear"));
-        for (data::Recordset row = rs; !row.EOF(); row.MoveNext()) {
-            auto* item = new QTreeWidgetItem(lvwRequest);
-            item->setText(ColPatient, cellText(row, QStringLiteral("PatientName")));
-            item->setText(ColRoom, cellText(row, QStringLiteral("RoomID")));
-            item->setText(ColAdmission, cellText(row, QStringLiteral("IDNum")));
-            item->setText(ColNurse, cellText(row, QStringLiteral("DischargeNurse")));
-            item->setText(ColNoticeTime,
-                row.isNull(QStringLiteral("Noticedate"))
+        // The fields are looked up once; the rows go into the list together,
+        // and the columns take the width of their widest text as it is set.
+        const int patient = rs.fieldIndex(QStringLiteral("PatientName"));
+        const int room = rs.fieldIndex(QStringLiteral("RoomID"));
+        const int admission = rs.fieldIndex(QStringLiteral("IDNum"));
+        const int nurse = rs.fieldIndex(QStringLiteral("DischargeNurse"));
+        const int noticeTime = rs.fieldIndex(QStringLiteral("Noticedate"));
+        const int clearDate = rs.fieldIndex(QStringLiteral("ClearDate"));
+        const QFontMetrics metrics(lvwRequest->font());
+        int widths[ColNoticeTime + 1] = {};
+        for (int column = ColRoom; column <= ColNoticeTime; ++column)
+            widths[column] = metrics.horizontalAdvance(lvwRequest->headerItem()->text(column));
+        QList<QTreeWidgetItem*> items;
+        items.reserve(rs.RecordCount());
+        for (int row = 0; row < rs.RecordCount(); ++row) {
+            auto* item = new QTreeWidgetItem;
+            const auto put = [&](int column, const QString& text) {
+                item->setText(column, text);
+                if (column != ColPatient)
+                    widths[column] = std::max(widths[column], metrics.horizontalAdvance(text));
+            };
+            put(ColPatient, cellText(rs, row, patient));
+            put(ColRoom, cellText(rs, row, room));
+            put(ColAdmission, cellText(rs, row, admission));
+            put(ColNurse, cellText(rs, row, nurse));
+            const QVariant when = rs.value(row, noticeTime);
+            put(ColNoticeTime,
+                when.isNull()
                     ? QString()
-                    : vb::Format(row.date(QStringLiteral("Noticedate")), QStringLiteral("General Date")));
-            const bool cleared = !row.isNull(QStringLiteral("ClearDate"));
-            item->setIcon(ColPatient, cleared ? clear : open);
+                    : vb::Format(when.typeId() == QMetaType::QDateTime ? when.toDateTime()
+                                                                       : data::parseDateText(when.toString()),
+                        QStringLiteral("General Date")));
+            const QVariant cleared = rs.value(row, clearDate);
+            const bool isCleared = cleared.isValid() && !cleared.isNull();
+            item->setIcon(ColPatient, isCleared ? clear : open);
             item->setData(
-                ColPatient, Qt::UserRole, cleared ? QStringLiteral("clear") : QStringLiteral("open"));
+                ColPatient, Qt::UserRole, isCleared ? QStringLiteral("clear") : QStringLiteral("open"));
+            items.append(item);
         }
+        lvwRequest->addTopLevelItems(items);
         // Widths: the name and notice time as designed, the rest to their
         // headings and values.
         lvwRequest->setColumnWidth(ColPatient, ui::twipsToPixels(3000, this));
-        for (int column : { ColRoom, ColAdmission, ColNurse }) {
-            lvwRequest->resizeColumnToContents(column);
-            lvwRequest->setColumnWidth(column, lvwRequest->columnWidth(column) + 16);
-        }
-        lvwRequest->resizeColumnToContents(ColNoticeTime);
+        for (int column : { ColRoom, ColAdmission, ColNurse })
+            lvwRequest->setColumnWidth(column, widths[column] + 2 * kCellMargin + 16);
         lvwRequest->setColumnWidth(ColNoticeTime,
-            std::max(ui::twipsToPixels(2100, this), lvwRequest->columnWidth(ColNoticeTime) + 12));
+            std::max(ui::twipsToPixels(2100, this), widths[ColNoticeTime] + 2 * kCellMargin + 12));
     }
     imgClear->setPixmap(statusIcon(QStringLiteral("clear")).pixmap(16, 16));
     imgOpen->setPixmap(statusIcon(QStringLiteral("open")).pixmap(16, 16));

@@ -188,8 +188,25 @@ void frmSearchRecievable::layoutList()
 void frmSearchRecievable::ResetReceivableList()
 {
     layoutList();
+    m_cashBasis.reset();
     mshflexList->setEnabled(false);
 }
+
+namespace {
+
+// A date cell as the list shows it; any other value as its text.
+QString listCell(const QVariant& value, bool isDate)
+{
+    if (isDate) {
+        const QDateTime when = value.typeId() == QMetaType::QDateTime ? value.toDateTime()
+                                                                      : data::parseDateText(value.toString());
+        if (when.isValid())
+            return vb::Format(when, QStringLiteral("mm/dd/yyyy hh:mm AM/PM"));
+    }
+    return value.toString();
+}
+
+} // namespace
 
 void frmSearchRecievable::LoadReceivablePatients()
 {
@@ -201,6 +218,15 @@ void frmSearchRecievable::LoadReceivablePatients()
     const data::Recordset rs = modGlobals::db().call(QStringLiteral("STATION..sp_Get_Recievable_NUPatient"),
         { inPatient() ? QStringLiteral("A") : QStringLiteral("O"), txtSearch[0]->text(), txtSearch[1]->text(),
             txtSearch[2]->text() });
+    // The suite's own procedure tells the cash-basis accounts with the rows; a
+    // result without that column leaves the colours to one check per row.
+    m_cashBasis.reset();
+    if (const int flag = rs.fieldIndex(QStringLiteral("CashBasis")); flag >= 0) {
+        m_cashBasis.emplace();
+        m_cashBasis->reserve(size_t(rs.RecordCount()));
+        for (int row = 0; row < rs.RecordCount(); ++row)
+            m_cashBasis->push_back(rs.value(row, flag).toLongLong() != 0);
+    }
     if (rs.EOF()) {
         list->setEnabled(false);
     } else {
@@ -208,18 +234,16 @@ void frmSearchRecievable::LoadReceivablePatients()
         ProgressBar1->show();
         lblMessage->show();
         list->setRows(rs.RecordCount() + 1);
-        int row = 1;
-        for (const QVariantList& values : rs.rows()) {
+        int fields[6];
+        for (int col = 1; col <= 6; ++col)
+            fields[col - 1] = rs.fieldIndex(QLatin1String(kFields[col - 1]));
+        for (int row = 1; row <= rs.RecordCount(); ++row) {
             for (int col = 1; col <= 6; ++col) {
-                const int index = rs.fieldIndex(QLatin1String(kFields[col - 1]));
-                const QVariant value = index < 0 ? QVariant() : values.value(index);
-                const QDateTime when = col >= 4 ? data::parseDateText(value.toString()) : QDateTime();
-                list->setTextMatrix(row, col,
-                    when.isValid() ? vb::Format(when, QStringLiteral("mm/dd/yyyy hh:mm AM/PM"))
-                                   : value.toString());
+                const int index = fields[col - 1];
+                list->setTextMatrix(
+                    row, col, listCell(index < 0 ? QVariant() : rs.value(row - 1, index), col >= 4));
             }
             ProgressBar1->setValue(row);
-            ++row;
         }
         list->setRow(1);
         list->setFocus();
@@ -230,20 +254,25 @@ void frmSearchRecievable::LoadReceivablePatients()
     lblMessage->hide();
 }
 
+bool frmSearchRecievable::isCashBasis(int row) const
+{
+    if (m_cashBasis)
+        return size_t(row - 1) < m_cashBasis->size() && (*m_cashBasis)[size_t(row - 1)];
+    const data::Recordset rs
+        = modGlobals::db().call(QStringLiteral("Station..sp_Nurse_Check_Patient_If_CashBasis"),
+            { vb::Trim(mshflexList->TextMatrix(row, 2)), vb::Trim(m_patientType) });
+    return !rs.EOF();
+}
+
 void frmSearchRecievable::MarkReceivableRows()
 {
     ui::FlexGrid* list = mshflexList;
     for (int row = 1; row < list->Rows(); ++row) {
         QColor color;
-        if (!vb::Trim(list->TextMatrix(row, 6)).isEmpty()) {
+        if (!vb::Trim(list->TextMatrix(row, 6)).isEmpty())
             color = QColor(0, 0, 255);
-        } else {
-            const data::Recordset rs
-                = modGlobals::db().call(QStringLiteral("Station..sp_Nurse_Check_Patient_If_CashBasis"),
-                    { vb::Trim(list->TextMatrix(row, 2)), vb::Trim(m_patientType) });
-            if (!rs.EOF())
-                color = QColor(255, 0, 0);
-        }
+        else if (isCashBasis(row))
+            color = QColor(255, 0, 0);
         for (int col = 1; col <= 6; ++col)
             list->setCellForeColor(row, col, color);
     }

@@ -13,6 +13,8 @@
 
 #include <QString>
 #include <array>
+#include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -57,6 +59,10 @@ protected:
 private:
     void buildControls();
     void layoutList();
+    // Whether list row `row` (1-based) is a cash-basis account.
+    bool isCashBasis(int row) const;
 
     QString m_patientType = QStringLiteral("I");
+    // The cash-basis flag of each listed row, when the search returned one.
+    std::optional<std::vector<bool>> m_cashBasis;
 };

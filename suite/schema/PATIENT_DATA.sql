@@ -86,6 +86,7 @@ CREATE TABLE PATIENT_DATA.tbOutPatient (
 );
 CREATE INDEX PATIENT_DATA.ix_tbOutPatient_HospNum ON tbOutPatient(HospNum);
 CREATE INDEX PATIENT_DATA.ix_tbOutPatient_StationID ON tbOutPatient(StationID, DischargeDate);
+CREATE INDEX PATIENT_DATA.ix_tbOutPatient_DischargeDate ON tbOutPatient(DischargeDate);
 
 -- Admission and visit extension, one row per admission or visit. The Okey flags say whether the
 -- department may charge the account: 0 or NULL (or no row) = cash basis.

@@ -12,6 +12,7 @@
 #include "shell/mdiOrMenu.h"
 #include "support/GuiDriver.h"
 #include "support/ProgramBench.h"
+#include "support/StepCount.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
 #include "support/WindowShots.h"
@@ -110,6 +111,60 @@ private slots:
                     qPrintable(item->text(column)));
         list.lvwRequest->setCurrentItem(open);
         testing::shoot(&list, QStringLiteral("discharge-notice-list"));
+    }
+
+    // A notice stays while its patient is in the house; once the admission is
+    // discharged it leaves the list and the poll's count. Years of notices of
+    // patients gone home leave both reading as much as before.
+    void noticesOfDischargedPatientsLeaveTheList()
+    {
+        testing::SuiteFixture& fx = bench->fx;
+        const QString list = QStringLiteral("STATION..spRR_LoadDischargeNotice");
+        const QString count = QStringLiteral("STATION..spRR_LoadDischargeNoticeCount");
+        const auto waiting = [&] { return fx.db().call(count).integer(QStringLiteral("RecCount")); };
+        const qint64 waitingBefore = waiting();
+        QVERIFY(waitingBefore > 0);
+        const qint64 listSteps = testing::stepsOf(fx, [&] { fx.db().call(list); });
+        const qint64 countSteps = testing::stepsOf(fx, [&] { fx.db().call(count); });
+
+        fx.script(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+            "INSERT INTO PATIENT_DATA.tbPatient (IDNum, HospNum, AdmDate, DischargeDate, RoomID) "
+            "SELECT 'OLD' || i, '100001', '2022-01-01 08:00:00', '2022-01-04 08:00:00', 'RR-01' FROM n;"
+            "INSERT INTO STATION.TBNURSEDISCHARGENOTICE (IDNUM, RECORDSTATUS, Noticedate, PatientName) "
+            "SELECT IDNum, 'F', '2022-01-03 08:00:00', 'OLD PATIENT' FROM PATIENT_DATA.tbPatient "
+            "WHERE IDNum LIKE 'OLD%';"
+            "INSERT INTO STATION.TBRRSTAY (IDnum) SELECT IDNum FROM PATIENT_DATA.tbPatient WHERE IDNum LIKE "
+            "'OLD%';"));
+        QCOMPARE(waiting(), waitingBefore);
+        QVERIFY(fx.db().call(list).RecordCount() < 10);
+        const qint64 listAfter = testing::stepsOf(fx, [&] { fx.db().call(list); });
+        const qint64 countAfter = testing::stepsOf(fx, [&] { fx.db().call(count); });
+        QVERIFY2(listAfter < listSteps * 3 / 2,
+            qPrintable(QStringLiteral("%1 / %2").arg(listAfter).arg(listSteps)));
+        QVERIFY2(countAfter < countSteps * 3 / 2,
+            qPrintable(QStringLiteral("%1 / %2").arg(countAfter).arg(countSteps)));
+
+        fx.exec(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = ? WHERE IDNum = ?"),
+            { fx.now(), kOpenNotice });
+        QCOMPARE(waiting(), waitingBefore - 1);
+        frmDischargeNotice& window = openList();
+        QVERIFY(rowOf(window, kClearedNotice));
+        QVERIFY(!rowOf(window, kOpenNotice));
+    }
+
+    // A visit still open keeps its notice in the list.
+    void aVisitInTheHouseKeepsItsNotice()
+    {
+        bench->fx.insert(QStringLiteral("STATION..TBNURSEDISCHARGENOTICE"),
+            { { "IDNUM", "240501B" }, { "RECORDSTATUS", "F" }, { "PatientName", "LIMJOCO, ANGELA FE" },
+                { "Noticedate", bench->fx.now() } });
+        QVERIFY(rowOf(openList(), QStringLiteral("240501B")));
+        ui::forms().unload<frmDischargeNotice>();
+        bench->fx.exec(
+            QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET DischargeDate = ? WHERE IDNum = ?"),
+            { bench->fx.now(), QStringLiteral("240501B") });
+        QVERIFY(!rowOf(openList(), QStringLiteral("240501B")));
     }
 
     void selectHandsBackTheAdmissionAndEveryOtherCloseNothing()

@@ -3,14 +3,75 @@
 #include "platform/data/DateText.h"
 #include "platform/data/Error.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace data {
 
+namespace {
+
+// Exactly 'YYYY-MM-DD HH:MM:SS'.
+bool looksLikeIsoDateTime(QStringView t)
+{
+    if (t.size() != 19 || t[4] != u'-' || t[7] != u'-' || t[10] != u' ' || t[13] != u':' || t[16] != u':')
+        return false;
+    for (int i : { 0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18 }) {
+        if (t[i] < u'0' || t[i] > u'9')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 Recordset::Recordset(QStringList fields, std::vector<QVariantList> rows)
     : m_fields(std::move(fields))
-    , m_rows(std::move(rows))
+    , m_width(int(m_fields.size()))
+    , m_count(int(rows.size()))
 {
+    for (const QVariantList& row : rows)
+        m_width = std::max(m_width, int(row.size()));
+    m_cells.resize(size_t(m_width) * size_t(m_count));
+    auto cell = m_cells.begin();
+    for (QVariantList& row : rows) {
+        std::move(row.begin(), row.end(), cell);
+        cell += m_width;
+    }
+}
+
+Recordset::Recordset(QStringList fields, QList<ColumnKind> kinds, std::vector<QVariant> cells)
+    : m_fields(std::move(fields))
+    , m_kinds(std::move(kinds))
+    , m_cells(std::move(cells))
+    , m_width(int(m_fields.size()))
+    , m_count(m_width == 0 ? 0 : int(m_cells.size() / size_t(m_width)))
+{
+}
+
+QVariant Recordset::cell(int row, int column) const
+{
+    if (column < 0 || column >= m_width)
+        return {};
+    const QVariant& v = m_cells[size_t(row) * size_t(m_width) + size_t(column)];
+    const ColumnKind kind = column < m_kinds.size() ? m_kinds[column] : ColumnKind::Plain;
+    if (kind == ColumnKind::Plain || v.typeId() != QMetaType::QString)
+        return v;
+    const QString* text = static_cast<const QString*>(v.constData());
+    if (kind == ColumnKind::Untyped && !looksLikeIsoDateTime(*text))
+        return v;
+    const QDateTime when = parseDateText(*text);
+    return when.isValid() ? QVariant(when) : v;
+}
+
+QVariantList Recordset::rowValues(int row) const
+{
+    QVariantList values;
+    if (row < 0 || row >= m_count)
+        return values;
+    values.reserve(m_width);
+    for (int column = 0; column < m_width; ++column)
+        values.append(cell(row, column));
+    return values;
 }
 
 int Recordset::fieldIndex(const QString& name) const
@@ -37,14 +98,14 @@ QVariant Recordset::field(int index) const
 {
     if (EOF() || BOF())
         return {};
-    return m_rows[size_t(m_pos)].value(index);
+    return cell(m_pos, index);
 }
 
 QVariant Recordset::value(int row, int column) const
 {
     if (row < 0 || row >= RecordCount())
         return {};
-    return m_rows[size_t(row)].value(column);
+    return cell(row, column);
 }
 
 bool Recordset::isNull(const QString& name) const

@@ -5,6 +5,11 @@
 // and floating numbers double; datetime columns QDateTime. The typed getters
 // give "" / 0 / false / invalid date for NULL or when there is no current row,
 // as the program's lookups expect.
+//
+// The cells are kept in one block, row after row. A backend may hand over the
+// date-time cells as their stored text and say which columns hold them
+// (ColumnKind): such a cell becomes a QDateTime when it is read, so that a
+// result pays the date conversion only for the cells the program looks at.
 #pragma once
 
 // EOF() is the name the windows are written against. The C library defines EOF
@@ -22,23 +27,75 @@
 
 namespace data {
 
+// What a column of a backend's result holds, for the conversion on reading.
+enum class ColumnKind : char
+{
+    Plain, // cells as they are
+    DateTime, // a date-time column: a text cell that reads as a date is a QDateTime
+    Untyped // an expression: a text cell of exactly 'YYYY-MM-DD HH:MM:SS' is a QDateTime
+};
+
 class Recordset
 {
 public:
     Recordset() = default;
     Recordset(QStringList fields, std::vector<QVariantList> rows);
+    // Cells row after row, fields.size() to a row; `kinds` one per field (or
+    // empty: all plain).
+    Recordset(QStringList fields, QList<ColumnKind> kinds, std::vector<QVariant> cells);
+
+    // The rows as lists of values (dates converted), for loops over a whole result.
+    class Rows
+    {
+    public:
+        class iterator
+        {
+        public:
+            using value_type = QVariantList;
+            using difference_type = std::ptrdiff_t;
+            iterator(const Recordset* rs, int row)
+                : m_rs(rs)
+                , m_row(row)
+            {
+            }
+            QVariantList operator*() const { return m_rs->rowValues(m_row); }
+            iterator& operator++()
+            {
+                ++m_row;
+                return *this;
+            }
+            bool operator==(const iterator& other) const { return m_row == other.m_row; }
+            bool operator!=(const iterator& other) const { return m_row != other.m_row; }
+
+        private:
+            const Recordset* m_rs;
+            int m_row;
+        };
+        explicit Rows(const Recordset* rs)
+            : m_rs(rs)
+        {
+        }
+        iterator begin() const { return iterator(m_rs, 0); }
+        iterator end() const { return iterator(m_rs, m_rs->RecordCount()); }
+        int size() const { return m_rs->RecordCount(); }
+        bool empty() const { return size() == 0; }
+        QVariantList at(int row) const { return m_rs->rowValues(row); }
+
+    private:
+        const Recordset* m_rs;
+    };
 
     // ---- navigation (ADO names, as the windows are written) ----
-    bool EOF() const { return m_pos >= static_cast<int>(m_rows.size()); }
+    bool EOF() const { return m_pos >= m_count; }
     bool BOF() const { return m_pos < 0; }
     void MoveNext() { ++m_pos; }
     void MoveFirst() { m_pos = 0; }
-    void MoveLast() { m_pos = static_cast<int>(m_rows.size()) - 1; }
-    int RecordCount() const { return static_cast<int>(m_rows.size()); }
+    void MoveLast() { m_pos = m_count - 1; }
+    int RecordCount() const { return m_count; }
     // 1-based, as ADO; 0 when there is no current row.
     int AbsolutePosition() const { return EOF() || BOF() ? 0 : m_pos + 1; }
     void setAbsolutePosition(int position) { m_pos = position - 1; }
-    bool isEmpty() const { return m_rows.empty(); }
+    bool isEmpty() const { return m_count == 0; }
 
     // ---- fields ----
     int fieldCount() const { return m_fields.size(); }
@@ -60,12 +117,19 @@ public:
     QDateTime date(const QString& name) const; // invalid for NULL; parses ISO text too
 
     // ---- whole-result access (grids, tests) ----
-    const std::vector<QVariantList>& rows() const { return m_rows; }
+    // (A view of this result: keep the result alive while using it.)
+    Rows rows() const { return Rows(this); }
     QVariant value(int row, int column) const;
+    QVariantList rowValues(int row) const; // empty for a row out of range
 
 private:
+    QVariant cell(int row, int column) const;
+
     QStringList m_fields;
-    std::vector<QVariantList> m_rows;
+    QList<ColumnKind> m_kinds;
+    std::vector<QVariant> m_cells;
+    int m_width = 0; // cells to a row
+    int m_count = 0; // rows
     int m_pos = 0;
 };
 

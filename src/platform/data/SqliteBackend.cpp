@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <sqlite3.h>
@@ -19,30 +20,6 @@ namespace {
 
 constexpr size_t kStatementCacheLimit = 1000;
 
-enum class ColumnKind : unsigned char
-{
-    Plain,
-    DateTime,
-    Untyped
-};
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// Exactly 'YYYY-MM-DD HH:MM:SS'.
-bool looksLikeIsoDateTime(const char* t, int n)
-{
-    if (n != 19 || t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':' || t[16] != ':')
-        return false;
-    for (int i : { 0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18 }) {
-        if (!isDigit(t[i]))
-            return false;
-    }
-    return true;
-}
-
 ColumnKind columnKind(const char* declared)
 {
     if (!declared)
@@ -51,7 +28,9 @@ ColumnKind columnKind(const char* declared)
     return type.contains("DATE") || type.contains("TIME") ? ColumnKind::DateTime : ColumnKind::Plain;
 }
 
-QVariant columnValue(sqlite3_stmt* s, int i, ColumnKind kind)
+// One cell as fetched. A date-time cell stays text here: the result converts
+// it when the program reads it (Recordset.h).
+QVariant columnValue(sqlite3_stmt* s, int i)
 {
     switch (sqlite3_column_type(s, i)) {
     case SQLITE_INTEGER:
@@ -64,14 +43,7 @@ QVariant columnValue(sqlite3_stmt* s, int i, ColumnKind kind)
         return QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)), sqlite3_column_bytes(s, i));
     default: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
-        const int length = sqlite3_column_bytes(s, i);
-        if (kind == ColumnKind::DateTime
-            || (kind == ColumnKind::Untyped && looksLikeIsoDateTime(text, length))) {
-            const QDateTime when = parseDateText(text, length);
-            if (when.isValid())
-                return when;
-        }
-        return QString::fromUtf8(text, length);
+        return QString::fromUtf8(text, sqlite3_column_bytes(s, i));
     }
     }
 }
@@ -156,7 +128,8 @@ struct SqliteBackend::Statement
     sqlite3_stmt* stmt = nullptr;
     QString sql; // as prepared (for errors)
     QStringList columns;
-    std::vector<ColumnKind> kinds;
+    QList<ColumnKind> kinds;
+    size_t rowsHint = 1; // rows of the latest result, to size the next one
     std::vector<int> arguments; // procedure statements: argument index of each parameter
     std::vector<QByteArray> scratch; // converted text of each bound value (see bindValue)
     bool readOnly = true;
@@ -169,7 +142,7 @@ struct SqliteBackend::Statement
         columns.clear();
         kinds.clear();
         columns.reserve(count);
-        kinds.reserve(size_t(count));
+        kinds.reserve(count);
         for (int i = 0; i < count; ++i) {
             columns.push_back(QString::fromUtf8(sqlite3_column_name(stmt, i)));
             kinds.push_back(columnKind(sqlite3_column_decltype(stmt, i)));
@@ -400,27 +373,30 @@ Error SqliteBackend::statementFailure(const QString& sql, const QString* procedu
 
 Recordset SqliteBackend::fetch(Statement& st, const QString& sql, const QString* procedure)
 {
-    std::vector<QVariantList> rows;
+    std::vector<QVariant> cells;
     int columns = int(st.columns.size());
+    size_t rows = 0;
     for (;;) {
         const int rc = sqlite3_step(st.stmt);
         if (rc == SQLITE_ROW) {
-            if (rows.empty() && sqlite3_column_count(st.stmt) != columns) {
-                st.describe(); // the schema changed under a "SELECT *"
-                columns = int(st.columns.size());
+            if (rows == 0) {
+                if (sqlite3_column_count(st.stmt) != columns) {
+                    st.describe(); // the schema changed under a "SELECT *"
+                    columns = int(st.columns.size());
+                }
+                cells.reserve(size_t(columns) * st.rowsHint);
             }
-            QVariantList row;
-            row.reserve(columns);
             for (int i = 0; i < columns; ++i)
-                row.append(columnValue(st.stmt, i, st.kinds[size_t(i)]));
-            rows.push_back(std::move(row));
+                cells.push_back(columnValue(st.stmt, i));
+            ++rows;
         } else if (rc == SQLITE_DONE) {
             break;
         } else {
             throw statementFailure(sql, procedure);
         }
     }
-    return Recordset(st.columns, std::move(rows));
+    st.rowsHint = std::clamp<size_t>(rows, 1, 1024);
+    return Recordset(st.columns, st.kinds, std::move(cells));
 }
 
 void SqliteBackend::run(Statement& st, const QString& sql, const QString* procedure)

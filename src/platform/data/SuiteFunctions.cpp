@@ -139,6 +139,20 @@ void hostNameFunction(sqlite3_context* context, int, sqlite3_value**)
     sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
 }
 
+void likePrefixFunction(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* pattern = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const int length = sqlite3_value_bytes(argv[0]);
+    int head = 0;
+    while (head < length && pattern[head] != '%' && pattern[head] != '_')
+        ++head;
+    sqlite3_result_text(context, pattern, head, SQLITE_TRANSIENT);
+}
+
 void todateFunction(sqlite3_context* context, int, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
@@ -206,6 +220,8 @@ bool registerSqlFunctions(sqlite3* db)
     return sqlite3_create_collation(db, "SUITE", SQLITE_UTF8, nullptr, collate) == SQLITE_OK
         && sqlite3_create_function(db, "like", 2, pure, nullptr, likeFunction, nullptr, nullptr) == SQLITE_OK
         && sqlite3_create_function(db, "like", 3, pure, nullptr, likeFunction, nullptr, nullptr) == SQLITE_OK
+        && sqlite3_create_function(db, "like_prefix", 1, pure, nullptr, likePrefixFunction, nullptr, nullptr)
+        == SQLITE_OK
         && sqlite3_create_function(db, "todate", 1, pure, nullptr, todateFunction, nullptr, nullptr)
         == SQLITE_OK
         && sqlite3_create_function(db, "getdate", 0, clockBound, nullptr, getdateFunction, nullptr, nullptr)

@@ -6,6 +6,10 @@
 //   LIKE             case-folded; '%', '_' and ESCAPE; blanks at the end of the
 //                    pattern count, blanks at the end of the value may be left
 //                    over ('abc  ' LIKE 'abc' is true, 'abc' LIKE 'abc ' is not)
+//   like_prefix(p)   the text of a LIKE pattern before its first '%' or '_':
+//                    every value the pattern matches sorts from that text up
+//                    to that text || char(1114111), a range an index serves
+//                    (the LIKE itself cannot use one under this collation)
 //   GETDATE()        the suite clock as 'YYYY-MM-DD HH:MM:SS' (suite::clock())
 //   HOST_NAME()      the workstation name (suite::workstationName())
 //   todate(text)     a date text in any form the program sends (DateText.h)

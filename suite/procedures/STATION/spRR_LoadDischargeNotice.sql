@@ -1,11 +1,20 @@
--- The discharge notices of the Recovery Room, cleared by it or not: notices
--- sent to billing ("F"), in process ("P") or forwarded ("Y") of admissions
--- and visits that went through the Recovery Room (the same patients whose
--- waiting notices spRR_LoadDischargeNoticeCount counts), with the Recovery
--- Room's clearing date (NULL while not cleared), newest notice first.
+-- The discharge notices of the patients still in the Recovery Room's care,
+-- cleared by it or not: notices sent to billing ("F"), in process ("P") or
+-- forwarded ("Y") of admissions and visits not yet discharged that went
+-- through the Recovery Room (the same patients whose waiting notices
+-- spRR_LoadDischargeNoticeCount counts), with the Recovery Room's clearing
+-- date (NULL while not cleared), newest notice first. The list starts from
+-- the admissions and visits not yet discharged (both indexed on their
+-- discharge date), so it stays as short as the ward's census however many
+-- notices the years leave behind.
 -- params:
+WITH incare(IDNum) AS (
+    SELECT IDNum FROM PATIENT_DATA..tbPatient WHERE DischargeDate IS NULL
+    UNION
+    SELECT IDNum FROM PATIENT_DATA..tbOutPatient WHERE DischargeDate IS NULL)
 SELECT n.PatientName, p.RoomID, n.IDNUM AS IDNum, n.DischargeNurse, n.Noticedate, c.ClearDate
-FROM STATION..TBNURSEDISCHARGENOTICE n
+FROM incare i
+JOIN STATION..TBNURSEDISCHARGENOTICE n ON n.IDNUM = i.IDNum
 LEFT JOIN PATIENT_DATA..tbPatient p ON p.IDNum = n.IDNUM
 LEFT JOIN STATION..tbNurseClearance c ON c.IDNum = n.IDNUM AND c.DepartmentID = 'RR'
 WHERE n.RECORDSTATUS IN ('F', 'P', 'Y')

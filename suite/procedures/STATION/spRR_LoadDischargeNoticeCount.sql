@@ -1,13 +1,20 @@
 -- How many discharge notices wait for the Recovery Room: notices sent to
 -- billing ("F"), in process ("P") or forwarded ("Y") that the Recovery Room
--- has not cleared yet, of admissions and visits that went through the Recovery
--- Room. A patient went through it when a stay was entered for him (and not
--- reset), when one of his rooms (the current one or one of the room log)
--- belongs to station RR, when his visit was at RR, or when the station
--- charged or requested something for him.
+-- has not cleared yet, of admissions and visits not yet discharged that went
+-- through the Recovery Room. A patient went through it when a stay was
+-- entered for him (and not reset), when one of his rooms (the current one or
+-- one of the room log) belongs to station RR, when his visit was at RR, or
+-- when the station charged or requested something for him. The count starts
+-- from the admissions and visits not yet discharged, as the list does, so the
+-- minute's poll does not walk the notices of patients long gone.
 -- params:
+WITH incare(IDNum) AS (
+    SELECT IDNum FROM PATIENT_DATA..tbPatient WHERE DischargeDate IS NULL
+    UNION
+    SELECT IDNum FROM PATIENT_DATA..tbOutPatient WHERE DischargeDate IS NULL)
 SELECT COUNT(*) AS RecCount
-FROM STATION..TBNURSEDISCHARGENOTICE n
+FROM incare i
+JOIN STATION..TBNURSEDISCHARGENOTICE n ON n.IDNUM = i.IDNum
 WHERE n.RECORDSTATUS IN ('F', 'P', 'Y')
   AND NOT EXISTS (
       SELECT 1 FROM STATION..tbNurseClearance c

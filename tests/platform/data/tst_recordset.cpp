@@ -1,4 +1,5 @@
 // Recordset navigation and the typed getters the program's lookups rely on.
+#include "platform/data/DateText.h"
 #include "platform/data/Error.h"
 #include "platform/data/Recordset.h"
 #include "support/TestRegistry.h"
@@ -58,6 +59,71 @@ private Q_SLOTS:
         QCOMPARE(rs.date("B"), at);
         QCOMPARE(rs.date("C"), at);
         QVERIFY(!rs.date("D").isValid());
+    }
+
+    // A backend hands date-time cells over as stored text: every way of
+    // reading the result sees the same QDateTime, and a text that is no date
+    // (or a plain column's date-like text) stays text.
+    void dateCellsBecomeDatesWhenRead_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QVariant>("read");
+        const QDateTime at(QDate(2024, 5, 14), QTime(15, 0));
+        const auto kind = [](data::ColumnKind k) { return int(k); };
+        QTest::newRow("date-time column, ISO")
+            << kind(data::ColumnKind::DateTime) << QVariant("2024-05-14 15:00:00") << QVariant(at);
+        QTest::newRow("date-time column, date only")
+            << kind(data::ColumnKind::DateTime) << QVariant("2024-05-14")
+            << QVariant(QDateTime(QDate(2024, 5, 14), QTime(0, 0)));
+        QTest::newRow("date-time column, no date")
+            << kind(data::ColumnKind::DateTime) << QVariant("soon") << QVariant("soon");
+        QTest::newRow("date-time column, NULL")
+            << kind(data::ColumnKind::DateTime) << QVariant() << QVariant();
+        QTest::newRow("date-time column, number")
+            << kind(data::ColumnKind::DateTime) << QVariant(qint64(5)) << QVariant(qint64(5));
+        QTest::newRow("expression, ISO")
+            << kind(data::ColumnKind::Untyped) << QVariant("2024-05-14 15:00:00") << QVariant(at);
+        QTest::newRow("expression, other date form")
+            << kind(data::ColumnKind::Untyped) << QVariant("05/14/2024") << QVariant("05/14/2024");
+        QTest::newRow("expression, impossible date")
+            << kind(data::ColumnKind::Untyped) << QVariant("2024-02-30 10:00:00")
+            << QVariant("2024-02-30 10:00:00");
+        QTest::newRow("plain column") << kind(data::ColumnKind::Plain) << QVariant("2024-05-14 15:00:00")
+                                      << QVariant("2024-05-14 15:00:00");
+    }
+
+    void dateCellsBecomeDatesWhenRead()
+    {
+        QFETCH(int, kind);
+        QFETCH(QVariant, stored);
+        QFETCH(QVariant, read);
+        const data::Recordset rs({ "Code", "At" }, { data::ColumnKind::Plain, data::ColumnKind(kind) },
+            { QVariant("A"), stored, QVariant("B"), stored });
+        QCOMPARE(rs.RecordCount(), 2);
+        QCOMPARE(rs.field("At"), read);
+        QCOMPARE(rs.value(1, 1), read);
+        int rows = 0;
+        for (const QVariantList& row : rs.rows()) {
+            QCOMPARE(row.size(), 2);
+            QCOMPARE(row.at(1), read);
+            ++rows;
+        }
+        QCOMPARE(rows, 2);
+        QCOMPARE(rs.rows().at(1).at(0), QVariant("B"));
+        if (read.typeId() == QMetaType::QDateTime)
+            QCOMPARE(rs.text("At"), data::isoDateText(read.toDateTime()));
+    }
+
+    // Rows of different lengths keep their values; a short row reads NULL past its end.
+    void rowsGivenAsListsKeepTheirValues()
+    {
+        const data::Recordset rs({ "A", "B" }, { { "1", "2" }, { "3" }, { "4", "5", "6" } });
+        QCOMPARE(rs.RecordCount(), 3);
+        QCOMPARE(rs.value(0, 1), QVariant("2"));
+        QVERIFY(!rs.value(1, 1).isValid());
+        QCOMPARE(rs.value(2, 2), QVariant("6"));
+        QCOMPARE(rs.rows().at(2), (QVariantList { "4", "5", "6" }));
     }
 
     void navigatesAndGivesDefaultsPastTheEnd()
