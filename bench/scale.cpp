@@ -98,7 +98,7 @@ QString copyExpression(const QString& table, const Column& column)
                               "|| substr('AEIOUY', (c.k / 20) % 6 + 1, 1) || t.Lastname");
     if (isNumberColumn(name))
         return QStringLiteral(
-            "CASE WHEN COALESCE(t.%1, '') = '' THEN t.%1 ELSE printf('%04d', c.k) || t.%1 END")
+            "CASE WHEN COALESCE(t.%1, '') = '' THEN t.%1 ELSE substr('0000' || c.k, -4) || t.%1 END")
             .arg(name);
     if (column.type.contains(QLatin1String("DATE")) || column.type.contains(QLatin1String("TIME")))
         return QStringLiteral("CASE WHEN t.%1 IS NULL OR t.%1 = '' THEN t.%1 ELSE %2 END")
@@ -162,7 +162,7 @@ struct Program
     std::shared_ptr<data::Connection> db;
     std::shared_ptr<components::ComponentRegistry> registry;
     std::shared_ptr<components::IDrug> drug;
-    std::shared_ptr<components::INurseActivity> requests;
+    std::shared_ptr<components::INurseRequest> requests;
 };
 
 struct Action
@@ -263,7 +263,7 @@ std::vector<Action> actions()
     };
 }
 
-Program open(int copies)
+Program openSuite(int copies)
 {
     Program p;
     p.db = suite::openInMemorySuite(suite::Content::WithDemo);
@@ -273,7 +273,7 @@ Program open(int copies)
     p.registry->context().connection = p.db;
     p.drug = p.registry->createAs<components::IDrug>(components::progid::Drug);
     p.drug->InitConnect(p.db->ConnectionString());
-    p.requests = p.registry->createAs<components::INurseActivity>(components::progid::NurseRequest);
+    p.requests = p.registry->createAs<components::INurseRequest>(components::progid::NurseRequest);
     return p;
 }
 
@@ -319,10 +319,10 @@ int main(int argc, char** argv)
     const int copies = argc > 1 ? std::max(2, atoi(argv[1])) : 1000;
     const int repetitions = argc > 2 ? std::max(1, atoi(argv[2])) : 21;
 
-    Program small = open(1);
+    Program small = openSuite(1);
     QElapsedTimer building;
     building.start();
-    Program large = open(copies);
+    Program large = openSuite(copies);
     const qint64 admissions = large.db->open(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbPatient"))
                                   .field(0)
                                   .toLongLong();
