@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,10 +35,22 @@ frmSplash::frmSplash()
     cmdPACU->move((picture().width() - cmdPACU->width()) / 2, 150);
     cmdPACU->hide();
 
+    lblCreating = new QLabel(QStringLiteral("Creating the suite database, please wait..."), this);
+    lblCreating->setAlignment(Qt::AlignCenter);
+    lblCreating->hide();
+    prgCreating = new QProgressBar(this);
+    prgCreating->setObjectName(QStringLiteral("prgCreating"));
+    prgCreating->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
     layout->addWidget(imgPicture);
     layout->addWidget(lblLabel);
+    auto* creating = new QVBoxLayout;
+    creating->setContentsMargins(16, 0, 16, 0);
+    creating->addWidget(lblCreating);
+    creating->addWidget(prgCreating);
+    layout->addLayout(creating);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setStyleSheet(QStringLiteral("frmSplash { background: white; border: 1px solid #1c4f8c; }"));
 
@@ -87,4 +100,28 @@ QPixmap frmSplash::picture()
     p.setPen(QPen(QColor(0x8f, 0xb8, 0xe8), 1));
     p.drawLine(28, size.height() - 40, size.width() - 28, size.height() - 40);
     return pixmap;
+}
+
+SuiteCreationSplash::SuiteCreationSplash() = default;
+SuiteCreationSplash::~SuiteCreationSplash() = default;
+
+void SuiteCreationSplash::report(int done, int total)
+{
+    if (done >= total) {
+        m_splash.reset();
+        return;
+    }
+    if (!m_splash) {
+        m_splash = std::make_unique<frmSplash>();
+        m_splash->setWindowFlag(Qt::WindowStaysOnTopHint);
+        m_splash->lblCreating->show();
+        m_splash->prgCreating->show();
+        m_splash->show();
+        m_splash->raise();
+    }
+    m_splash->prgCreating->setRange(0, total);
+    m_splash->prgCreating->setValue(done);
+    m_splash->repaint();
+    // Let the window show itself; what the user types waits for the end.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -3,10 +3,10 @@
 #include "platform/data/Error.h"
 #include "platform/data/SqliteBackend.h"
 #include "platform/data/SuiteClock.h"
+#include "platform/data/SuiteStartLock.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
@@ -30,11 +30,66 @@ QString readResource(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
+void runFile(data::SqliteBackend& backend, const QString& path)
+{
+    backend.executeScript(readResource(path), path);
+}
+
 void runFiles(data::SqliteBackend& backend, const QStringList& files)
 {
     for (const QString& path : files)
-        backend.executeScript(readResource(path), path);
+        runFile(backend, path);
 }
+
+std::mutex progressMutex;
+CreationProgress creationProgress;
+
+CreationProgress currentProgress()
+{
+    std::lock_guard lock(progressMutex);
+    return creationProgress;
+}
+
+// Tells the observer (if any) of each step; the last report, (total, total),
+// goes out however the creation ends.
+class ProgressReport
+{
+public:
+    ProgressReport(CreationProgress progress, int total)
+        : m_progress(std::move(progress))
+        , m_total(total)
+    {
+        tell();
+    }
+    ~ProgressReport()
+    {
+        m_done = m_total;
+        try {
+            tell();
+        } catch (...) {
+            // An observer's failure must not hide how the creation ended.
+        }
+    }
+    ProgressReport(const ProgressReport&) = delete;
+    ProgressReport& operator=(const ProgressReport&) = delete;
+
+    void step()
+    {
+        ++m_done;
+        tell();
+    }
+
+private:
+    void tell()
+    {
+        if (m_progress)
+            m_progress(m_done, m_total);
+    }
+
+    CreationProgress m_progress;
+    int m_total;
+    int m_done = 0;
+};
 
 QStringList suiteFileNames()
 {
@@ -85,8 +140,77 @@ bool isCompleteOnceCreated(data::SqliteBackend& backend)
     }
 }
 
-void build(data::SqliteBackend& backend, Content content)
+// Writing the suite's files is one transaction over ten files. Made durable
+// at its commit, that costs some forty waits for the disk (several seconds
+// on a slow one); instead the commit only hands the pages to the operating
+// system, and they are flushed to the disk together after it. The connection
+// then makes its commits durable again, as before.
+class BulkLoad
 {
+public:
+    explicit BulkLoad(data::SqliteBackend& backend)
+        : m_backend(backend)
+    {
+        if (m_backend.inMemory())
+            return;
+        for (const QString& name : schemaNames()) {
+            m_synchronous.push_back(
+                m_backend.query(QStringLiteral("PRAGMA %1.synchronous").arg(name), {}).value(0, 0).toInt());
+            m_backend.executeScript(QStringLiteral("PRAGMA %1.synchronous = OFF;").arg(name), name);
+        }
+    }
+    ~BulkLoad()
+    {
+        if (m_backend.inMemory())
+            return;
+        const QStringList names = schemaNames();
+        for (int i = 0; i < names.size() && i < m_synchronous.size(); ++i) {
+            try {
+                m_backend.executeScript(
+                    QStringLiteral("PRAGMA %1.synchronous = %2;").arg(names.at(i)).arg(m_synchronous.at(i)),
+                    names.at(i));
+            } catch (...) {
+                // Only a closed connection refuses a pragma; nothing is left to restore then.
+            }
+        }
+    }
+    BulkLoad(const BulkLoad&) = delete;
+    BulkLoad& operator=(const BulkLoad&) = delete;
+
+    // Flushes the suite's files to the disk, all with one wait (the whole
+    // file system of the folder); data::Error when they cannot be written.
+    void flush() const
+    {
+        if (m_backend.inMemory())
+            return;
+        const QString path = QDir(m_backend.folder()).filePath(data::SqliteBackend::mainFileName());
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        const bool flushed = fd >= 0 && ::syncfs(fd) == 0;
+        const int error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        if (!flushed)
+            throw data::Error(QStringLiteral("Cannot write the suite database in %1 to the disk: %2")
+                                  .arg(m_backend.folder(), QString::fromLocal8Bit(strerror(error))));
+    }
+
+private:
+    static QStringList schemaNames()
+    {
+        return QStringList { QStringLiteral("main") } + data::SqliteBackend::databaseNames();
+    }
+
+    data::SqliteBackend& m_backend;
+    QList<int> m_synchronous;
+};
+
+void build(data::SqliteBackend& backend, Content content, const CreationProgress& progress = {})
+{
+    QStringList files = schemaFiles();
+    if (content == Content::WithDemo)
+        files += demoFiles();
+    ProgressReport report(progress, int(files.size()) + 1); // the last step: the commit
+    const BulkLoad bulk(backend);
     backend.begin();
     try {
         // Another workstation may have created the suite while this one waited for the lock.
@@ -94,9 +218,10 @@ void build(data::SqliteBackend& backend, Content content)
             backend.rollback();
             return;
         }
-        createSchema(backend);
-        if (content == Content::WithDemo)
-            loadDemo(backend);
+        for (const QString& path : files) {
+            runFile(backend, path);
+            report.step();
+        }
         backend.executeScript(
             QStringLiteral("CREATE TABLE main.%1 (Name TEXT PRIMARY KEY, Value TEXT);").arg(kMarkerTable),
             QStringLiteral("marker"));
@@ -108,6 +233,7 @@ void build(data::SqliteBackend& backend, Content content)
         backend.rollback();
         throw;
     }
+    bulk.flush();
 }
 
 void copyDatabases(data::SqliteBackend& from, data::SqliteBackend& to)
@@ -236,12 +362,7 @@ std::unique_ptr<data::Connection> openEmbeddedSuite(const QString& folder, bool 
     // afresh) while the other waits, so neither removes what the other writes.
     if (!QDir().mkpath(folder))
         throw data::Error(QStringLiteral("Cannot create the folder %1 for the suite database").arg(folder));
-    QLockFile creating(QDir(folder).filePath(QStringLiteral("suite.lock")));
-    creating.setStaleLockTime(0); // stale only when its process is gone
-    if (!creating.tryLock(60000))
-        throw data::Error(
-            QStringLiteral("The suite database in %1 is being created by another program; try again")
-                .arg(folder));
+    const StartLock creating(folder);
     auto inUse = std::make_shared<InUseLock>(folder);
     if (startAfresh) {
         if (!inUse->tryAlone())
@@ -270,7 +391,7 @@ std::unique_ptr<data::Connection> openEmbeddedSuite(const QString& folder, bool 
 
     auto backend = openBackend();
     try {
-        build(*backend, Content::WithDemo);
+        build(*backend, Content::WithDemo, currentProgress());
     } catch (...) {
         backend.reset();
         try {
@@ -280,6 +401,12 @@ std::unique_ptr<data::Connection> openEmbeddedSuite(const QString& folder, bool 
         throw;
     }
     return std::make_unique<data::Connection>(std::move(backend));
+}
+
+void setCreationProgress(CreationProgress progress)
+{
+    std::lock_guard lock(progressMutex);
+    creationProgress = std::move(progress);
 }
 
 std::unique_ptr<data::Connection> openInMemorySuite(Content content)

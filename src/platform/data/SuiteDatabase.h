@@ -5,13 +5,14 @@
 // are not run), the demo hospital from ":/suite/demo/*.sql" in file-name order
 // (README files skipped). On disk the suite is created in one transaction and
 // marked complete in its main file; a folder whose creation never completed is
-// created again.
+// created again. One start at a time creates a folder's suite (SuiteStartLock.h).
 #pragma once
 
 #include "platform/data/Connection.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace data {
@@ -35,6 +36,15 @@ QString defaultSuiteFolder();
 // afresh is refused (data::Error, nothing touched) while any other connection
 // has the suite open. data::Error when it cannot be opened or created.
 std::unique_ptr<data::Connection> openEmbeddedSuite(const QString& folder, bool startAfresh = false);
+
+// Told how far the creation of a suite on disk has come: `done` of `total`
+// steps, from (0, total) before the first to (total, total) once the creation
+// is over, whether it succeeded or failed (a failure is thrown after). Called
+// on the thread that opens the suite.
+using CreationProgress = std::function<void(int done, int total)>;
+
+// The observer of every creation on disk from now on; an empty function: none.
+void setCreationProgress(CreationProgress progress);
 
 // A private suite in memory: schema only (tests) or schema and demo rows.
 std::unique_ptr<data::Connection> openInMemorySuite(Content content = Content::SchemaOnly);
