@@ -364,6 +364,13 @@ ui::EnterResult frmReturn::enterCode(ui::CellEntry& c)
     return ui::EnterResult::Stay;
 }
 
+// The Amount cell of a line: the returned quantity at the unit amount charged,
+// two decimals and no separators ("0.00" before a quantity is entered).
+QString frmReturn::lineAmount(int row, double returned) const
+{
+    return vb::Format(vb::Val(cell(row, colUnitAmount)) * returned, QStringLiteral("###0.00"));
+}
+
 // Why a returned quantity cannot be taken; empty when it can.
 QString frmReturn::quantityRefusal(int row, const QString& typed) const
 {
@@ -385,8 +392,7 @@ ui::EnterResult frmReturn::enterReturned(ui::CellEntry& c)
         return ui::EnterResult::Stay;
     }
     const double typed = vb::Val(c.text);
-    flexMSEntry->setTextMatrix(
-        c.row, colAmount, vb::Format(vb::Val(cell(c.row, colUnitAmount)) * typed, QStringLiteral("####.00")));
+    flexMSEntry->setTextMatrix(c.row, colAmount, lineAmount(c.row, typed));
     flexMSEntry->setTextMatrix(c.row, colReturned, c.text);
     lblPatInfo[6]->setText(QLatin1Char(' ') + TotalReturnAmount());
     entry->editCell(std::min(c.row + 1, kLines), colCode);
@@ -481,9 +487,7 @@ bool frmReturn::lookUpLine(int row, const QString& typed)
     flexMSEntry->setTextMatrix(row, colChargeSlip, vb::Trim(chosenSlip));
     // A new item starts without a returned quantity.
     flexMSEntry->setTextMatrix(row, colReturned, QString());
-    flexMSEntry->setTextMatrix(row, colAmount,
-        vb::Format(
-            vb::Val(cell(row, colReturned)) * vb::Val(cell(row, colUnitAmount)), QStringLiteral("####.##")));
+    flexMSEntry->setTextMatrix(row, colAmount, lineAmount(row, vb::Val(cell(row, colReturned))));
     flexMSEntry->setTextMatrix(row, colCode, code);
     lblPatInfo[6]->setText(QLatin1Char(' ') + TotalReturnAmount());
     return true;

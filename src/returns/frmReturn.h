@@ -121,6 +121,7 @@ private:
     QString cell(int row, int col) const;
     QString numberToShow() const;
     QString quantityRefusal(int row, const QString& typed) const;
+    QString lineAmount(int row, double returned) const;
     bool enterPendingQuantity();
     ui::EnterResult enterCode(ui::CellEntry& c);
     ui::EnterResult enterReturned(ui::CellEntry& c);

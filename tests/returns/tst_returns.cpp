@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(bench.cell(1, frmReturn::colCode), QStringLiteral("10001"));
         QCOMPARE(bench.cell(1, frmReturn::colIssued), QStringLiteral("6")); // 10 issued, 4 returned
         QCOMPARE(bench.cell(1, frmReturn::colUnitAmount), QStringLiteral("5."));
-        QCOMPARE(bench.cell(1, frmReturn::colAmount), QStringLiteral("."));
+        QCOMPARE(bench.cell(1, frmReturn::colAmount), QStringLiteral("0.00"));
         QCOMPARE(w.entry->currentCol(), int(frmReturn::colReturned));
         QVERIFY(!w.cmdPrintSave->isEnabled());
 
@@ -228,7 +228,7 @@ private slots:
         gui::press(w.txtEntry, ui::vbKeyReturn);
         QVERIFY(ui.verify());
         QCOMPARE(bench.cell(1, frmReturn::colReturned), accepted ? typed : QString());
-        QCOMPARE(bench.cell(1, frmReturn::colAmount), accepted ? amount : QStringLiteral("."));
+        QCOMPARE(bench.cell(1, frmReturn::colAmount), accepted ? amount : QStringLiteral("0.00"));
         QCOMPARE(w.cmdPrintSave->isEnabled(), accepted);
         QCOMPARE(w.unsavedWork(), accepted ? QStringLiteral("1 unsaved return line") : QString());
     }
