@@ -8,6 +8,11 @@
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
 
+#include <QDateTime>
+
+#include <algorithm>
+#include <cmath>
+
 namespace returns {
 
 namespace {
@@ -41,49 +46,86 @@ double returnableQuantity(
     return rs.number(QStringLiteral("Quantity"));
 }
 
-QString postReturn(data::Connection& db, components::IDrug& drug, const ReturnHeader& header,
-    const ReturnSigner& signer, const QString& shownCreditMemo, const std::vector<ReturnLine>& lines)
-{
-    const QString revenue = returnRevenue(header.supplies);
-    const QString location = returnLocation(header.supplies);
-    data::Transaction transaction(db);
+namespace {
 
-    QString number = vb::Trim(shownCreditMemo);
-    while (modGlobals::CreditMemoExists(number)) {
+// Moves the counter past numbers the stock card already uses; the caller
+// holds the transaction.
+QString skipUsedCreditMemos(data::Connection& db, components::IDrug& drug)
+{
+    QString number = vb::Trim(drug.CurrentCreditMemo());
+    while (!number.isEmpty() && modGlobals::CreditMemoExists(db, number)) {
         drug.UpdateCreditMemo();
         number = vb::Trim(drug.CurrentCreditMemo());
     }
     if (number.isEmpty())
         throw data::Error(QStringLiteral("No credit memo number is available."));
+    return number;
+}
+
+QDateTime serverNow(data::Connection& db)
+{
+    return vb::CDate(db.open(QStringLiteral("select GETDATE() AS Tdate")).field(QStringLiteral("Tdate")));
+}
+
+// Refuses a line that returns more than is still left of its issue.
+void checkStillReturnable(data::Connection& db, const ReturnHeader& header, const ReturnLine& line)
+{
+    const double left = returnableQuantity(db, header.idNum, line.chargeSlip, line.code, header.supplies);
+    if (line.returned <= left)
+        return;
+    throw ReturnRefused(QStringLiteral("Nothing was posted. Item ") + vb::Trim(line.code)
+        + QStringLiteral(" of charge slip ") + vb::Trim(line.chargeSlip) + QStringLiteral(": ")
+        + plain(line.returned) + QStringLiteral(" to return, but only ") + plain(std::max(left, 0.0))
+        + QStringLiteral(" left of its issue; it was returned meanwhile. Please clear the line and choose "
+                         "the item again."));
+}
+
+void appendReturnStockCard(components::IDrug& drug, const ReturnHeader& header, const ReturnSigner& signer,
+    const ReturnLine& line, const QString& number, const QDateTime& when)
+{
+    components::StockCardEntry e;
+    e.hospNum = header.hospNum;
+    e.idNum = header.idNum;
+    e.itemCode = line.code;
+    e.transDate = vb::Format(when, QStringLiteral("mm/dd/yyyy hh:mm:ss"));
+    e.refNum = vb::Trim(line.chargeSlip);
+    e.quantity = line.returned;
+    e.qtyIssued = line.issued;
+    e.amount = line.amount;
+    e.userId = signer.userId;
+    e.doctorId = header.doctor;
+    e.locationId = returnLocation(header.supplies);
+    e.roomId = header.room;
+    e.revenueId = returnRevenue(header.supplies);
+    e.transType = QStringLiteral("C");
+    e.creditMemo = number;
+    e.returnUser = signer.userId;
+    drug.AppendStockCard(e);
+}
+
+} // namespace
+
+QString creditMemoToShow(data::Connection& db, components::IDrug& drug)
+{
+    data::Transaction transaction(db);
+    const QString number = skipUsedCreditMemos(db, drug);
+    transaction.commit();
+    return number;
+}
+
+QString postReturn(data::Connection& db, components::IDrug& drug, const ReturnHeader& header,
+    const ReturnSigner& signer, const std::vector<ReturnLine>& lines)
+{
+    const QString revenue = returnRevenue(header.supplies);
+    data::Transaction transaction(db);
+    const QString number = skipUsedCreditMemos(db, drug);
+    for (const ReturnLine& line : lines)
+        checkStillReturnable(db, header, line);
 
     bool first = true;
     for (const ReturnLine& line : lines) {
-        const double left = returnableQuantity(db, header.idNum, line.chargeSlip, line.code, header.supplies);
-        if (line.returned > left)
-            throw data::Error(QStringLiteral("Quantity returned is greater than quantity issued.")
-                + QLatin1Char(' ') + vb::Trim(line.code) + QStringLiteral(" on ") + vb::Trim(line.chargeSlip)
-                + QStringLiteral(": ") + plain(line.returned) + QStringLiteral(" returned, ") + plain(left)
-                + QStringLiteral(" left."));
         if (header.direct) {
-            modGlobals::LoadServerDate();
-            components::StockCardEntry e;
-            e.hospNum = header.hospNum;
-            e.idNum = header.idNum;
-            e.itemCode = line.code;
-            e.transDate = vb::Format(g().ServerDate, QStringLiteral("mm/dd/yyyy hh:mm:ss"));
-            e.refNum = vb::Trim(line.chargeSlip);
-            e.quantity = line.returned;
-            e.qtyIssued = line.issued;
-            e.amount = line.amount;
-            e.userId = signer.userId;
-            e.doctorId = header.doctor;
-            e.locationId = location;
-            e.roomId = header.room;
-            e.revenueId = revenue;
-            e.transType = QStringLiteral("C");
-            e.creditMemo = number;
-            e.returnUser = signer.userId;
-            drug.AppendStockCard(e);
+            appendReturnStockCard(drug, header, signer, line, number, serverNow(db));
             db.execute(
                 QStringLiteral("Update STATION..tbNurseLogBook Set StationID = ? "
                                "Where IDNum = ? and RevenueID = ? and ItemID = ? and ReferenceNum = ?"),
@@ -117,6 +159,45 @@ QVariantList creditMemoSlipParameters(
     return { vb::Trim(header.patientName), vb::Trim(header.patientId), header.room, header.hospNum,
         QStringLiteral("INITIAL"), vb::Trim(signer.userName), vb::Trim(signer.userId), creditMemo,
         g().HospitalName, g().HospitalAddress, signer.reason };
+}
+
+namespace {
+
+// How the slip names an item: generic name, description and the item's own
+// name, or the item's name and description; a class "I" item adds its class.
+QString slipDescription(const components::DrugItem& item)
+{
+    QString description = vb::Trim(item.GenericName).isEmpty()
+        ? vb::Trim(item.DrugName) + QLatin1Char(' ') + vb::Trim(item.Description)
+        : vb::Trim(item.GenericName) + QLatin1Char(' ') + vb::Trim(item.Description) + QStringLiteral(" (")
+            + vb::Trim(item.DrugName) + QLatin1Char(')');
+    if (item.Classification.ClassificationCode == QLatin1String("I"))
+        description += QStringLiteral(" (") + item.Classification.Classification + QLatin1Char(')');
+    return description;
+}
+
+} // namespace
+
+std::optional<CreditMemoPeople> rebuildCreditMemoPrint(
+    const QString& user, const QString& patient, const QString& creditMemo, bool supplies)
+{
+    data::Recordset rows = modGlobals::db().call(
+        QStringLiteral("Inventory.dbo.Pharma_GetCMPrint"), { vb::Trim(patient), vb::Trim(creditMemo) });
+    if (rows.EOF())
+        return std::nullopt;
+    const CreditMemoPeople people { rows.text(QStringLiteral("DispenserName")),
+        rows.text(QStringLiteral("Encoder")) };
+    modGlobals::EraseCreditMemo(user, vb::Trim(patient), creditMemo);
+    components::IDrug* drug = g().DrugLookup.get();
+    const QString location = returnLocation(supplies);
+    for (; drug != nullptr && !rows.EOF(); rows.MoveNext()) {
+        if (!drug->SearchDrug(rows.text(QStringLiteral("ItemID")), location))
+            continue;
+        modGlobals::AppendCreditMemo(user, creditMemo, slipDescription(drug->Item()),
+            std::abs(rows.number(QStringLiteral("Quantity"))), rows.number(QStringLiteral("Amount")),
+            rows.text(QStringLiteral("REFNUM")), 0, vb::Trim(patient));
+    }
+    return people;
 }
 
 void showCreditMemoSlip(const QVariantList& parameters)

@@ -3,8 +3,11 @@
 // adjustment and the reason on the stock card) or not at all.
 #pragma once
 
+#include "platform/data/Error.h"
+
 #include <QString>
 #include <QVariantList>
+#include <optional>
 #include <vector>
 
 namespace components {
@@ -48,6 +51,14 @@ struct ReturnSigner
     QString stationCode;
 };
 
+// A posting refused because a line can no longer be returned as entered
+// (returned meanwhile, at this or another workstation). Nothing is written.
+class ReturnRefused : public data::Error
+{
+public:
+    using data::Error::Error;
+};
+
 // "PC"/"CC" and "20"/"21" by mode.
 QString returnRevenue(bool supplies);
 QString returnLocation(bool supplies);
@@ -57,17 +68,41 @@ QString returnLocation(bool supplies);
 double returnableQuantity(data::Connection& db, const QString& idNum, const QString& chargeSlip,
     const QString& code, bool supplies);
 
-// Posts the lines under the displayed credit memo number, skipped forward
-// while the stock card already uses it, and raises the counter once past the
-// number used. Returns the number used. On any error (a line returning more
-// than is left of its issue included) nothing is written and the error is
-// raised to the caller.
+// The credit memo number the next posting takes: the drug component's
+// current number, its counter moved past the numbers the stock card already
+// uses (one transaction, so that two workstations skip together).
+QString creditMemoToShow(data::Connection& db, components::IDrug& drug);
+
+// Posts the lines under the credit memo number the counter holds, skipped
+// forward while the stock card already uses it, and raises the counter once
+// past the number used; all in one transaction, so that two workstations
+// never share a number. Returns the number used (another than the one shown
+// when another workstation took that meanwhile). Every line is checked
+// inside the transaction against what is still left of its issue: a line
+// returned meanwhile raises ReturnRefused. On any error nothing is written
+// and the error is raised to the caller.
 QString postReturn(data::Connection& db, components::IDrug& drug, const ReturnHeader& header,
-    const ReturnSigner& signer, const QString& shownCreditMemo, const std::vector<ReturnLine>& lines);
+    const ReturnSigner& signer, const std::vector<ReturnLine>& lines);
 
 // The eleven parameter values of the credit memo slip, position 0 first.
 QVariantList creditMemoSlipParameters(
     const ReturnHeader& header, const ReturnSigner& signer, const QString& creditMemo);
+
+// Who handed out and who took back the items of a credit memo, as its slip
+// names them.
+struct CreditMemoPeople
+{
+    QString dispenser;
+    QString encoder;
+};
+
+// Rebuilds the credit memo print rows of `user`, the patient and the credit
+// memo (or adjustment slip) from the inventory's returned items
+// (Inventory.dbo.Pharma_GetCMPrint), each item described afresh; an item the
+// drug component does not find is left off. Nothing when the inventory holds
+// no item under that number (the print rows stay as they were).
+std::optional<CreditMemoPeople> rebuildCreditMemoPrint(
+    const QString& user, const QString& patient, const QString& creditMemo, bool supplies);
 
 // Shows the credit memo slip (modal viewer, titled "Reprint Credit Memo Slip").
 void showCreditMemoSlip(const QVariantList& parameters);

@@ -385,50 +385,27 @@ void frmListPosted::cmdDrugProfile_Click()
 
 void frmListPosted::ReprintCreditMemo(const QString& patient, const QString& creditMemo, qint16 slipKind)
 {
-    data::Connection& db = modGlobals::db();
     QString remarks;
     {
-        const data::Recordset rs = db.open(
+        const data::Recordset rs = modGlobals::db().open(
             QStringLiteral(
                 "Select Isnull(Remarks,'') As Remarks From BILLING..tbBillAdjustInfo Where Refnum = ?"),
             { vb::Trim(creditMemo) });
         if (!rs.EOF())
             remarks = rs.text(QStringLiteral("Remarks"));
     }
-    const data::Recordset rows = db.open(
-        QStringLiteral("SELECT UserID, ItemId, Quantity, Amount, RefNum FROM INVENTORY..tbInvStockcard "
-                       "WHERE IDNum = ? AND CreditMemoNum = ? ORDER BY SequenceNumber"),
-        { vb::Trim(patient), vb::Trim(creditMemo) });
-    if (rows.EOF())
-        return;
-    const QString encoder = rows.text(QStringLiteral("UserID"));
     const QString user = g().CurrentUser ? g().CurrentUser->EmployeeCode() : QString();
-    const QString listed = vb::Trim(txtFind->text());
-    modGlobals::EraseCreditMemo(user, listed, creditMemo);
-    components::IDrug* drug = g().DrugLookup.get();
-    const QString location = m_isCSRMode ? QStringLiteral("21") : QStringLiteral("20");
-    data::Recordset walk = rows;
-    for (; drug != nullptr && !walk.EOF(); walk.MoveNext()) {
-        if (!drug->SearchDrug(walk.text(QStringLiteral("ItemId")), location))
-            continue;
-        const components::DrugItem& item = drug->Item();
-        QString description = vb::Trim(item.GenericName).isEmpty()
-            ? vb::Trim(item.DrugName) + QLatin1Char(' ') + vb::Trim(item.Description)
-            : vb::Trim(item.GenericName) + QLatin1Char(' ') + vb::Trim(item.Description)
-                + QStringLiteral(" (") + vb::Trim(item.DrugName) + QLatin1Char(')');
-        if (item.Classification.ClassificationCode == QLatin1String("I"))
-            description += QStringLiteral(" (") + item.Classification.Classification + QLatin1Char(')');
-        modGlobals::AppendCreditMemo(user, creditMemo, description,
-            std::abs(walk.number(QStringLiteral("Quantity"))), walk.number(QStringLiteral("Amount")),
-            walk.text(QStringLiteral("RefNum")), 0, listed);
-    }
+    const std::optional<returns::CreditMemoPeople> people
+        = returns::rebuildCreditMemoPrint(user, vb::Trim(txtFind->text()), creditMemo, m_isCSRMode);
+    if (!people)
+        return;
     components::IPatientRecord* record = g().PatientRecord.get();
     if (record == nullptr || !record->LoadInfo(patient))
         return;
     const components::PatientHeader& h = record->Info();
     QVariantList values { vb::Trim(h.PatientName), vb::Trim(h.AdmissionNumber), vb::Trim(h.RoomNumber),
-        vb::Trim(h.HospitalNumber), encoder, encoder, user, creditMemo, g().HospitalName,
-        g().HospitalAddress };
+        vb::Trim(h.HospitalNumber), vb::Trim(people->dispenser), vb::Trim(people->encoder), user, creditMemo,
+        g().HospitalName, g().HospitalAddress };
     if (slipKind == CreditMemoSlip) {
         values.append(remarks);
         returns::showCreditMemoSlip(values);

@@ -41,6 +41,25 @@ bool yes(const QString& question, int icon = ui::vbQuestion)
     return ui::MsgBox(question, icon | ui::vbYesNo, Confirmation) == ui::vbYes;
 }
 
+// A question whose Yes throws work away: No is the default, so Enter keeps it.
+bool yesToDiscard(const QString& question)
+{
+    return ui::MsgBox(question, ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2, Confirmation)
+        == ui::vbYes;
+}
+
+// The returned quantity as typed: a whole number of items, or nothing.
+std::optional<int> wholeQuantity(const QString& typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty() || text.size() > 5)
+        return std::nullopt;
+    for (const QChar c : text)
+        if (!c.isDigit() || c.unicode() > 127)
+            return std::nullopt;
+    return text.toInt();
+}
+
 // The header: (caption label, value label) in the order of the four rows.
 struct HeaderCell
 {
@@ -169,8 +188,7 @@ void frmReturn::configureEditor()
     for (int col : { colDescription, colIssued, colStock, colAmount })
         entry->setColumnLocked(col, true);
     ui::ColumnRule& returned = entry->column(colReturned);
-    returned.numeric = true;
-    returned.numericMarks = QStringLiteral(".");
+    // Every key is kept; Enter refuses what is not a whole number with a message.
     returned.maxLength = 5;
     entry->column(colRemarks).upperCase = true;
     entry->setCanEdit([this](int, int) { return flexMSEntry->isEnabled(); });
@@ -224,11 +242,7 @@ void frmReturn::Form_Load()
         show(7, h.Age);
         show(8, vb::Left(h.Sex, 1));
         show(9, h.AdmissionNumber);
-        components::IDrug* drug = g().DrugLookup.get();
-        const QString number = drug == nullptr
-            ? QString()
-            : (m_returnOrAdjustment == 1 ? drug->CurrentCreditMemo() : drug->CurrentAdjustmentSlip());
-        setCreditMemoCaption(QLatin1Char(' ') + number);
+        setCreditMemoCaption(QLatin1Char(' ') + numberToShow());
         flexMSEntry->setEnabled(true);
         for (int r = 1; r <= kLines; ++r)
             for (int c = 0; c < flexMSEntry->Cols(); ++c)
@@ -256,6 +270,23 @@ void frmReturn::resetGrid()
         flexMSEntry->setColWidth(c, widths[c]);
     for (int c = 8; c < 12; ++c)
         flexMSEntry->setColWidth(c, 0);
+}
+
+// The number a posting takes: the credit memo counter past the numbers already
+// used, or the adjustment slip number.
+QString frmReturn::numberToShow() const
+{
+    components::IDrug* drug = g().DrugLookup.get();
+    if (drug == nullptr)
+        return {};
+    if (m_returnOrAdjustment != 1)
+        return drug->CurrentAdjustmentSlip();
+    try {
+        return returns::creditMemoToShow(modGlobals::db(), *drug);
+    } catch (const std::exception& error) {
+        modGlobals::ReportError(error);
+        return drug->CurrentCreditMemo();
+    }
 }
 
 // A changed credit memo number empties every line but its charge slip.
@@ -333,16 +364,35 @@ ui::EnterResult frmReturn::enterCode(ui::CellEntry& c)
     return ui::EnterResult::Stay;
 }
 
+// The Amount cell of a line: the returned quantity at the unit amount charged,
+// two decimals and no separators ("0.00" before a quantity is entered).
+QString frmReturn::lineAmount(int row, double returned) const
+{
+    return vb::Format(vb::Val(cell(row, colUnitAmount)) * returned, QStringLiteral("###0.00"));
+}
+
+// Why a returned quantity cannot be taken; empty when it can.
+QString frmReturn::quantityRefusal(int row, const QString& typed) const
+{
+    const std::optional<int> quantity = wholeQuantity(typed);
+    if (!quantity)
+        return QStringLiteral("Please enter the quantity returned as a whole number of items (1, 2, 3 ...).");
+    if (*quantity < 1)
+        return QStringLiteral("Please enter a quantity returned of at least 1.");
+    if (vb::Val(cell(row, colIssued)) < *quantity)
+        return QStringLiteral("Quantity returned is greater than quantity issued.");
+    return {};
+}
+
 ui::EnterResult frmReturn::enterReturned(ui::CellEntry& c)
 {
-    const double typed = vb::Val(c.text);
-    if (vb::Val(cell(c.row, colIssued)) < typed) {
-        ui::MsgBox(QStringLiteral("Quantity returned is greater than quantity issued."), ui::vbExclamation,
-            Notification);
+    const QString refusal = quantityRefusal(c.row, c.text);
+    if (!refusal.isEmpty()) {
+        ui::MsgBox(refusal, ui::vbExclamation, Notification);
         return ui::EnterResult::Stay;
     }
-    flexMSEntry->setTextMatrix(
-        c.row, colAmount, vb::Format(vb::Val(cell(c.row, colUnitAmount)) * typed, QStringLiteral("####.00")));
+    const double typed = vb::Val(c.text);
+    flexMSEntry->setTextMatrix(c.row, colAmount, lineAmount(c.row, typed));
     flexMSEntry->setTextMatrix(c.row, colReturned, c.text);
     lblPatInfo[6]->setText(QLatin1Char(' ') + TotalReturnAmount());
     entry->editCell(std::min(c.row + 1, kLines), colCode);
@@ -437,9 +487,7 @@ bool frmReturn::lookUpLine(int row, const QString& typed)
     flexMSEntry->setTextMatrix(row, colChargeSlip, vb::Trim(chosenSlip));
     // A new item starts without a returned quantity.
     flexMSEntry->setTextMatrix(row, colReturned, QString());
-    flexMSEntry->setTextMatrix(row, colAmount,
-        vb::Format(
-            vb::Val(cell(row, colReturned)) * vb::Val(cell(row, colUnitAmount)), QStringLiteral("####.##")));
+    flexMSEntry->setTextMatrix(row, colAmount, lineAmount(row, vb::Val(cell(row, colReturned))));
     flexMSEntry->setTextMatrix(row, colCode, code);
     lblPatInfo[6]->setText(QLatin1Char(' ') + TotalReturnAmount());
     return true;
@@ -506,12 +554,9 @@ void frmReturn::Form_KeyDown(int& KeyCode, int)
         cmdClose->setFocus();
 }
 
-void frmReturn::Form_KeyPress(int& KeyAscii)
+void frmReturn::Form_KeyPress(int&)
 {
-    // Codes come only from the issued lists.
-    if (txtEntry->hasFocus() && entry->currentCol() == colCode && KeyAscii != ui::vbKeyReturn
-        && KeyAscii != ui::vbKeyEscape)
-        KeyAscii = 0;
+    // A typed code is kept whole; Enter looks it up among the issued items.
 }
 
 // ---------------------------------------------------------------------------
@@ -547,14 +592,25 @@ void frmReturn::cmdClearRow_Click()
 
 void frmReturn::cmdClose_Click()
 {
-    if (yes(QStringLiteral("Are you sure to leave this window?")))
+    if (yesToDiscard(QStringLiteral("Are you sure to leave this window?")))
         Unload();
 }
 
 void frmReturn::Form_QueryUnload(int& Cancel, int)
 {
-    if (HasCompleteRow() && !yes(QStringLiteral("You have unsaved entry.  Do you wish to exit?")))
+    if (HasCompleteRow() && !yesToDiscard(QStringLiteral("You have unsaved entry.  Do you wish to exit?")))
         Cancel = 1;
+}
+
+QString frmReturn::unsavedWork() const
+{
+    int lines = 0;
+    for (int r = 1; r <= kLines; ++r)
+        lines += CompleteRow(r) ? 1 : 0;
+    if (lines == 0)
+        return {};
+    return QString::number(lines)
+        + (lines == 1 ? QStringLiteral(" unsaved return line") : QStringLiteral(" unsaved return lines"));
 }
 
 void frmReturn::cmdPosted_Click()
@@ -566,8 +622,21 @@ void frmReturn::cmdPosted_Click()
 // Posting
 // ---------------------------------------------------------------------------
 
+// A quantity typed but not yet entered is entered first; when it is refused
+// (with its message) Post waits.
+bool frmReturn::enterPendingQuantity()
+{
+    if (!txtEntry->isVisible() || entry->currentCol() != colReturned)
+        return true;
+    if (txtEntry->text() == cell(entry->currentRow(), colReturned))
+        return true;
+    return entry->commit();
+}
+
 void frmReturn::cmdPrintSave_Click()
 {
+    if (!enterPendingQuantity())
+        return;
     if (modGlobals::IsAccountClosed())
         return;
     if (!services::ValidateCancellingUser(QStringLiteral("Selected transaction(s) will not be saved. ") + CrLf
@@ -613,18 +682,34 @@ void frmReturn::cmdPrintSave_Click()
     returns::ReturnSigner signer { g().TransactionUserID, g().TransactionUserName, vb::Trim(g().CancelReason),
         vb::Trim(g().SupervisorID), g().StationCode };
 
-    modGlobals::EraseCreditMemo(
-        g().TransactionUserID, vb::Trim(m_patientId), vb::Trim(lblPatInfo[5]->text()));
+    const QString shown = vb::Trim(lblPatInfo[5]->text());
+    modGlobals::EraseCreditMemo(g().TransactionUserID, vb::Trim(m_patientId), shown);
     // Nothing is written unless every line is; the window keeps its lines
     // after an error, so Post again posts each line once.
-    const QString used = returns::postReturn(
-        modGlobals::db(), *g().DrugLookup, header, signer, lblPatInfo[5]->text(), lines);
+    QString used;
+    try {
+        used = returns::postReturn(modGlobals::db(), *g().DrugLookup, header, signer, lines);
+    } catch (const returns::ReturnRefused& refused) {
+        ui::MsgBox(refused.description(), ui::vbExclamation, Notification);
+        return;
+    }
+    // The number on the slip is the number saved; the window says so when
+    // another workstation took the one it showed.
+    setCreditMemoCaption(QLatin1Char(' ') + used);
+    if (used != shown)
+        ui::MsgBox(QStringLiteral("Credit memo ") + shown
+                + QStringLiteral(" was taken by another workstation meanwhile. This return is posted under "
+                                 "credit memo ")
+                + used + QLatin1Char('.'),
+            ui::vbInformation, Notification);
 
     // The lines are posted: the window empties before the slip, so that no
     // error of the slip can lead to posting them again.
     m_postFinished = true;
     Form_Load();
     if (header.direct)
-        ui::guard(
-            [&] { returns::showCreditMemoSlip(returns::creditMemoSlipParameters(header, signer, used)); });
+        ui::guard([&] {
+            returns::rebuildCreditMemoPrint(signer.userId, vb::Trim(m_patientId), used, m_isCSRMode);
+            returns::showCreditMemoSlip(returns::creditMemoSlipParameters(header, signer, used));
+        });
 }

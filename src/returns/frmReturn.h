@@ -57,6 +57,8 @@ public:
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_KeyPress(int& KeyAscii) override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+    // "2 unsaved return lines": the complete lines not yet posted.
+    QString unsavedWork() const override;
 
     // ---- handlers ----
     void cmdEntry_Click(); // the item look-up of the current line
@@ -117,6 +119,10 @@ private:
     void refreshButtons();
     void setCreditMemoCaption(const QString& caption);
     QString cell(int row, int col) const;
+    QString numberToShow() const;
+    QString quantityRefusal(int row, const QString& typed) const;
+    QString lineAmount(int row, double returned) const;
+    bool enterPendingQuantity();
     ui::EnterResult enterCode(ui::CellEntry& c);
     ui::EnterResult enterReturned(ui::CellEntry& c);
     ui::EnterResult enterRemarks(ui::CellEntry& c);

@@ -27,8 +27,13 @@ void EraseCreditMemo(const QString& userId, const QString& idNum, const QString&
 
 bool CreditMemoExists(const QString& number)
 {
+    return CreditMemoExists(db(), number);
+}
+
+bool CreditMemoExists(data::Connection& db, const QString& number)
+{
     const data::Recordset rs
-        = db().open(QStringLiteral("Select IdNum from INVENTORY..tbInvStockCard Where CreditMemoNum = ?"),
+        = db.open(QStringLiteral("Select IdNum from INVENTORY..tbInvStockCard Where CreditMemoNum = ?"),
             { vb::Trim(number) });
     return rs.RecordCount() > 0;
 }

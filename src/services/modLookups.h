@@ -23,6 +23,9 @@ class QLabel;
 namespace ui {
 class FormBase;
 }
+namespace data {
+class Connection;
+}
 
 namespace modGlobals {
 
@@ -202,6 +205,8 @@ bool IsAllDigits(const QString& text);
 void EraseCreditMemo(const QString& userId, const QString& idNum, const QString& referenceNum);
 // The credit memo number (trimmed) is already on the stock card.
 bool CreditMemoExists(const QString& number);
+// The same on the given connection (a posting's own transaction).
+bool CreditMemoExists(data::Connection& db, const QString& number);
 // Adds one credit memo print row; the description is cut to 90 characters.
 // Shows the error box on any error (rows added before stay).
 void AppendCreditMemo(const QString& userId, const QString& referenceNum, const QString& description,

@@ -155,14 +155,16 @@ private slots:
         ReturnBench bench;
         frmReturn& w = bench.open();
         QCOMPARE(w.windowTitle(), QStringLiteral("Post Returned Medicines"));
-        QCOMPARE(w.lblPatInfo[5]->text(), QStringLiteral(" CM000001"));
+        // CM000001 is taken by the demo's earlier return: the window shows the
+        // number its posting takes.
+        QCOMPARE(w.lblPatInfo[5]->text(), QStringLiteral(" CM000002"));
         chooseParacetamol(bench);
         QCOMPARE(bench.componentUi.picks.back().caption, QStringLiteral("List of Issued Medicines"));
         QCOMPARE(bench.cell(1, frmReturn::colChargeSlip), QStringLiteral("C0999R"));
         QCOMPARE(bench.cell(1, frmReturn::colCode), QStringLiteral("10001"));
         QCOMPARE(bench.cell(1, frmReturn::colIssued), QStringLiteral("6")); // 10 issued, 4 returned
         QCOMPARE(bench.cell(1, frmReturn::colUnitAmount), QStringLiteral("5."));
-        QCOMPARE(bench.cell(1, frmReturn::colAmount), QStringLiteral("."));
+        QCOMPARE(bench.cell(1, frmReturn::colAmount), QStringLiteral("0.00"));
         QCOMPARE(w.entry->currentCol(), int(frmReturn::colReturned));
         QVERIFY(!w.cmdPrintSave->isEnabled());
 
@@ -180,32 +182,85 @@ private slots:
         QCOMPARE(bench.cell(1, frmReturn::colIssued), QStringLiteral("6"));
     }
 
-    void returnedNeverAboveIssued_data()
+    // A returned quantity is a whole number from 1 to what is left of the
+    // issue; anything else is refused with a message and stores nothing.
+    void returnedQuantityIsAWholeNumberWithinTheIssue_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("refusal"); // empty: accepted
         QTest::addColumn<QString>("amount");
-        QTest::newRow("all that is left") << "6" << true << "30.00";
-        QTest::newRow("one more") << "7" << false << "";
-        QTest::newRow("a fraction") << "0.1" << true << ".50";
-        QTest::newRow("above 32767") << "99999" << false << "";
+        const QString whole
+            = QStringLiteral("Please enter the quantity returned as a whole number of items (1, 2, 3 ...).");
+        QTest::newRow("all that is left") << "6"
+                                          << ""
+                                          << "30.00";
+        QTest::newRow("one") << "1"
+                             << ""
+                             << "5.00";
+        QTest::newRow("one more") << "7" << kTooMany << "";
+        QTest::newRow("above 32767") << "99999" << kTooMany << "";
+        QTest::newRow("two points") << "1.5.5" << whole << "";
+        QTest::newRow("a fraction") << "0.1" << whole << "";
+        QTest::newRow("a half") << "1.5" << whole << "";
+        QTest::newRow("negative") << "-1" << whole << "";
+        QTest::newRow("letters") << "abc" << whole << "";
+        QTest::newRow("a blank inside") << "1 2" << whole << "";
+        QTest::newRow("zero") << "0"
+                              << "Please enter a quantity returned of at least 1."
+                              << "";
     }
-    void returnedNeverAboveIssued()
+    void returnedQuantityIsAWholeNumberWithinTheIssue()
     {
         QFETCH(QString, typed);
-        QFETCH(bool, accepted);
+        QFETCH(QString, refusal);
         QFETCH(QString, amount);
         ReturnBench bench;
         frmReturn& w = bench.open();
         chooseParacetamol(bench);
+        const bool accepted = refusal.isEmpty();
         testing::UiResponder ui;
         if (!accepted)
-            ui.expect(kTooMany);
-        bench.enter(1, frmReturn::colReturned, typed);
+            ui.expect(refusal);
+        // Typed key by key: every key reaches the box.
+        w.entry->editCell(1, frmReturn::colReturned);
+        QTest::keyClicks(w.txtEntry, typed);
+        QCOMPARE(w.txtEntry->text(), typed);
+        gui::press(w.txtEntry, ui::vbKeyReturn);
         QVERIFY(ui.verify());
         QCOMPARE(bench.cell(1, frmReturn::colReturned), accepted ? typed : QString());
-        QCOMPARE(bench.cell(1, frmReturn::colAmount), accepted ? amount : QStringLiteral("."));
+        QCOMPARE(bench.cell(1, frmReturn::colAmount), accepted ? amount : QStringLiteral("0.00"));
         QCOMPARE(w.cmdPrintSave->isEnabled(), accepted);
+        QCOMPARE(w.unsavedWork(), accepted ? QStringLiteral("1 unsaved return line") : QString());
+    }
+
+    // A bad quantity left in the box without Enter: Post refuses it first and
+    // waits; nothing is asked and nothing is posted.
+    void postWaitsForABadQuantityNotEntered()
+    {
+        ReturnBench bench;
+        frmReturn& w = bench.open();
+        chooseParacetamol(bench);
+        bench.enter(1, frmReturn::colReturned, QStringLiteral("2"));
+        w.entry->editCell(1, frmReturn::colReturned);
+        w.txtEntry->setText(QStringLiteral("1.5.5"));
+        testing::UiResponder ui;
+        ui.expectContaining(QStringLiteral("whole number"));
+        gui::click(w.cmdPrintSave);
+        QVERIFY(ui.verify());
+        QCOMPARE(
+            bench.count("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE CreditMemoNum = 'CM000002'"),
+            0);
+        QCOMPARE(bench.cell(1, frmReturn::colReturned), QStringLiteral("2"));
+    }
+
+    // A code typed into the Code column keeps every key.
+    void aTypedCodeKeepsEveryKey()
+    {
+        ReturnBench bench;
+        frmReturn& w = bench.open();
+        w.entry->editCell(1, frmReturn::colCode);
+        QTest::keyClicks(w.txtEntry, QStringLiteral("10002"));
+        QCOMPARE(w.txtEntry->text(), QStringLiteral("10002"));
     }
 
     void spinnerChangesOnlyTheEditor_data()
@@ -338,7 +393,8 @@ private slots:
     }
 
     // The mode names the window and the number it shows: a return takes the
-    // next credit memo, an adjustment the next adjustment slip; an unknown
+    // next credit memo not yet used (CM000001 is the demo's), an adjustment
+    // the next adjustment slip; an unknown
     // mode keeps the caption as it stood.
     void captionAndNumberFollowTheMode_data()
     {
@@ -347,7 +403,7 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("number");
         QTest::newRow("return of medicines") << false << 1 << "Post Returned Medicines"
-                                             << " CM000001";
+                                             << " CM000002";
         QTest::newRow("adjustment of supplies") << true << 2 << "Adjust Posted Supplies"
                                                 << " AJ000002";
         QTest::newRow("unknown mode") << true << 3 << "Post Returned Medicines"
@@ -397,7 +453,8 @@ private slots:
         gui::focus(target);
         QCOMPARE(QApplication::focusWidget(), target);
         testing::UiResponder ui;
-        ui.expect(QStringLiteral("Are you sure to leave this window?"), leave ? ui::vbYes : ui::vbNo);
+        ui.expect(QStringLiteral("Are you sure to leave this window?"), leave ? ui::vbYes : ui::vbNo)
+            .buttons(ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2);
         gui::press(target, ui::vbKeyEscape);
         QVERIFY(ui.verify());
         QCOMPARE(ui::forms().isLoaded<frmReturn>(), !leave);
@@ -594,6 +651,82 @@ private slots:
                                        "AND IDNum = '24000104' AND Description = 'SYRINGE 5 ML'")
                             .arg(number)),
             1);
+    }
+
+    // The slip is built from the inventory's returned items: the returned
+    // amounts as positive amounts, the dispenser (who issued the item) and
+    // the encoder (who took it back) each in their place.
+    void creditMemoReprintValues()
+    {
+        ReturnBench bench;
+        bench.fx.exec(QStringLiteral("UPDATE INVENTORY..tbInvStockcard SET UserID = 'HN01' "
+                                     "WHERE CreditMemoNum = 'CM000001'"));
+        frmListPosted& list = bench.openList(false, QStringLiteral("24000104"));
+        testing::UiResponder ui;
+        ShownReport shown;
+        catchReport(ui, shown);
+        list.ReprintCreditMemo(
+            QStringLiteral("24000104"), QStringLiteral("CM000001"), frmListPosted::CreditMemoSlip);
+        QVERIFY(ui.verify());
+        QCOMPARE(shown.values.size(), 11);
+        QCOMPARE(shown.values.at(4).toString(), QStringLiteral("AQUINO, SARAH N."));
+        QCOMPARE(shown.values.at(5).toString(), QStringLiteral("DELA PAZ, HELEN R."));
+        QCOMPARE(shown.values.at(7).toString(), QStringLiteral("CM000001"));
+        QCOMPARE(
+            bench.count("SELECT COUNT(*) FROM INVENTORY..tbInvCMPrint WHERE RefNum = 'CM000001' "
+                        "AND IDNum = '24000104' AND ChargeSlip = 'C0999R' AND Quantity = 4 AND Amount = 20"),
+            1);
+        QVERIFY2(shown.text.contains(QStringLiteral("20.00")), qPrintable(shown.text));
+        QVERIFY2(!shown.text.contains(QStringLiteral("-20")), qPrintable(shown.text));
+    }
+
+    // The number shown is the number saved and printed; when another
+    // workstation took it meanwhile, the posting takes the next, says so, and
+    // the slip carries the number saved.
+    void creditMemoShownSavedAndPrintedAreOne_data()
+    {
+        QTest::addColumn<bool>("takenMeanwhile");
+        QTest::addColumn<QString>("used");
+        QTest::newRow("free") << false << "CM000002";
+        QTest::newRow("taken meanwhile") << true << "CM000003";
+    }
+    void creditMemoShownSavedAndPrintedAreOne()
+    {
+        QFETCH(bool, takenMeanwhile);
+        QFETCH(QString, used);
+        ReturnBench bench;
+        frmReturn& w = bench.open();
+        QCOMPARE(w.lblPatInfo[5]->text(), QStringLiteral(" CM000002"));
+        chooseParacetamol(bench);
+        bench.enter(1, frmReturn::colReturned, QStringLiteral("2"));
+        if (takenMeanwhile)
+            bench.fx.exec(QStringLiteral("INSERT INTO INVENTORY..tbInvStockcard (IDNum, ItemId, RefNum, "
+                                         "CreditMemoNum, Quantity, Amount) "
+                                         "VALUES ('24000102', '20003', 'C0997R', 'CM000002', -1, -3)"));
+        testing::UiResponder ui;
+        ReturnBench::validate(ui);
+        if (takenMeanwhile)
+            ui.expect(QStringLiteral("Credit memo CM000002 was taken by another workstation meanwhile. This "
+                                     "return is posted under credit memo CM000003."));
+        ShownReport shown;
+        catchReport(ui, shown);
+        gui::click(w.cmdPrintSave);
+        QVERIFY(ui.verify());
+        QCOMPARE(shown.values.at(7).toString(), used);
+        QCOMPARE(shown.values.at(4).toString(), QStringLiteral("INITIAL"));
+        QCOMPARE(
+            bench.count(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE CreditMemoNum = "
+                                       "'%1' AND IDNum = '24000104' AND Quantity = -2")
+                            .arg(used)),
+            1);
+        QCOMPARE(
+            bench.count(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvCMPrint WHERE RefNum = '%1' "
+                                       "AND UserID = 'SN01' AND Quantity = 2 AND Amount = 10")
+                            .arg(used)),
+            1);
+        QVERIFY2(shown.text.contains(QStringLiteral("10.00")), qPrintable(shown.text));
+        QCOMPARE(w.lblPatInfo[5]->text(),
+            QLatin1Char(' ') + (takenMeanwhile ? QStringLiteral("CM000004") : QStringLiteral("CM000003")));
     }
 };
 
