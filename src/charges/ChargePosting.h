@@ -64,6 +64,8 @@ struct PostingContext
     components::IDrug* drug = nullptr; // stock lines
     std::function<bool(const QString&)> referenceUsed; // RefNumExists
     std::function<QString(const QString&)> inventoryType; // GetInventoryType
+    // Runs after each complete line's writes, inside the save's transaction.
+    std::function<void()> afterEachLine;
 };
 
 // The stock-card revenue of a stock line from its location's inventory type:

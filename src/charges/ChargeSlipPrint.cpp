@@ -13,18 +13,22 @@ namespace {
 
 const QString SlipDate = QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM");
 
-// The report file: blank paper without asking when the hospital has no
-// pre-printed forms; else the answer to `question` (No, the default, is blank paper).
+const QString PreprintedForm = QStringLiteral("\\Reports\\Charge_Slip_New.RPT");
+
+// The report file: the pre-printed form when there is no `question`; blank
+// paper without asking when the hospital has no pre-printed forms; else the
+// answer to `question` (No, the default, is blank paper).
 QString slipReport(const QString& question)
 {
     bool preprinted = false;
-    if (!g().RRNoPreprinted)
+    if (question.isEmpty())
+        preprinted = true;
+    else if (!g().RRNoPreprinted)
         preprinted = ui::MsgBox(question, ui::vbInformation | ui::vbYesNo | ui::vbDefaultButton2,
                          QStringLiteral("Message"))
             == ui::vbYes;
     return modGlobals::AppPath()
-        + (preprinted ? QStringLiteral("\\Reports\\Charge_Slip_New.RPT")
-                      : QStringLiteral("\\Reports\\Charge_Slip_BlankForm.RPT"));
+        + (preprinted ? PreprintedForm : QStringLiteral("\\Reports\\Charge_Slip_BlankForm.RPT"));
 }
 
 void prepareLines(const QString& chargeSlip)
@@ -52,7 +56,8 @@ QVariantList chargeSlipParameters(
         signer.userName, signer.copy };
 }
 
-void printChargeSlip(const ChargeHeader& header, const QString& chargeSlip, const QDateTime& serverDate)
+void printChargeSlip(
+    const ChargeHeader& header, const QString& chargeSlip, const QDateTime& serverDate, SlipForm form)
 {
     if (Settings().OnlyShowPackageCSlip())
         prepareLines(chargeSlip);
@@ -60,7 +65,9 @@ void printChargeSlip(const ChargeHeader& header, const QString& chargeSlip, cons
         return;
     const SlipSigner signer { g().TransactionUserID, g().TransactionUserName,
         QStringLiteral("ORIGINAL COPY") };
-    showSlip(QStringLiteral("Print Charge Slip! [YES] Pre-printed Form [NO] Blank Paper"),
+    showSlip(form == SlipForm::Asked
+            ? QStringLiteral("Print Charge Slip! [YES] Pre-printed Form [NO] Blank Paper")
+            : QString(),
         chargeSlipParameters(header, chargeSlip, serverDate, signer), QStringLiteral("Print ChargeSlip"));
 }
 
