@@ -71,7 +71,7 @@ void printChargeSlip(
         chargeSlipParameters(header, chargeSlip, serverDate, signer), QStringLiteral("Print ChargeSlip"));
 }
 
-void reprintChargeSlip(const ChargeHeader& header, const ui::FlexGrid& postedList)
+void reprintChargeSlip(const ChargeHeader& header, const ui::FlexGrid& postedList, const QString& caption)
 {
     if (!g().IsPrintChargeSlip)
         return;
@@ -86,7 +86,7 @@ void reprintChargeSlip(const ChargeHeader& header, const ui::FlexGrid& postedLis
     const SlipSigner signer { user ? user->EmployeeCode() : QString(),
         user ? user->EmployeeName() : QString(), QStringLiteral("REPRINTED COPY") };
     showSlip(QStringLiteral("Re-print Charge Slip! [YES] Pre-printed Form [NO] Blank Paper"),
-        chargeSlipParameters(header, chargeSlip, postedAt, signer), QStringLiteral("Reprint ChargeSlip"));
+        chargeSlipParameters(header, chargeSlip, postedAt, signer), caption);
 }
 
 } // namespace charges

@@ -59,8 +59,9 @@ void printChargeSlip(
 
 // "Reprint" on the posted charges list's current row: the slip of that row's
 // number, dated with the row's posting time, signed by the logged-in user, in
-// the viewer "Reprint ChargeSlip". Nothing when the hospital prints no charge
-// slips or the row holds no number. Errors go to the caller.
-void reprintChargeSlip(const ChargeHeader& header, const ui::FlexGrid& postedList);
+// the viewer `caption`. Nothing when the hospital prints no charge slips or
+// the row holds no number. Errors go to the caller.
+void reprintChargeSlip(const ChargeHeader& header, const ui::FlexGrid& postedList,
+    const QString& caption = QStringLiteral("Reprint ChargeSlip"));
 
 } // namespace charges

@@ -263,6 +263,11 @@ RevokeRules frmCharge::revokeRules() const
     return {};
 }
 
+QString frmCharge::reprintCaption() const
+{
+    return QStringLiteral("Reprint ChargeSlip");
+}
+
 // Package lines are read-only with NoPackageItemExclude; no line can be
 // edited beside a package in row 1 with DontMixPackages.
 bool frmCharge::editorBlocked(int row) const
@@ -338,7 +343,7 @@ void frmCharge::Command1_Click(int Index)
 void frmCharge::cmdOption_Click(int Index)
 {
     if (Index == 0) {
-        reprintChargeSlip(header(), *mshflexList);
+        reprintChargeSlip(header(), *mshflexList, reprintCaption());
         return;
     }
     RevokeWindow window;

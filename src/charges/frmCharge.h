@@ -71,6 +71,8 @@ protected:
     charges::LineEntryRules rules() const override;
     // What the revoke of a posted line words and sends.
     virtual charges::RevokeRules revokeRules() const;
+    // The viewer's caption of a reprinted slip.
+    virtual QString reprintCaption() const;
     QString entryFormat() const override;
     void adjustEntryGrid() override;
     int lineEndColumn() const override;

@@ -167,6 +167,11 @@ RevokeRules frmRecievable::revokeRules() const
     return r;
 }
 
+QString frmRecievable::reprintCaption() const
+{
+    return QStringLiteral("RE-Print ChargeSlip");
+}
+
 void frmRecievable::ShowWindow()
 {
     ui::forms().show<frmRecievable>();

@@ -39,4 +39,5 @@ protected:
     // same-day check on their lines.
     charges::LineEntryRules rules() const override;
     charges::RevokeRules revokeRules() const override;
+    QString reprintCaption() const override;
 };

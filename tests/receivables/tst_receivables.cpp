@@ -445,6 +445,10 @@ private Q_SLOTS:
         QVERIFY(g().ReportObject);
         QCOMPARE(g().ReportObject->currentValue(0).toString(), slip);
         QCOMPARE(g().ReportObject->currentValue(5).toString(), QStringLiteral("PERSONAL"));
+        QStringList captions;
+        for (frmReportViewer* viewer : testing::reportViewers())
+            captions << viewer->windowTitle();
+        QVERIFY2(captions.contains(QStringLiteral("RE-Print ChargeSlip")), qPrintable(captions.join(u'|')));
         closeViewers();
 
         // Revoke of the service line.
