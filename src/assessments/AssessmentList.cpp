@@ -2,6 +2,7 @@
 
 #include "assessments/AssessmentSave.h"
 #include "platform/data/Connection.h"
+#include "platform/data/Recordset.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Vb.h"
@@ -32,6 +33,26 @@ int currentLine(const ui::FlexGrid& list)
 bool transactionUserValidated(const QString& retryQuestion)
 {
     return userAccess::ValidateTransactionUserOrGiveUp(retryQuestion, Confirmation);
+}
+
+// Why the line can no longer be revoked as it stands in the database now
+// ("" when it is still open). A line that is gone counts as revoked.
+QString refusalNow(const AssessmentListWindow& window, const QString& lineId)
+{
+    const data::Recordset rs = modGlobals::db().open(
+        QStringLiteral("SELECT Status FROM STATION..tbRRAssessment WHERE IDNum = ? AND AssessLineID = ?"),
+        { vb::Trim(window.header.idNum), vb::Val(lineId) });
+    if (rs.EOF())
+        return window.texts.revokeRevoked;
+    switch (lineStatus(rs.text(QStringLiteral("Status")))) {
+    case LineStatus::Revoked:
+        return window.texts.revokeRevoked;
+    case LineStatus::Processed:
+        return window.texts.revokeProcessed;
+    case LineStatus::Open:
+        break;
+    }
+    return {};
 }
 
 } // namespace
@@ -97,17 +118,32 @@ bool revokeAssessment(AssessmentListWindow& window)
         const QString lineId = window.list->TextMatrix(row, 1);
         if (ui::MsgBox(QStringLiteral("Are you sure you want to revoke ") + window.list->TextMatrix(row, 5)
                     + QStringLiteral("?"),
-                ui::vbQuestion | ui::vbYesNo, Confirmation)
-            != ui::vbYes)
+                window.texts.revokeIcon | ui::vbYesNo, Confirmation)
+            != ui::vbYes) {
+            if (window.texts.reloadOnNo && window.reload)
+                window.reload();
             return false;
+        }
         if (!services::ValidateCancellingUser(window.texts.revokeRetry))
             return false;
         if (!modRights::HasRight(QStringLiteral("22"), g().TransactionUserID)) {
             ui::MsgBox(window.texts.noRight, ui::vbInformation, Notification);
             return false;
         }
+        // Another workstation may have revoked the line, or the cashier
+        // processed it, while the questions were open: the status is read
+        // again under the revoke's own lock.
+        data::Transaction transaction(modGlobals::db());
+        if (const QString refusal = refusalNow(window, lineId); !refusal.isEmpty()) {
+            transaction.rollback();
+            ui::MsgBox(refusal, ui::vbExclamation, Notification);
+            if (window.reload)
+                window.reload();
+            return false;
+        }
         modGlobals::db().call(QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"),
             { window.header.idNum, lineId, g().TransactionUserID, g().CancelReason });
+        transaction.commit();
         if (window.revokeButton)
             window.revokeButton->setEnabled(false);
         window.list->update();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "charges/ChargeSlipPrint.h"
+#include "platform/ui/MsgBox.h"
 
 #include <QString>
 #include <functional>
@@ -37,6 +38,8 @@ struct AssessmentListTexts
     QString revokeRetry = QStringLiteral(
         "Selected Assessment(s) will not be cancelled! \r\nAre you sure you want to revoke this assessment?");
     QString noRight = QStringLiteral("Sorry, you don't have access right to revoke assessments.");
+    int revokeIcon = ui::vbQuestion; // the revoke question's icon
+    bool reloadOnNo = false; // No to the revoke question reloads the list
 };
 
 struct AssessmentListWindow

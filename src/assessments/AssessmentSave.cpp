@@ -59,7 +59,6 @@ QString saveAssessmentLines(
     const QString number = formatAssessmentNumber(
         data::takeCounter(db, CounterTable, assessmentCounterColumn(h.idNum, context.chargeSlipNumbers)),
         h.idNum, context.chargeSlipNumbers);
-    db.execute(QStringLiteral("Delete STATION..tbRRAssessPrint"));
     const QString date = vb::Format(context.serverDate, LineDate);
     for (const charges::ChargeLine& line : lines) {
         if (!complete(line))

@@ -50,9 +50,10 @@ struct AssessmentContext
 };
 
 // Writes the complete ones of `lines` as one assessment in one transaction
-// on `db`: the number, the emptied print buffer, each line through
+// on `db`: the number, each line through
 // STATION..sp_RR_AssessmentEntry, each oxygen line with readings through
-// STATION..sp_Save_Oxygen_Monitoring, then the print buffer. Returns the
+// STATION..sp_Save_Oxygen_Monitoring, then the print buffer of the number
+// at this workstation. Returns the
 // number; "" (nothing written, no number taken) when no line is complete.
 // An error rolls everything back and goes to the caller.
 QString saveAssessmentLines(

@@ -117,6 +117,8 @@ assessments::AssessmentListWindow frmAssessmentClinical::listWindow()
     window.texts.revokeRetry = QStringLiteral("Selected Assessment(s) were not revoked! \r\n"
                                               "Are you sure you want to revoke this Assessment(s)?");
     window.texts.noRight = QStringLiteral("Sorry, you don't have access right to revoke Assessment(s)!");
+    window.texts.revokeIcon = ui::vbInformation;
+    window.texts.reloadOnNo = true;
     // Every line of the same number, in list order, revoked ones included.
     window.slipRemarks = [list = mshflexList](int current) {
         QList<QPair<QString, QString>> lines;
@@ -350,12 +352,16 @@ EnterResult frmAssessmentClinical::enterQuantity(CellEntry& c)
     const QString dept = cell(row, colDept).trimmed();
     const double typed = vb::Val(c.text);
     bool pressureLine = false;
+    // A refused quantity hides the entry box; a click on a cell brings it back.
     auto stay = [&](const QString& message) {
-        info(message);
+        if (!message.isEmpty())
+            info(message);
         c.text.clear();
-        entry->editCell(row, colQuantity);
+        entry->hideEditor();
+        txtEntry->clear();
         return EnterResult::Stay;
     };
+    const QString notPositive = QStringLiteral("Quantity should be greater than zero(0)!");
     if (dept == QLatin1String("OX")) {
         const double unitPrice = vb::Val(cell(row, colUnitPrice));
         if (ui::MsgBox(QStringLiteral("Is this a PSI Oxygen?"),
@@ -370,8 +376,8 @@ EnterResult frmAssessmentClinical::enterQuantity(CellEntry& c)
             setCell(row, colAmount, numberText(consumed < 100 ? unitPrice : unitPrice * consumed / 100.0));
             pressureLine = consumed > 0;
         } else {
-            if (typed <= 0)
-                return stay(QStringLiteral("Quantity should be greater than zero(0)!"));
+            if (const QString refusal = quantityRefusal(c.text, notPositive); !refusal.isEmpty())
+                return stay(refusal);
             setCell(row, colPSIFlag, QStringLiteral("0"));
             entry->clearRow(row, colInitialReading, colTankNum);
             setCell(row, colAmount, numberText(typed * unitPrice));
@@ -383,11 +389,9 @@ EnterResult frmAssessmentClinical::enterQuantity(CellEntry& c)
             if (typed <= 0 || typed > most)
                 return stay(
                     QStringLiteral("Quantity should be > 0 and <= ") + vb::Str(most) + QStringLiteral("!"));
-        } else if (typed <= 0) {
-            return stay(QStringLiteral("Quantity should be greater than zero(0)!"));
         }
-        if (!modGlobals::IsAllDigits(c.text))
-            return stay(QStringLiteral("You are only allowed to enter whole number for quantity."));
+        if (const QString refusal = quantityRefusal(c.text, notPositive); !refusal.isEmpty())
+            return stay(refusal);
         // The stock of the line's own item.
         if (g().AllowZeroOnHand && modGlobals::GetRevenueLocation(dept)) {
             const QString location = cell(row, colInvLocation).trimmed();

@@ -226,6 +226,7 @@ LineEntryRules frmCashAssessment::rules() const
                                  "Please contact EDP for further assistance.");
     r.sameService = QStringLiteral("Can't charge the same service.");
     r.arStation = QStringLiteral("ERM");
+    r.unsavedLine = QStringLiteral("assessment line");
     r.nothingToDelete = texts.nothingToDelete;
     r.deleteQuestion = texts.deleteQuestion;
     r.deleteTitle = texts.deleteTitle;
@@ -278,7 +279,8 @@ void frmCashAssessment::Command1_Click(int Index)
     case 2: {
         const QString question = windowTexts().exitQuestion;
         if (question.isEmpty()
-            || ui::MsgBox(question, ui::vbQuestion | ui::vbYesNo, QStringLiteral("Confirmation"))
+            || ui::MsgBox(question, ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2,
+                   QStringLiteral("Confirmation"))
                 == ui::vbYes)
             Unload();
         break;

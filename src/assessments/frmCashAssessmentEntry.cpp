@@ -23,6 +23,7 @@ using ui::EnterResult;
 namespace {
 
 const QString kNotification = QStringLiteral("Notification");
+const QString kNotPositive = QStringLiteral("Quantity should be greater than Zero(0).");
 
 } // namespace
 
@@ -104,10 +105,9 @@ EnterResult frmCashAssessment::enterQuantity(CellEntry& c)
         return enterOxygenQuantity(c);
     const int row = c.row;
     if (vb::Val(c.text) <= 0)
-        return refuseQuantity(c, QStringLiteral("Quantity should be greater than Zero(0)."), false);
-    if (!modGlobals::IsAllDigits(c.text)) {
-        ui::MsgBox(QStringLiteral("You are only allowed to enter whole number for quantity."),
-            ui::vbInformation, kNotification);
+        return refuseQuantity(c, kNotPositive, false);
+    if (const QString refusal = quantityRefusal(c.text, kNotPositive); !refusal.isEmpty()) {
+        ui::MsgBox(refusal, ui::vbInformation, kNotification);
         return EnterResult::Stay;
     }
     // The stock of the line's own item at the line's own location.
@@ -135,8 +135,8 @@ EnterResult frmCashAssessment::enterOxygenQuantity(CellEntry& c)
     if (askYesNo(QStringLiteral("Is this a PSI Oxygen?"))) {
         readOxygenByPressure(row, unitPrice);
     } else {
-        if (vb::Val(c.text) <= 0)
-            return refuseQuantity(c, QStringLiteral("Quantity should be greater than Zero(0)."), false);
+        if (const QString refusal = quantityRefusal(c.text, kNotPositive); !refusal.isEmpty())
+            return refuseQuantity(c, refusal, false);
         takeOxygenQuantity(c, unitPrice);
     }
     // With isstat on, Yes adds 30 % to the line's amount. A line read by

@@ -169,7 +169,7 @@ private:
 
         if (!(line.isPackageLine() && m_c.onlyShowPackageSlip))
             m_db.call(QStringLiteral("STATION..sp_RR_SaveChargePrint"),
-                { line.itemCode, line.amount, line.quantity, line.deptCode, line.description });
+                { line.itemCode, line.amount, line.quantity, line.deptCode, line.description, m_slip });
     }
 
     void postService(const ChargeLine& line)
@@ -241,11 +241,13 @@ QString postLines(data::Connection& db, const PostingContext& context, const std
         return {};
     data::Transaction transaction(db);
     const QString slip = takeChargeSlipNumber(db, context.header.idNum, context.referenceUsed);
-    db.execute(QStringLiteral("Delete  STATION..tbRRChargePrint"));
     LinePoster poster(db, context, slip);
     for (const ChargeLine& line : lines) {
-        if (line.isComplete())
-            poster.post(line);
+        if (!line.isComplete())
+            continue;
+        poster.post(line);
+        if (context.afterEachLine)
+            context.afterEachLine();
     }
     if (afterLines)
         afterLines(slip);
@@ -300,7 +302,7 @@ QString postCharges(ChargeSaveWindow& window)
     call(window.focusEditor);
     enableSave(window, true);
     try {
-        printChargeSlip(header, slip, postedAt);
+        printChargeSlip(header, slip, postedAt, SlipForm::Asked);
         call(window.reloadPosted);
         modGlobals::LoadNextChargeSlip();
     } catch (const std::exception& error) {

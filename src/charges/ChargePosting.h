@@ -64,6 +64,8 @@ struct PostingContext
     components::IDrug* drug = nullptr; // stock lines
     std::function<bool(const QString&)> referenceUsed; // RefNumExists
     std::function<QString(const QString&)> inventoryType; // GetInventoryType
+    // Runs after each complete line's writes, inside the save's transaction.
+    std::function<void()> afterEachLine;
 };
 
 // The stock-card revenue of a stock line from its location's inventory type:
@@ -74,7 +76,8 @@ QString stockCardRevenue(const QString& inventoryType);
 PostingContext currentPostingContext(const ChargeHeader& header);
 
 // Writes the complete ones of `lines` under one new charge slip number, in one
-// transaction on `db`: the number, the emptied print buffer, each line, then
+// transaction on `db`: the number, each line (stock lines buffered for the
+// slip under the number, at this workstation), then
 // `afterLines`(number) when given. Returns the number; "" (and nothing taken)
 // when no line is complete. Errors roll everything back and go to the caller.
 QString postLines(data::Connection& db, const PostingContext& context, const std::vector<ChargeLine>& lines,

@@ -36,6 +36,7 @@ struct PostedLine
     QString quantity; // 4
     QString amount; // 5
     QString chargeSlip; // 6
+    QString postedAt; // 7
     QString location; // 9
     QString packageId; // 10
     QString dosageId; // 11, only when the list has more than 11 columns
@@ -43,23 +44,26 @@ struct PostedLine
     static PostedLine at(const ui::FlexGrid& list, int row)
     {
         auto cell = [&](int col) { return list.TextMatrix(row, col); };
-        return { cell(1), cell(2), cell(3), cell(4), cell(5), cell(6), cell(9), cell(10),
+        return { cell(1), cell(2), cell(3), cell(4), cell(5), cell(6), cell(7), cell(9), cell(10),
             list.Cols() > 11 ? cell(11) : QString() };
     }
     bool isStock() const { return !vb::Trim(location).isEmpty(); }
 };
 
 // False when the database says nothing of the line is still charged.
-bool stillCharged(const ChargeHeader& header, const PostedLine& line)
+bool chargedNow(const ChargeHeader& header, const PostedLine& line)
 {
     const data::Recordset rs = modGlobals::db().call(QStringLiteral("STATION..sp_VerifyRR_Charges"),
         { header.idNum, line.item, line.chargeSlip, line.dept });
-    if (!rs.EOF() && rs.number(QStringLiteral("Amount")) <= 0) {
-        ui::MsgBox(QStringLiteral("Can't cancel this charge. The Total Amount is already Zero!"),
-            ui::vbCritical, Notification);
-        return false;
-    }
-    return true;
+    return rs.EOF() || rs.number(QStringLiteral("Amount")) > 0;
+}
+
+bool stillCharged(const RevokeWindow& window, const PostedLine& line)
+{
+    if (chargedNow(window.header, line))
+        return true;
+    ui::MsgBox(window.rules.alreadyZero, ui::vbCritical, window.rules.alreadyZeroTitle);
+    return false;
 }
 
 QString stockRevenue(const QString& location)
@@ -94,14 +98,22 @@ void returnStock(const ChargeHeader& header, const PostedLine& line, const QStri
             vb::Trim(g().CancelReason) });
 }
 
-void cancelService(
-    const ChargeHeader& header, const PostedLine& line, const QString& patientType, const QString& arCode)
+// The date and time a service cancel carries: the charge's own when the
+// window asks for it, else the server's.
+QString cancelDate(const RevokeRules& rules, const PostedLine& line)
+{
+    const QString posted = vb::Trim(line.postedAt);
+    const QDateTime when = rules.chargeDate && vb::IsDate(posted) ? vb::CDate(posted) : g().ServerDate;
+    return vb::Format(when, QStringLiteral("MM/DD/YYYY hh:mm:ss AM/PM"));
+}
+
+void cancelService(const ChargeHeader& header, const PostedLine& line, const QString& patientType,
+    const QString& arCode, const QString& date)
 {
     // The room is the header patient's: the receivable update cancels for a
     // patient other than the workspace's.
     modGlobals::db().call(QStringLiteral("STATION..Nurse_UpdateCharging"),
-        { header.hospNum, header.idNum, line.item, line.amount, line.quantity,
-            vb::Format(g().ServerDate, QStringLiteral("MM/DD/YYYY hh:mm:ss AM/PM")), line.dept,
+        { header.hospNum, header.idNum, line.item, line.amount, line.quantity, date, line.dept,
             g().TransactionUserID, patientType, QStringLiteral("C"), header.room, line.chargeSlip, arCode,
             vb::Trim(g().SupervisorID), vb::Trim(g().CancelReason) });
 }
@@ -128,31 +140,43 @@ bool revoke(RevokeWindow& window)
     if (window.patientType)
         *window.patientType = patientType;
 
-    if (!stillCharged(header, line))
+    const RevokeRules& rules = window.rules;
+    if (!stillCharged(window, line))
         return false;
-    if (!yes(QStringLiteral("Are you sure you want to revoke ") + line.description + QStringLiteral("?"),
-            ui::vbQuestion, QString()))
+    if (!yes(rules.question.arg(line.description), ui::vbQuestion, QString()))
         return false;
-    if (!services::ValidateCancellingUser(QStringLiteral("Selected charge was not revoked! ") + CrLf
-            + QStringLiteral("Are you sure you want to revoke ") + line.description + QStringLiteral("?")))
+    const QString retry = rules.validateRetry.isEmpty()
+        ? QStringLiteral("Selected charge was not revoked! ") + CrLf
+            + QStringLiteral("Are you sure you want to revoke ") + line.description + QStringLiteral("?")
+        : rules.validateRetry;
+    if (!services::ValidateCancellingUser(retry, rules.retryTitle))
         return false;
     if (!modGlobals::HasRight(QStringLiteral("22"), g().TransactionUserID)) {
-        ui::MsgBox(QStringLiteral("Sorry, you don't have access right to revoke charges!"), ui::vbInformation,
-            Notification);
+        ui::MsgBox(rules.noRight, ui::vbInformation, rules.noRightTitle);
         return false;
     }
-    if (!services::ApproveBySupervisor(QStringLiteral("Selected charge(s) will not be revoked! ") + CrLf
-                + QStringLiteral("Are you sure you want to revoke this charge?"),
-            ui::vbInformation))
+    if (!services::ApproveBySupervisor(rules.supervisorRetry, ui::vbInformation, rules.retryTitle))
         return false;
 
     modGlobals::LoadServerDate();
-    const QString arCode = modGlobals::GetARCode(line.dept, QStringLiteral("NIC"), QStringLiteral("2"));
+    const QString arCode = modGlobals::GetARCode(line.dept, rules.arStation, rules.arType);
     data::Transaction transaction(modGlobals::db());
+    // Another workstation may have revoked the line while the questions were
+    // open: checked again under the revoke's own lock, so a line is never
+    // reversed twice.
+    if (!chargedNow(header, line)) {
+        transaction.rollback();
+        ui::MsgBox(QStringLiteral("This charge was already revoked at another workstation while you were "
+                                  "confirming. Nothing was changed."),
+            ui::vbExclamation, Notification);
+        if (window.reloadPosted)
+            window.reloadPosted();
+        return false;
+    }
     if (line.isStock())
         returnStock(header, line, patientType);
     else
-        cancelService(header, line, patientType, arCode);
+        cancelService(header, line, patientType, arCode, cancelDate(rules, line));
     transaction.commit();
     return true;
 }

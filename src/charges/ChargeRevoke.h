@@ -20,6 +20,27 @@ class FlexGrid;
 
 namespace charges {
 
+// What a window words and sends its own way in the revoke (the charge
+// entry's by default).
+struct RevokeRules
+{
+    QString alreadyZero = QStringLiteral("Can't cancel this charge. The Total Amount is already Zero!");
+    QString alreadyZeroTitle = QStringLiteral("Notification");
+    // The question; "%1" stands for the line's description.
+    QString question = QStringLiteral("Are you sure you want to revoke %1?");
+    QString validateRetry; // "" : the charge entry's, naming the line
+    QString supervisorRetry = QStringLiteral(
+        "Selected charge(s) will not be revoked! \r\nAre you sure you want to revoke this charge?");
+    QString retryTitle = QStringLiteral("Confirmation"); // of both retry questions
+    QString noRight = QStringLiteral("Sorry, you don't have access right to revoke charges!");
+    QString noRightTitle = QStringLiteral("Notification");
+    QString arStation = QStringLiteral("NIC"); // the AR code of a service cancel
+    QString arType = QStringLiteral("2");
+    // A service cancel carries the charge's own date (list column 7) instead
+    // of the server's time.
+    bool chargeDate = false;
+};
+
 // What the revoke needs of the charge entry window.
 struct RevokeWindow
 {
@@ -29,6 +50,7 @@ struct RevokeWindow
     QWidget* revokeButton = nullptr; // cmdOption[1]: enabled by the revoke
     QString* patientType = nullptr; // the window's own patient type ("I" or "O"), set by the revoke
     std::function<void()> reloadPosted; // Get_Charges
+    RevokeRules rules;
 };
 
 // mshflexList_DblClick. True when the line was revoked (the posted list then

@@ -13,18 +13,22 @@ namespace {
 
 const QString SlipDate = QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM");
 
-// The report file: blank paper without asking when the hospital has no
-// pre-printed forms; else the answer to `question` (No, the default, is blank paper).
+const QString PreprintedForm = QStringLiteral("\\Reports\\Charge_Slip_New.RPT");
+
+// The report file: the pre-printed form when there is no `question`; blank
+// paper without asking when the hospital has no pre-printed forms; else the
+// answer to `question` (No, the default, is blank paper).
 QString slipReport(const QString& question)
 {
     bool preprinted = false;
-    if (!g().RRNoPreprinted)
+    if (question.isEmpty())
+        preprinted = true;
+    else if (!g().RRNoPreprinted)
         preprinted = ui::MsgBox(question, ui::vbInformation | ui::vbYesNo | ui::vbDefaultButton2,
                          QStringLiteral("Message"))
             == ui::vbYes;
     return modGlobals::AppPath()
-        + (preprinted ? QStringLiteral("\\Reports\\Charge_Slip_New.RPT")
-                      : QStringLiteral("\\Reports\\Charge_Slip_BlankForm.RPT"));
+        + (preprinted ? PreprintedForm : QStringLiteral("\\Reports\\Charge_Slip_BlankForm.RPT"));
 }
 
 void prepareLines(const QString& chargeSlip)
@@ -52,7 +56,8 @@ QVariantList chargeSlipParameters(
         signer.userName, signer.copy };
 }
 
-void printChargeSlip(const ChargeHeader& header, const QString& chargeSlip, const QDateTime& serverDate)
+void printChargeSlip(
+    const ChargeHeader& header, const QString& chargeSlip, const QDateTime& serverDate, SlipForm form)
 {
     if (Settings().OnlyShowPackageCSlip())
         prepareLines(chargeSlip);
@@ -60,11 +65,13 @@ void printChargeSlip(const ChargeHeader& header, const QString& chargeSlip, cons
         return;
     const SlipSigner signer { g().TransactionUserID, g().TransactionUserName,
         QStringLiteral("ORIGINAL COPY") };
-    showSlip(QStringLiteral("Print Charge Slip! [YES] Pre-printed Form [NO] Blank Paper"),
+    showSlip(form == SlipForm::Asked
+            ? QStringLiteral("Print Charge Slip! [YES] Pre-printed Form [NO] Blank Paper")
+            : QString(),
         chargeSlipParameters(header, chargeSlip, serverDate, signer), QStringLiteral("Print ChargeSlip"));
 }
 
-void reprintChargeSlip(const ChargeHeader& header, const ui::FlexGrid& postedList)
+void reprintChargeSlip(const ChargeHeader& header, const ui::FlexGrid& postedList, const QString& caption)
 {
     if (!g().IsPrintChargeSlip)
         return;
@@ -79,7 +86,7 @@ void reprintChargeSlip(const ChargeHeader& header, const ui::FlexGrid& postedLis
     const SlipSigner signer { user ? user->EmployeeCode() : QString(),
         user ? user->EmployeeName() : QString(), QStringLiteral("REPRINTED COPY") };
     showSlip(QStringLiteral("Re-print Charge Slip! [YES] Pre-printed Form [NO] Blank Paper"),
-        chargeSlipParameters(header, chargeSlip, postedAt, signer), QStringLiteral("Reprint ChargeSlip"));
+        chargeSlipParameters(header, chargeSlip, postedAt, signer), caption);
 }
 
 } // namespace charges

@@ -41,16 +41,27 @@ struct SlipSigner
 QVariantList chargeSlipParameters(
     const ChargeHeader& header, const QString& chargeSlip, const QDateTime& when, const SlipSigner& signer);
 
+// How the slip after a save chooses its report file.
+enum class SlipForm
+{
+    Asked, // blank paper with RRNoPreprinted, else the user's answer
+    Preprinted // always the pre-printed form, nothing asked
+};
+
 // The slip at the end of a save under `chargeSlip` (posted at `serverDate` by
 // the validated user): with OnlyShowPackageCSlip the reprint procedure first
 // prepares the number's lines; then, when the hospital prints charge slips,
-// the form question and the viewer "Print ChargeSlip". Errors go to the caller.
-void printChargeSlip(const ChargeHeader& header, const QString& chargeSlip, const QDateTime& serverDate);
+// the form (`form`) and the viewer "Print ChargeSlip". The slip lists the
+// lines buffered under its own number at this workstation only. Errors go to
+// the caller.
+void printChargeSlip(
+    const ChargeHeader& header, const QString& chargeSlip, const QDateTime& serverDate, SlipForm form);
 
 // "Reprint" on the posted charges list's current row: the slip of that row's
 // number, dated with the row's posting time, signed by the logged-in user, in
-// the viewer "Reprint ChargeSlip". Nothing when the hospital prints no charge
-// slips or the row holds no number. Errors go to the caller.
-void reprintChargeSlip(const ChargeHeader& header, const ui::FlexGrid& postedList);
+// the viewer `caption`. Nothing when the hospital prints no charge slips or
+// the row holds no number. Errors go to the caller.
+void reprintChargeSlip(const ChargeHeader& header, const ui::FlexGrid& postedList,
+    const QString& caption = QStringLiteral("Reprint ChargeSlip"));
 
 } // namespace charges

@@ -26,11 +26,9 @@ components::IDrug& drugLookup()
     return *g().DrugLookup;
 }
 
-bool askYesNo(const QString& prompt)
+bool askYesNo(const QString& prompt, const QString& title)
 {
-    return ui::MsgBox(
-               prompt, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, QStringLiteral("Confirmation"))
-        == ui::vbYes;
+    return ui::MsgBox(prompt, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, title) == ui::vbYes;
 }
 
 bool searchStockItem(const QString& code, const QString& location, const QString& idNum)

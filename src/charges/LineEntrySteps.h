@@ -24,8 +24,8 @@ namespace charges {
 components::ICodeSearch& codeSearch();
 components::IDrug& drugLookup();
 
-// A question with Yes and No (No the default), title "Confirmation".
-bool askYesNo(const QString& prompt);
+// A question with Yes and No (No the default), title "Confirmation" unless given.
+bool askYesNo(const QString& prompt, const QString& title = QStringLiteral("Confirmation"));
 
 // The drug component's search of `code` at `location`; with
 // InventoryRoomClassRate priced for the patient `idNum`.

@@ -119,8 +119,10 @@ QPushButton* LineEntryWindow::newCommandButton(int index, const char* caption)
     return button;
 }
 
+// The list is replaced: a window opened again while open lists each code once.
 void LineEntryWindow::addDepartments(const workspace::DepartmentList& departments)
 {
+    lvwDepartments->clear();
     for (const auto& [code, name] : departments)
         new QTreeWidgetItem(lvwDepartments, { code, name });
 }
@@ -297,7 +299,9 @@ void LineEntryWindow::deleteLine()
         ui::MsgBox(texts.nothingToDelete, ui::vbInformation, kNotification);
         return;
     }
-    if (ui::MsgBox(texts.deleteQuestion, ui::vbQuestion | ui::vbYesNo, texts.deleteTitle) != ui::vbYes)
+    if (ui::MsgBox(
+            texts.deleteQuestion, ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2, texts.deleteTitle)
+        != ui::vbYes)
         return;
     removeLine(row);
     entry->hideEditor();
@@ -351,6 +355,30 @@ void LineEntryWindow::Form_KeyDown(int& KeyCode, int /*Shift*/)
 void LineEntryWindow::Form_KeyPress(int& KeyAscii)
 {
     ui::dropApostrophe(KeyAscii);
+    // A key the quantity does not take is refused where the nurse sees it,
+    // never dropped in silence ("25:61" must not become 2561).
+    if (KeyAscii >= 32 && entry->isEditing() && entry->currentCol() == colQuantity) {
+        const ui::ColumnRule& rule = entry->column(colQuantity);
+        const bool digit = KeyAscii >= '0' && KeyAscii <= '9';
+        if (!digit && (rule.integerOnly || !rule.numericMarks.contains(QChar(KeyAscii)))) {
+            KeyAscii = 0;
+            ui::MsgBox(wholeQuantityMessage(), ui::vbInformation, kNotification);
+        }
+    }
+}
+
+QString LineEntryWindow::unsavedWork() const
+{
+    int lines = 0;
+    for (int row = 1; row < mshflexEntry->Rows(); ++row) {
+        if (QualifiedRow(row))
+            ++lines;
+    }
+    if (lines == 0)
+        return {};
+    const QString noun = rules().unsavedLine;
+    return lines == 1 ? QStringLiteral("1 unsaved ") + noun
+                      : QStringLiteral("%1 unsaved %2s").arg(lines).arg(noun);
 }
 
 // ---------------------------------------------------------------------------
@@ -427,8 +455,7 @@ void LineEntryWindow::writeStockLine(
     setCell(row, colUnitPrice, price);
     setCell(row, colAmount, numberText(vb::Val(cell(row, colQuantity)) * vb::Val(price)));
     setCell(row, colInvLocation, location);
-    setCell(row, colARCode,
-        modGlobals::GetARCode(cell(row, colDept).trimmed(), rules().arStation, QStringLiteral("1")));
+    setCell(row, colARCode, arCode(cell(row, colDept).trimmed()));
 }
 
 EnterResult LineEntryWindow::enterDoctor(CellEntry& c)
@@ -491,7 +518,7 @@ EnterResult LineEntryWindow::enterService(CellEntry& c)
     if (g().PatientSearch)
         g().PatientSearch->Admission().Refresh();
     priceService(row, service, dept);
-    setCell(row, colARCode, modGlobals::GetARCode(dept, texts.arStation, QStringLiteral("1")));
+    setCell(row, colARCode, arCode(dept));
     setCell(row, colQuantity, QStringLiteral("1"));
     if (texts.keepMasterPrice)
         setCell(row, colMasterPrice, cell(row, colUnitPrice));
@@ -499,6 +526,27 @@ EnterResult LineEntryWindow::enterService(CellEntry& c)
     if (zeroPriceRefused(c))
         return EnterResult::Stay;
     return EnterResult::MoveOn;
+}
+
+QString quantityLimitMessage()
+{
+    return QStringLiteral("Quantity should not be more than %1.").arg(MostQuantity);
+}
+
+QString wholeQuantityMessage()
+{
+    return QStringLiteral("You are only allowed to enter whole number for quantity.");
+}
+
+QString quantityRefusal(const QString& typed, const QString& notPositive)
+{
+    if (vb::Val(typed) <= 0)
+        return notPositive;
+    if (!modGlobals::IsAllDigits(typed))
+        return wholeQuantityMessage();
+    if (vb::Val(typed) > MostQuantity)
+        return quantityLimitMessage();
+    return {};
 }
 
 EnterResult LineEntryWindow::refuseQuantity(CellEntry& c, const QString& message, bool emptyCell)
@@ -536,9 +584,15 @@ void LineEntryWindow::takeOxygenQuantity(CellEntry& c, double unitPrice)
     setCell(c.row, colQuantity, c.text);
 }
 
+QString LineEntryWindow::arCode(const QString& dept) const
+{
+    const LineEntryRules r = rules();
+    return modGlobals::GetARCode(dept, r.arStation, r.arType);
+}
+
 void LineEntryWindow::askStatHoliday(int row, bool keepPressureAmount)
 {
-    if (!g().isstat)
+    if (!g().isstat || !rules().askStatHoliday)
         return;
     const bool stat = askYesNo(QStringLiteral("Is it Stat/Holiday?"));
     if (keepPressureAmount && readLine(*mshflexEntry, row).isOxygenLine()) {

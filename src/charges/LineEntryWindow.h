@@ -49,12 +49,28 @@ struct LineEntryRules
     QString zeroPrice; // a looked-up line priced at zero (shown when amounts are hidden)
     QString sameService; // a service already on another line
     QString arStation; // the station of the line's AR code
+    QString arType = QStringLiteral("1"); // the kind of the line's AR code
+    bool askStatHoliday = true; // the stat/holiday question after a quantity
+    bool checkPostedToday = true; // refuse an item already charged to the patient today
+    QString oxygenTitle = QStringLiteral("Confirmation"); // title of "Is this a PSI Oxygen?"
     bool keepMasterPrice = false; // the looked-up price is kept as the floor of a typed one
     int restartLastColumn = -1; // the last column a dropped line empties (-1: all)
     QString nothingToDelete; // Delete on a line without entries
     QString deleteQuestion;
     QString deleteTitle;
+    QString unsavedLine = QStringLiteral("charge line"); // what unsavedWork() counts
 };
+
+// The largest quantity a line takes; a larger one is refused with
+// quantityLimitMessage().
+constexpr int MostQuantity = 9999;
+QString quantityLimitMessage();
+// A key typed into a quantity that is not a whole number.
+QString wholeQuantityMessage();
+// Why a typed quantity is refused: `notPositive` for one not above zero, the
+// whole-number message for one that is not all digits, the limit message
+// above MostQuantity; "" for a quantity that may be taken.
+QString quantityRefusal(const QString& typed, const QString& notPositive);
 
 class LineEntryWindow : public ui::Form, public PatientHeaderBoxes
 {
@@ -77,6 +93,7 @@ public:
     QPushButton* cmdCDF = nullptr;
 
     // ---- routines ----
+    // Fills the department list (replacing what it held).
     void addDepartments(const workspace::DepartmentList& departments);
     void ResetEntryGrid();
     void PutTextBox(int col, int row);
@@ -96,6 +113,8 @@ public:
     void mshflexList_Click();
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_KeyPress(int& KeyAscii) override;
+    // "3 unsaved charge lines" while lines with entries wait in the grid.
+    QString unsavedWork() const override;
 
 protected:
     LineEntryWindow();
@@ -170,10 +189,13 @@ protected:
     // A refused quantity: `message` (if any), the cell emptied when asked,
     // the editor back on the quantity.
     ui::EnterResult refuseQuantity(ui::CellEntry& cell, const QString& message, bool emptyCell);
+
     // Yes to "Is this a PSI Oxygen?": the readings picker prices the line by
     // the pressure consumed. No: the typed quantity at the unit price.
     void readOxygenByPressure(int row, double unitPrice);
     void takeOxygenQuantity(ui::CellEntry& cell, double unitPrice);
+    // The AR code of a line of department `dept` (trimmed).
+    QString arCode(const QString& dept) const;
     // With isstat on, the stat/holiday question and the amount after it; a
     // line read by pressure keeps its amount when `keepPressureAmount`.
     void askStatHoliday(int row, bool keepPressureAmount);

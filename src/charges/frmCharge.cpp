@@ -258,6 +258,16 @@ LineEntryRules frmCharge::rules() const
     return r;
 }
 
+RevokeRules frmCharge::revokeRules() const
+{
+    return {};
+}
+
+QString frmCharge::reprintCaption() const
+{
+    return QStringLiteral("Reprint ChargeSlip");
+}
+
 // Package lines are read-only with NoPackageItemExclude; no line can be
 // edited beside a package in row 1 with DontMixPackages.
 bool frmCharge::editorBlocked(int row) const
@@ -333,10 +343,11 @@ void frmCharge::Command1_Click(int Index)
 void frmCharge::cmdOption_Click(int Index)
 {
     if (Index == 0) {
-        reprintChargeSlip(header(), *mshflexList);
+        reprintChargeSlip(header(), *mshflexList, reprintCaption());
         return;
     }
     RevokeWindow window;
+    window.rules = revokeRules();
     window.postedList = mshflexList;
     window.header = header();
     window.reprintButton = cmdOption[0];
@@ -348,8 +359,8 @@ void frmCharge::cmdOption_Click(int Index)
 
 void frmCharge::closeWindow()
 {
-    if (ui::MsgBox(QStringLiteral("Are you sure to leave Post Charges?"), ui::vbQuestion | ui::vbYesNo,
-            kConfirmation)
+    if (ui::MsgBox(QStringLiteral("Are you sure to leave Post Charges?"),
+            ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2, kConfirmation)
         == ui::vbYes)
         Unload();
 }
@@ -357,7 +368,7 @@ void frmCharge::closeWindow()
 void frmCharge::ignoreAll()
 {
     if (ui::MsgBox(QStringLiteral("Entered data will be cleared. Do you want to continue?"),
-            ui::vbQuestion | ui::vbYesNo, kConfirmation)
+            ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2, kConfirmation)
         == ui::vbYes)
         ResetEntryGrid();
 }

@@ -14,6 +14,7 @@
 // the package routines are frmChargePackages.cpp.
 #pragma once
 
+#include "charges/ChargeRevoke.h"
 #include "charges/LineEntryWindow.h"
 #include "workspace/WorkspaceHooks.h"
 
@@ -68,6 +69,10 @@ public:
 
 protected:
     charges::LineEntryRules rules() const override;
+    // What the revoke of a posted line words and sends.
+    virtual charges::RevokeRules revokeRules() const;
+    // The viewer's caption of a reprinted slip.
+    virtual QString reprintCaption() const;
     QString entryFormat() const override;
     void adjustEntryGrid() override;
     int lineEndColumn() const override;

@@ -25,11 +25,14 @@ using ui::EnterResult;
 namespace {
 
 const QString kNotification = QStringLiteral("Notification");
+const QString kNotPositive = QStringLiteral("Quantity should be greater than zero(0)!");
 
 } // namespace
 
 bool frmCharge::postedToday(const QString& itemCode, int row) const
 {
+    if (!rules().checkPostedToday)
+        return false;
     return modGlobals::IsItemPostedToday(txtId->text(), itemCode, cell(row, colDept).trimmed());
 }
 
@@ -74,6 +77,9 @@ EnterResult frmCharge::enterStockItem(CellEntry& c)
         if (search.SearchListing(QString(), components::DosageSearch)) {
             setCell(row, colDosageID, search.DosageRecord().ResultCode);
             setCell(row, colQuantity, search.DosageRecord().Frequency);
+            // The amount follows the dosage's quantity before the line counts as complete.
+            setCell(row, colAmount,
+                numberText(vb::Val(cell(row, colQuantity)) * vb::Val(cell(row, colUnitPrice))));
             if (!hasStockForDosage(item, vb::Val(cell(row, colQuantity)))) {
                 entry->clearRow(row, colItemCode);
                 c.text.clear();
@@ -111,11 +117,8 @@ EnterResult frmCharge::enterQuantity(CellEntry& c)
     if (cell(c.row, colDept).trimmed() == QLatin1String("OX"))
         return enterOxygenQuantity(c);
     const int row = c.row;
-    if (vb::Val(c.text) <= 0)
-        return refuseQuantity(c, QStringLiteral("Quantity should be greater than zero(0)!"), false);
-    if (!modGlobals::IsAllDigits(c.text))
-        return refuseQuantity(
-            c, QStringLiteral("You are only allowed to enter whole number for quantity."), false);
+    if (const QString refusal = quantityRefusal(c.text, kNotPositive); !refusal.isEmpty())
+        return refuseQuantity(c, refusal, false);
     // The stock of the line's own item at the line's own location.
     const QString location = cell(row, colInvLocation).trimmed();
     if (g().AllowZeroOnHand && !location.isEmpty()) {
@@ -132,10 +135,13 @@ EnterResult frmCharge::enterQuantity(CellEntry& c)
 EnterResult frmCharge::enterOxygenQuantity(CellEntry& c)
 {
     const double unitPrice = vb::Val(cell(c.row, colUnitPrice));
-    if (askYesNo(QStringLiteral("Is this a PSI Oxygen?")))
+    if (askYesNo(QStringLiteral("Is this a PSI Oxygen?"), rules().oxygenTitle)) {
         readOxygenByPressure(c.row, unitPrice);
-    else
+    } else {
+        if (const QString refusal = quantityRefusal(c.text, kNotPositive); !refusal.isEmpty())
+            return refuseQuantity(c, refusal, false);
         takeOxygenQuantity(c, unitPrice);
+    }
     // A line read by pressure keeps its pressure-based amount (quantity times
     // price would charge every unit of pressure at the full price).
     askStatHoliday(c.row, true);

@@ -33,6 +33,8 @@ const QString kNotification = QStringLiteral("Notification");
 const QString kDateForm = QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM");
 // The station code of late charges on the charging rows.
 const QString kLateChargeStation = QStringLiteral("NIC");
+// The kind of AR code of a late charge.
+const QString kLateChargeARType = QStringLiteral("3");
 
 QString dateText(const QDateTime& when)
 {
@@ -132,6 +134,42 @@ frmRecievable::frmRecievable()
     QObject::disconnect(cmdOption[0], &QPushButton::clicked, nullptr, nullptr);
     ui::connectGuarded(cmdOption[0], &QPushButton::clicked, this,
         [this] { withSlipValues(receivables::receivablePatient(), [this] { cmdOption_Click(0); }); });
+}
+
+LineEntryRules frmRecievable::rules() const
+{
+    LineEntryRules r = frmCharge::rules();
+    r.arStation = kLateChargeStation;
+    r.arType = kLateChargeARType;
+    r.askStatHoliday = false;
+    r.checkPostedToday = false;
+    r.oxygenTitle = QStringLiteral("Message");
+    r.unsavedLine = QStringLiteral("late charge line");
+    return r;
+}
+
+RevokeRules frmRecievable::revokeRules() const
+{
+    RevokeRules r;
+    const QString cancelRetry = QStringLiteral("Selected charge(s) will not be cancelled! ")
+        + QStringLiteral("\r\n") + QStringLiteral("Are you sure you want to Cancel this Charge(s)?");
+    r.alreadyZero = QStringLiteral("Can't Cancel this Charges. The Total Amount is already Zero!");
+    r.alreadyZeroTitle = QStringLiteral("Message");
+    r.question = QStringLiteral("Are you sure you want to Cancel this Charge?");
+    r.validateRetry = cancelRetry;
+    r.supervisorRetry = cancelRetry;
+    r.retryTitle = QStringLiteral("Message");
+    r.noRight = QStringLiteral("Sorry you don't have access right to Cancel Charge(s)!");
+    r.noRightTitle = QStringLiteral("Message");
+    r.arStation = kLateChargeStation;
+    r.arType = kLateChargeARType;
+    r.chargeDate = true;
+    return r;
+}
+
+QString frmRecievable::reprintCaption() const
+{
+    return QStringLiteral("RE-Print ChargeSlip");
 }
 
 void frmRecievable::ShowWindow()
@@ -277,18 +315,21 @@ QString frmRecievable::saveReceivables()
     QString slip;
     try {
         modGlobals::LoadServerDate();
+        // The charging rows go under "NIC" (the header's station); the
+        // oxygen monitoring rows under the station's own code.
         PostingContext context = currentPostingContext(posted);
         const bool visit = ps::isVisitNumber(posted.idNum);
         context.patientType = visit ? QStringLiteral("O") : QStringLiteral("I");
-        context.stationCode = kLateChargeStation;
         context.allowEditAmount = false;
-        const bool unusedItems
-            = HasPackageRows() && !vb::Trim(mshflexPackageItems->TextMatrix(1, 1)).isEmpty();
-        slip = postLines(modGlobals::db(), context, lines, [&](const QString& number) {
+        context.afterEachLine = [&] {
             modGlobals::db().execute(
                 QStringLiteral(" Update Patient_Data..%1 Set LateCharges = 0 Where IDNum =?")
                     .arg(visit ? QStringLiteral("tbOutPatient") : QStringLiteral("tbPatient")),
                 { vb::Trim(posted.idNum) });
+        };
+        const bool unusedItems
+            = HasPackageRows() && !vb::Trim(mshflexPackageItems->TextMatrix(1, 1)).isEmpty();
+        slip = postLines(modGlobals::db(), context, lines, [&](const QString& number) {
             if (unusedItems)
                 SaveUnusedPackageItems(number);
         });
@@ -308,7 +349,8 @@ QString frmRecievable::saveReceivables()
     try {
         // The slip carries the membership, company and admission type as
         // they stood at the save.
-        withSlipValues(kept, [&] { printChargeSlip(posted, slip, postedAt); });
+        // Always the pre-printed form: RRNoPreprinted governs the reprint only.
+        withSlipValues(kept, [&] { printChargeSlip(posted, slip, postedAt, SlipForm::Preprinted); });
         Get_Charges();
         modGlobals::LoadNextChargeSlip();
     } catch (const std::exception& error) {

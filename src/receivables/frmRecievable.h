@@ -33,4 +33,11 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
+
+protected:
+    // Late charges: the receivable's AR code, no stat/holiday question and no
+    // same-day check on their lines.
+    charges::LineEntryRules rules() const override;
+    charges::RevokeRules revokeRules() const override;
+    QString reprintCaption() const override;
 };

@@ -9,7 +9,7 @@
 
 namespace services {
 
-bool ValidateCancellingUser(const QString& retryQuestion)
+bool ValidateCancellingUser(const QString& retryQuestion, const QString& retryTitle)
 {
     for (;;) {
         auto& validation = ui::forms().get<frmTransaction_UserValidation>();
@@ -17,14 +17,13 @@ bool ValidateCancellingUser(const QString& retryQuestion)
         validation.ShowModal();
         if (!g().TransactionUserID.isEmpty())
             return true;
-        const int answer
-            = ui::MsgBox(retryQuestion, ui::vbInformation | ui::vbYesNo, QStringLiteral("Confirmation"));
+        const int answer = ui::MsgBox(retryQuestion, ui::vbInformation | ui::vbYesNo, retryTitle);
         if (answer != ui::vbYes)
             return false;
     }
 }
 
-bool ApproveBySupervisor(const QString& retryQuestion, int icon)
+bool ApproveBySupervisor(const QString& retryQuestion, int icon, const QString& retryTitle)
 {
     if (!g().IsAllowSupervisorCodeForCancellationOfCharges) {
         g().SupervisorID.clear();
@@ -34,7 +33,7 @@ bool ApproveBySupervisor(const QString& retryQuestion, int icon)
         ui::forms().showModal<frmSupervisorAccessCode>();
         if (!vb::Trim(g().SupervisorID).isEmpty())
             return true;
-        if (ui::MsgBox(retryQuestion, icon | ui::vbYesNo, QStringLiteral("Confirmation")) != ui::vbYes)
+        if (ui::MsgBox(retryQuestion, icon | ui::vbYesNo, retryTitle) != ui::vbYes)
             return false;
     }
 }

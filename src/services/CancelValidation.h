@@ -11,13 +11,16 @@ namespace services {
 // True once a user was validated (TransactionUserID and CancelReason then
 // hold the user and the reason); false when the user answered No to
 // `retryQuestion` after a validation that left no user.
-bool ValidateCancellingUser(const QString& retryQuestion);
+// `retryTitle` is the question's title.
+bool ValidateCancellingUser(
+    const QString& retryQuestion, const QString& retryTitle = QStringLiteral("Confirmation"));
 
 // The supervisor's approval that revokes and returns need where the hospital
 // asks for it (IsAllowSupervisorCodeForCancellationOfCharges): the supervisor
 // dialog, shown again for as long as no supervisor approved and the user
 // answers Yes to `retryQuestion` (asked with `icon`). True with SupervisorID
 // set, or at once with SupervisorID empty when no approval is asked for.
-bool ApproveBySupervisor(const QString& retryQuestion, int icon);
+bool ApproveBySupervisor(
+    const QString& retryQuestion, int icon, const QString& retryTitle = QStringLiteral("Confirmation"));
 
 } // namespace services

@@ -16,5 +16,5 @@ INSERT INTO BILLING.tbBillDailyBill
      StationID, RoomID, ARCode, PackageID, LocationID, LGRP, hemorequest, SourceDate, SupervisorID, Remarks)
 VALUES
     ('C0990R', '23009901', '100007', 'RR', 'R001', 'Recovery room fee', 1, 1200, 'D',
-     datetime(date(GETDATE()), '-6 days', '+11 hours'), 'SN01', 'NIC', 'W3-301', '', '', '', 'RR', '', NULL, NULL,
+     datetime(date(GETDATE()), '-6 days', '+11 hours'), 'SN01', 'NIC', 'W3-301', 'RR-NIC3', '', '', 'RR', '', NULL, NULL,
      NULL);

@@ -17,18 +17,23 @@ CREATE TABLE STATION.tbRRChargeSlip (
     AssessNum INTEGER NOT NULL DEFAULT 1     -- next assessment number ("RR...")
 );
 
--- Charge slip print buffer, shared by every workstation (no key).
+-- Charge slip print buffer, shared by every workstation: a slip prints the
+-- rows of its own number buffered at its own workstation. Rows buffered more
+-- than a day ago are cleared by the next fill.
 CREATE TABLE STATION.tbRRChargePrint (
     ItemID TEXT COLLATE SUITE,
     Amount REAL,
     Quantity REAL,
     RevenueID TEXT COLLATE SUITE,
     Description TEXT COLLATE SUITE,
-    ChargeSlip TEXT COLLATE SUITE DEFAULT '',  -- slip of a reprinted line, empty for a fresh save
-    PackageID TEXT COLLATE SUITE DEFAULT ''    -- package of a collapsed package line
+    ChargeSlip TEXT COLLATE SUITE DEFAULT '',  -- the slip the line prints on
+    PackageID TEXT COLLATE SUITE DEFAULT '',   -- package of a collapsed package line
+    Workstation TEXT COLLATE SUITE DEFAULT '', -- HOST_NAME() of the workstation that buffered it
+    BufferedAt DATETIME
 );
 
--- Assessment slip print buffer, shared (no key).
+-- Assessment slip print buffer, shared the same way (keyed by AssessNum and
+-- workstation).
 CREATE TABLE STATION.tbRRAssessPrint (
     AssessNum TEXT COLLATE SUITE,
     RevenueID TEXT COLLATE SUITE,
@@ -38,7 +43,9 @@ CREATE TABLE STATION.tbRRAssessPrint (
     Amount REAL,
     Remarks TEXT COLLATE SUITE,
     Specimen TEXT COLLATE SUITE,
-    TransDate DATETIME
+    TransDate DATETIME,
+    Workstation TEXT COLLATE SUITE DEFAULT '',
+    BufferedAt DATETIME
 );
 
 -- Nursing switches and limits (one row, never written by the program).

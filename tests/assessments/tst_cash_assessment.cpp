@@ -89,6 +89,36 @@ private Q_SLOTS:
         QCOMPARE(ui.failures(), QStringList());
     }
 
+    // The window tells the main window what would be lost; its Exit asks
+    // with No as the default button and No keeps the lines.
+    void unsavedLinesAndExitQuestion()
+    {
+        CashBench bench;
+        QCOMPARE(bench.window().unsavedWork(), QString());
+        UiResponder ui;
+        bench.enterAll({ QStringLiteral("RR"), QStringLiteral("R001"), QStringLiteral("3") });
+        QCOMPARE(bench.window().unsavedWork(), QStringLiteral("1 unsaved assessment line"));
+        ui.expect(QStringLiteral("Are you sure to leave Cash Assessment?"), ui::vbNo)
+            .buttons(ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2);
+        bench.window().Command1_Click(2);
+        QVERIFY(ui.verify());
+        QVERIFY(bench.window().isLoaded());
+        QCOMPARE(bench.window().unsavedWork(), QStringLiteral("1 unsaved assessment line"));
+    }
+
+    // A quantity above the limit is refused and not taken.
+    void quantityAboveTheLimitIsRefused()
+    {
+        CashBench bench;
+        UiResponder ui;
+        bench.enterAll({ QStringLiteral("RR"), QStringLiteral("R001") });
+        ui.expect(QStringLiteral("Quantity should not be more than 9999."))
+            .title(QStringLiteral("Notification"));
+        bench.enter(QStringLiteral("10000"));
+        QVERIFY(ui.verify());
+        QCOMPARE(bench.cell(1, colQuantity), QStringLiteral("1"));
+    }
+
     void entryRefusals_data()
     {
         QTest::addColumn<QStringList>("typed");

@@ -75,6 +75,9 @@ private Q_SLOTS:
         ui.expect(QStringLiteral("Quantity should be > 0 and <=  1!"));
         bench.enter(QStringLiteral("2"));
         QCOMPARE(ui.failures(), QStringList());
+        // The refused quantity hides the entry box; a click on the cell brings it back.
+        QCOMPARE(bench.editorAt(), qMakePair(-1, -1));
+        bench.editAt(1, colQuantity);
         bench.enter(QStringLiteral("1"));
         QCOMPARE(bench.lines(), 2);
     }
@@ -159,7 +162,8 @@ private Q_SLOTS:
         ClinicalBench bench;
         UiResponder ui;
         bench.pickListed("RR5000");
-        ui.expect(QStringLiteral("Are you sure you want to revoke CBC?"), ui::vbYes);
+        ui.expect(QStringLiteral("Are you sure you want to revoke CBC?"), ui::vbYes)
+            .buttons(ui::vbInformation | ui::vbYesNo);
         ui.onModal<frmTransaction_UserValidation>([](frmTransaction_UserValidation& d) {
             d.txtUserID->setText(QStringLiteral("HN01"));
             d.txtAccessCode->setText(QStringLiteral("1234"));
@@ -174,6 +178,82 @@ private Q_SLOTS:
         QCOMPARE(bench.fx.value("SELECT Status FROM STATION..tbRRAssessment WHERE AssessNum = 'RR5000'")
                      .toString(),
             QStringLiteral("REVOKED"));
+    }
+
+    // Refused quantities: the message, nothing taken, the entry box hidden.
+    void refusedQuantityHidesTheEntryBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("zero") << "0"
+                              << "Quantity should be greater than zero(0)!";
+        QTest::newRow("not whole") << "1.5"
+                                   << "You are only allowed to enter whole number for quantity.";
+        QTest::newRow("above the limit") << "12000"
+                                         << "Quantity should not be more than 9999.";
+    }
+
+    void refusedQuantityHidesTheEntryBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        ClinicalBench bench;
+        UiResponder ui;
+        bench.enterAll({ "MD", "D001" });
+        QCOMPARE(bench.editorAt(), qMakePair(1, int(colQuantity)));
+        const QString before = bench.cell(1, colQuantity);
+        ui.expect(message);
+        bench.enter(typed);
+        QVERIFY(ui.verify());
+        QCOMPARE(bench.editorAt(), qMakePair(-1, -1));
+        QCOMPARE(bench.cell(1, colQuantity), before);
+    }
+
+    // No to the revoke question reloads the list (a line revoked meanwhile
+    // at another workstation then shows as revoked).
+    void revokeNoReloadsTheList()
+    {
+        ClinicalBench bench;
+        bench.pickListed("RR5000");
+        bench.fx.exec(QStringLiteral("UPDATE STATION..tbRRAssessment SET Status = 'REVOKED' "
+                                     "WHERE AssessNum = 'RR5000'"));
+        UiResponder ui;
+        ui.expect(QStringLiteral("Are you sure you want to revoke CBC?"), ui::vbNo)
+            .buttons(ui::vbInformation | ui::vbYesNo);
+        gui::click(bench.window().cmdOption[1]);
+        QVERIFY(ui.verify());
+        int row = -1;
+        for (int r = 1; r < bench.window().mshflexList->Rows(); ++r) {
+            if (bench.window().mshflexList->TextMatrix(r, 6).trimmed() == QLatin1String("RR5000"))
+                row = r;
+        }
+        QVERIFY(row > 0);
+        QCOMPARE(bench.window().mshflexList->TextMatrix(row, 11).trimmed(), QStringLiteral("REVOKED"));
+    }
+
+    // A revoke raced by another workstation's revoke of the same line: the
+    // status is read again under the revoke's lock, the line is revoked once
+    // and the user told why.
+    void revokeRacedByAnotherWorkstation()
+    {
+        ClinicalBench bench;
+        bench.pickListed("RR5000");
+        UiResponder ui;
+        ui.expect(QStringLiteral("Are you sure you want to revoke CBC?"), ui::vbYes);
+        ui.onModal<frmTransaction_UserValidation>([&bench](frmTransaction_UserValidation& d) {
+            bench.fx.exec(QStringLiteral("UPDATE STATION..tbRRAssessment SET Status = 'REVOKED', "
+                                         "RevokeBy = 'CL01' WHERE AssessNum = 'RR5000'"));
+            d.txtUserID->setText(QStringLiteral("HN01"));
+            d.txtAccessCode->setText(QStringLiteral("1234"));
+            d.txtRemarks->setPlainText(QStringLiteral("WRONG PATIENT"));
+            gui::click(d.cmdOK);
+        });
+        ui.expect(QStringLiteral("Can't revoke this asssessment. It is already been REVOKED."));
+        gui::click(bench.window().cmdOption[1]);
+        QVERIFY(ui.verify());
+        QCOMPARE(bench.fx.value("SELECT RevokeBy FROM STATION..tbRRAssessment WHERE AssessNum = 'RR5000'")
+                     .toString(),
+            QStringLiteral("CL01"));
     }
 };
 

@@ -39,7 +39,7 @@ struct PostedList
         for (int c = 0; c < row.size(); ++c)
             list.setTextMatrix(1, c, row[c]);
         list.setRow(1);
-        window = { &list, header, &reprint, &revoke, &patientType, [this] { ++reloads; } };
+        window = { &list, header, &reprint, &revoke, &patientType, [this] { ++reloads; }, {} };
     }
 };
 

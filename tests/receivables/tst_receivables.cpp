@@ -20,6 +20,7 @@
 #include "shell/ShellHooks.h"
 #include "shell/mdiOrMenu.h"
 #include "support/GuiDriver.h"
+#include "support/LineEntryBench.h"
 #include "support/ProgramBench.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
@@ -82,8 +83,6 @@ QString saveConfirmed(UiResponder& ui, frmRecievable& w)
 {
     ui.expectContaining(QStringLiteral("Do you want to proceed in saving this charge(s)?"), ui::vbYes);
     validate(ui);
-    if (!g().RRNoPreprinted)
-        ui.expectContaining(QStringLiteral("pre-printed"), ui::vbNo);
     return w.saveReceivables();
 }
 
@@ -115,6 +114,54 @@ struct Program
     int count(const QString& table, const QString& where) { return bench.fx.count(table, where); }
 };
 
+// The receivable update as a line entry bench: the window shown with
+// discharged admission 23009901 (hospital number 100007) picked, the editor
+// on line 1. The hospital asks the stat/holiday question on charge lines
+// (isstat on), so a late charge that asked it would be caught.
+struct LateChargeBench : testing::LineEntryBench
+{
+    frmRecievable* w = nullptr;
+
+    LateChargeBench()
+    {
+        setNurseSetup(QStringLiteral("CheckPNF"), QStringLiteral("0"));
+        setHospitalSwitch(QStringLiteral("isstat"), 1);
+        w = &ui::forms().get<frmRecievable>();
+        setWindow(w);
+        receivables::ReceivablePatient& patient = receivables::receivablePatient();
+        patient.IDNum = QStringLiteral("23009901");
+        patient.HospNum = QStringLiteral("100007");
+        patient.CompanyName = QStringLiteral("PERSONAL");
+        w->LoadReceivablePatient();
+        w->Get_Charges();
+        w->PutTextBox(colDept, 1);
+    }
+
+    // The posted list's row of `slip` and `item`; -1 when absent.
+    int postedRow(const QString& slip, const QString& item) const
+    {
+        for (int row = 1; row < w->mshflexList->Rows(); ++row) {
+            if (w->mshflexList->TextMatrix(row, 6).trimmed() == slip
+                && w->mshflexList->TextMatrix(row, 2).trimmed() == item)
+                return row;
+        }
+        return -1;
+    }
+    QVariant value(const QString& sql) { return fx.value(sql); }
+};
+
+// Saves the late charges, confirmed and validated: no form question (the
+// save's slip is always the pre-printed form).
+QString saveLateCharges(frmRecievable& w)
+{
+    UiResponder ui;
+    ui.expectContaining(QStringLiteral("Do you want to proceed in saving this charge(s)?"), ui::vbYes);
+    validate(ui);
+    const QString slip = w.saveReceivables();
+    ui.verify();
+    return slip;
+}
+
 } // namespace
 
 class ReceivablesTest : public QObject
@@ -122,6 +169,184 @@ class ReceivablesTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Every kind of late-charge line through the real window: the late
+    // charge's AR code (type "3"), no stat/holiday question, a medicine's
+    // amount following its dosage's quantity before the line is complete,
+    // the oxygen question titled "Message".
+    void lateChargeLines_data()
+    {
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("quantity"); // typed; "" where the dosage gives it
+        QTest::addColumn<double>("expectedQuantity");
+        QTest::addColumn<QString>("arCode");
+        QTest::newRow("service") << "RR"
+                                 << "R001"
+                                 << "3" << 3.0 << "RR-NIC3";
+        QTest::newRow("supply") << "CS"
+                                << "20002"
+                                << "2" << 2.0 << "CS-NIC3";
+        QTest::newRow("medicine by its dosage (TID, 3 a day)") << "PH"
+                                                               << "10001"
+                                                               << "" << 3.0 << "PH-NIC3";
+        QTest::newRow("oxygen by typed quantity") << "OX"
+                                                  << "O001"
+                                                  << "4" << 4.0 << "OX-NIC3";
+    }
+
+    void lateChargeLines()
+    {
+        QFETCH(QString, dept);
+        QFETCH(QString, item);
+        QFETCH(QString, quantity);
+        QFETCH(double, expectedQuantity);
+        QFETCH(QString, arCode);
+        LateChargeBench bench;
+        UiResponder ui;
+        if (dept == QLatin1String("PH"))
+            bench.componentUi.answerPick(QStringLiteral("TID"));
+        if (dept == QLatin1String("OX"))
+            ui.expect(QStringLiteral("Is this a PSI Oxygen?"), ui::vbNo).title(QStringLiteral("Message"));
+        bench.enter(dept);
+        bench.enter(item);
+        const double unitPrice = vb::Val(bench.cell(1, colUnitPrice));
+        QVERIFY(unitPrice > 0);
+        // The line is complete with its dosage's amount before any quantity is typed.
+        if (quantity.isEmpty())
+            QVERIFY(bench.w->CompleteRow(1));
+        else
+            bench.enter(quantity);
+        QVERIFY(ui.verify());
+        QCOMPARE(vb::Val(bench.cell(1, colQuantity)), expectedQuantity);
+        QCOMPARE(vb::Val(bench.cell(1, colAmount)), expectedQuantity * unitPrice);
+        QCOMPARE(bench.cell(1, colARCode), arCode);
+        QVERIFY(bench.w->CompleteRow(1));
+        QCOMPARE(bench.w->unsavedWork(), QStringLiteral("1 unsaved late charge line"));
+    }
+
+    // The save: charging rows under "NIC" with the late charge's AR code, the
+    // oxygen monitoring row under the station's own code, the slip on the
+    // pre-printed form without a question even where the hospital has no
+    // pre-printed forms (that setting is the reprint's), listing the save's
+    // own lines. An item charged earlier the same day is charged again.
+    void lateChargeSaveAndSlip()
+    {
+        LateChargeBench bench;
+        g().RRNoPreprinted = true;
+        g().IsPrintChargeSlip = true;
+        const QString station = g().StationCode;
+        QVERIFY(!station.isEmpty() && station != QLatin1String("NIC"));
+        UiResponder ui;
+        ui.expect(QStringLiteral("Is this a PSI Oxygen?"), ui::vbYes).title(QStringLiteral("Message"));
+        testing::LineEntryBench::readTank102(ui);
+        bench.enterAll({ QStringLiteral("CS"), QStringLiteral("20002"), QStringLiteral("2") });
+        bench.enterAll({ QStringLiteral("OX"), QStringLiteral("O001"), QStringLiteral("1") });
+        bench.enterAll({ QStringLiteral("RR"), QStringLiteral("R001"), QStringLiteral("1") });
+        QVERIFY(ui.verify());
+        QCOMPARE(bench.w->unsavedWork(), QStringLiteral("3 unsaved late charge lines"));
+
+        const QString slip = saveLateCharges(*bench.w);
+        QVERIFY(!slip.isEmpty());
+        QCOMPARE(bench.w->unsavedWork(), QString());
+        QCOMPARE(bench.fx.count("BILLING..tbBillDailyBill",
+                     "Refnum = '" + slip + "' AND StationID = 'NIC' AND ARCode = 'RR-NIC3'"),
+            1);
+        QCOMPARE(bench.fx.count("BILLING..tbBillDailyBill",
+                     "Refnum = '" + slip + "' AND ItemID = 'O001' AND ARCode = 'OX-NIC3'"),
+            1);
+        QCOMPARE(bench.fx.count(
+                     "INVENTORY..tbCSROxygen", "RefNum = '" + slip + "' AND StationID = '" + station + "'"),
+            1);
+        QCOMPARE(bench.fx.count("PATIENT_DATA..tbPatient", "IDNum = '23009901' AND LateCharges = 0"), 1);
+
+        QVERIFY(g().ReportObject);
+        QVERIFY(g().ReportObject->name().contains(QLatin1String("Charge_Slip_New"), Qt::CaseInsensitive));
+        QCOMPARE(g().ReportObject->currentValue(0).toString(), slip);
+        QCOMPARE(g().ReportObject->currentValue(15).toString(), QStringLiteral("ORIGINAL COPY"));
+        QCOMPARE(
+            bench.fx.count("STATION..tbRRChargePrint", "ChargeSlip = '" + slip + "' AND ItemID = '20002'"),
+            1);
+        closeViewers();
+
+        // The same service again the same day: late charges are not checked
+        // against the day's postings.
+        bench.w->PutTextBox(colDept, 1);
+        bench.enterAll({ QStringLiteral("RR"), QStringLiteral("R001"), QStringLiteral("1") });
+        QVERIFY(bench.w->CompleteRow(1));
+        QVERIFY(!saveLateCharges(*bench.w).isEmpty());
+        closeViewers();
+    }
+
+    // Cancelling a posted late charge: its own texts and titles, the
+    // charge's own date and the late charge's AR code on the credit; a
+    // second cancel of the same charge is refused.
+    void cancelPostedLateCharge()
+    {
+        LateChargeBench bench;
+        const int row = bench.postedRow(QStringLiteral("C0990R"), QStringLiteral("R001"));
+        QVERIFY(row > 0);
+        const QDateTime charged = bench
+                                      .value(QStringLiteral("SELECT TransDate FROM BILLING..tbBillDailyBill "
+                                                            "WHERE Refnum = 'C0990R' AND DrCr = 'D'"))
+                                      .toDateTime();
+        QVERIFY(charged.isValid());
+        bench.w->mshflexList->setRow(row);
+        QStringList posted;
+        for (int col = 0; col < bench.w->mshflexList->Cols(); ++col)
+            posted << bench.w->mshflexList->TextMatrix(row, col);
+        {
+            UiResponder ui;
+            ui.expect(QStringLiteral("Are you sure you want to Cancel this Charge?"), ui::vbYes);
+            validate(ui, QStringLiteral("Charged twice"));
+            bench.w->cmdOption_Click(1);
+            QVERIFY(ui.verify());
+        }
+        QCOMPARE(bench.fx.count("BILLING..tbBillDailyBill",
+                     "Refnum = 'C0990R' AND DrCr = 'C' AND ARCode = 'RR-NIC3' AND Amount = 1200"),
+            1);
+        QCOMPARE(bench
+                     .value(QStringLiteral("SELECT SourceDate FROM BILLING..tbBillDailyBill "
+                                           "WHERE Refnum = 'C0990R' AND DrCr = 'C'"))
+                     .toDateTime(),
+            charged);
+
+        // A list not yet reloaded (the cancel made at another workstation)
+        // still shows the charge: its cancel is refused.
+        ui::FlexGrid* list = bench.w->mshflexList;
+        list->setCols(std::max(list->Cols(), int(posted.size())));
+        list->setRows(std::max(list->Rows(), 2));
+        for (int col = 0; col < posted.size(); ++col)
+            list->setTextMatrix(1, col, posted[col]);
+        list->setRow(1);
+        UiResponder ui;
+        ui.expect(QStringLiteral("Can't Cancel this Charges. The Total Amount is already Zero!"))
+            .title(QStringLiteral("Message"))
+            .buttons(ui::vbCritical);
+        bench.w->cmdOption_Click(1);
+        QVERIFY(ui.verify());
+        QCOMPARE(bench.fx.count("BILLING..tbBillDailyBill", "Refnum = 'C0990R' AND DrCr = 'C'"), 1);
+    }
+
+    // A user without the cancel right gets the receivable's own refusal.
+    void cancelWithoutTheRight()
+    {
+        LateChargeBench bench;
+        bench.w->mshflexList->setRow(bench.postedRow(QStringLiteral("C0990R"), QStringLiteral("R001")));
+        UiResponder ui;
+        ui.expect(QStringLiteral("Are you sure you want to Cancel this Charge?"), ui::vbYes);
+        ui.onModal<frmTransaction_UserValidation>([](frmTransaction_UserValidation& d) {
+            d.txtUserID->setText(QStringLiteral("CL01"));
+            d.txtAccessCode->setText(QStringLiteral("1234"));
+            d.txtRemarks->setPlainText(QStringLiteral("Wrong account"));
+            gui::click(d.cmdOK);
+        });
+        ui.expect(QStringLiteral("Sorry you don't have access right to Cancel Charge(s)!"))
+            .title(QStringLiteral("Message"));
+        bench.w->cmdOption_Click(1);
+        QVERIFY(ui.verify());
+        QCOMPARE(bench.fx.count("BILLING..tbBillDailyBill", "Refnum = 'C0990R' AND DrCr = 'C'"), 0);
+    }
+
     // The clerk's road for a discharged admission while the nurse has another
     // patient open in the workspace.
     void postAndRevokeForDischargedAdmission()
@@ -177,8 +402,6 @@ private Q_SLOTS:
         // A supply and a service.
         UiResponder ui;
         ui.setAnyOrder(true);
-        ui.expect(QStringLiteral("Is it Stat/Holiday?"), ui::vbNo);
-        ui.expect(QStringLiteral("Is it Stat/Holiday?"), ui::vbNo);
         w.PutTextBox(colDept, 1);
         gui::enterEach(w.txtEntry, { QStringLiteral("CS"), QStringLiteral("20002"), QStringLiteral("2") });
         gui::enterEach(w.txtEntry, { QStringLiteral("RR"), QStringLiteral("R001"), QStringLiteral("1") });
@@ -222,6 +445,10 @@ private Q_SLOTS:
         QVERIFY(g().ReportObject);
         QCOMPARE(g().ReportObject->currentValue(0).toString(), slip);
         QCOMPARE(g().ReportObject->currentValue(5).toString(), QStringLiteral("PERSONAL"));
+        QStringList captions;
+        for (frmReportViewer* viewer : testing::reportViewers())
+            captions << viewer->windowTitle();
+        QVERIFY2(captions.contains(QStringLiteral("RE-Print ChargeSlip")), qPrintable(captions.join(u'|')));
         closeViewers();
 
         // Revoke of the service line.
@@ -233,7 +460,7 @@ private Q_SLOTS:
         QVERIFY(service > 0);
         w.mshflexList->setRow(service);
         ui.setAnyOrder(true);
-        ui.expectContaining(QStringLiteral("Are you sure you want to revoke"), ui::vbYes);
+        ui.expect(QStringLiteral("Are you sure you want to Cancel this Charge?"), ui::vbYes);
         validate(ui, QStringLiteral("Posted to the wrong account"));
         w.cmdOption_Click(1);
         ui.setAnyOrder(false);
@@ -263,7 +490,6 @@ private Q_SLOTS:
 
         UiResponder ui;
         ui.setAnyOrder(true);
-        ui.expect(QStringLiteral("Is it Stat/Holiday?"), ui::vbNo);
         w.PutTextBox(colDept, 1);
         gui::enterEach(w.txtEntry, { QStringLiteral("RR"), QStringLiteral("R001"), QStringLiteral("1") });
         const QString slip = saveConfirmed(ui, w);
