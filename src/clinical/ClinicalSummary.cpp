@@ -118,7 +118,8 @@ ClinicalSummaryPage::ClinicalSummaryPage(frmFinal& workspace, QWidget* parent)
     mshflexClin = workspace.mshflexClin;
     rtbClinical = workspace.txtClinicalSummary;
     rtbClinical->setReadOnly(true);
-    rtbClinical->setLineWrapMode(QTextEdit::NoWrap);
+    // Lines wrap at the pane's width: nothing of the summary hides sideways.
+    rtbClinical->setLineWrapMode(QTextEdit::WidgetWidth);
     auto* listBox = new QGroupBox(QStringLiteral("Confinements"), this);
     auto* listLayout = new QVBoxLayout(listBox);
     mshflexClin->setParent(listBox);
