@@ -53,8 +53,9 @@ void upperKey(int& KeyAscii)
 void keepMeasureKeys(QLineEdit* box)
 {
     ui::onKeyPress(box, [](int& KeyAscii) {
-        const bool kept
-            = (KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == '.' || KeyAscii == '/' || KeyAscii == 8;
+        // Ctrl+A (1) selects the box's text and Ctrl+C (3) copies it.
+        const bool kept = (KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == '.' || KeyAscii == '/'
+            || KeyAscii == 8 || KeyAscii == 1 || KeyAscii == 3;
         if (!kept)
             KeyAscii = 0;
     });

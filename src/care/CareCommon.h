@@ -29,8 +29,9 @@ bool searchDiet(const QString& text, QString& code, QString& name, QString* rema
 // rule when the component is not there).
 void upperKey(int& KeyAscii);
 
-// Keys of a quantity box (height, weight, doses): digits, ".", "/" and
-// Backspace pass; every other key is dropped.
+// Keys of a quantity box (height, weight, doses): digits, ".", "/",
+// Backspace and the select-all and copy shortcuts pass; every other key is
+// dropped.
 void keepMeasureKeys(QLineEdit* box);
 
 // Keys of a diet name box: Enter runs `lookUp` (and is dropped), other keys

@@ -33,6 +33,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace care {
 
 namespace {
@@ -48,6 +50,15 @@ QString wholeHour(const QTime& time)
         .arg(h12)
         .arg(time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
 }
+
+// The first whole hour after `clock`: the start a request can be made for.
+QDateTime nextWholeHour(const QDateTime& clock)
+{
+    return QDateTime(clock.date(), QTime(clock.time().hour(), 0)).addSecs(3600);
+}
+
+// The room column of the planner for the requests still waiting for a room.
+const QString kRequestedRoom = QStringLiteral("Requested");
 
 QToolButton* searchButton(QWidget* parent, const QString& name)
 {
@@ -260,6 +271,7 @@ void ScheduleTab::LoadORSchedule()
 {
     Schedule1->clearAppointments();
     const QDate date = m_workspace.MonthView1->selectedDate();
+    addRequests(date);
     const data::Recordset rs = modGlobals::db().call(
         QStringLiteral("SCHEDULE..sp_Get_ORSCHEDULE"), { date.toString(QStringLiteral("MM/dd/yyyy ")) });
     for (int i = 0; i < rs.RecordCount(); ++i) {
@@ -275,15 +287,63 @@ void ScheduleTab::LoadORSchedule()
     }
 }
 
+// The station's requests for `date` still waiting for the operating room
+// stand in the planner's "Requested" column, so a saved request shows.
+void ScheduleTab::addRequests(const QDate& date)
+{
+    const data::Recordset rs
+        = modGlobals::db().call(QStringLiteral("SCHEDULE..sp_ListORSchedule_Request"), { g().StationCode });
+    const QStringList fields = rs.fieldNames();
+    const int scheduleField = fields.indexOf(QStringLiteral("Schedule"));
+    const int statusField = fields.indexOf(QStringLiteral("Status"));
+    const int patientField = fields.indexOf(QStringLiteral("Patient Name"));
+    const int procedureField = fields.indexOf(QStringLiteral("Procedure"));
+    for (int i = 0; i < rs.RecordCount(); ++i) {
+        const QDateTime start = vb::CDate(rs.value(i, scheduleField));
+        if (start.date() != date || vb::CStr(rs.value(i, statusField)) != QLatin1String("Pending"))
+            continue;
+        if (!Schedule1->rooms().contains(kRequestedRoom))
+            Schedule1->addRoom(kRequestedRoom);
+        planner::Appointment a;
+        a.date = date;
+        a.room = kRequestedRoom;
+        a.start = start;
+        a.length = 60;
+        a.description = vb::CStr(rs.value(i, patientField)) + QStringLiteral(" - ")
+            + vb::CStr(rs.value(i, procedureField));
+        a.category = QStringLiteral("Requested");
+        Schedule1->addAppointment(a);
+    }
+}
+
 void ScheduleTab::ResetScheduleEntry()
 {
-    const QDateTime server = g().ServerDate;
-    dtpSchedule->setDateRange(server.date(), server.date().addDays(6));
-    dtpSchedule->setDate(server.date());
-    cboStartTime->setEditText(wholeHour(server.time()));
+    resetEntry(g().ServerDate);
+}
+
+// The date may be chosen from the clock's day to six days later; the start
+// proposed is the next whole hour, one the save accepts.
+void ScheduleTab::resetEntry(const QDateTime& clock)
+{
+    const QDateTime proposed = nextWholeHour(clock);
+    dtpSchedule->setDateRange(clock.date(), clock.date().addDays(6));
+    dtpSchedule->setDate(proposed.date());
+    cboStartTime->setEditText(wholeHour(proposed.time()));
     txtScheduleRemarks->clear();
     LoadORSchedule();
     emptyLookUps();
+}
+
+std::optional<QTime> ScheduleTab::typedStartTime() const
+{
+    const QString text = cboStartTime->currentText().simplified().toUpper();
+    for (const char* format :
+        { "h:mm:ss AP", "h:mm AP", "h AP", "h:mm:ssAP", "h:mmAP", "hAP", "H:mm:ss", "H:mm", "H" }) {
+        const QTime time = QTime::fromString(text, QLatin1String(format));
+        if (time.isValid())
+            return time;
+    }
+    return std::nullopt;
 }
 
 void ScheduleTab::emptyLookUps()
@@ -395,12 +455,18 @@ void ScheduleTab::save()
     data::Connection& db = modGlobals::db();
     const data::Recordset clock = db.call(QStringLiteral("SCHEDULE..sp_Get_TransactionDate"));
     const QDateTime now = clock.date(QStringLiteral("Tdate"));
-    const QString scheduled
-        = dtpSchedule->date().toString(QStringLiteral("MM/dd/yyyy ")) + cboStartTime->currentText();
-    const QDateTime start = data::parseDateText(scheduled);
+    // A typed start is read as a time and sent in the list's own form.
+    const std::optional<QTime> time = typedStartTime();
+    const QDateTime start = time ? QDateTime(dtpSchedule->date(), *time) : QDateTime();
+    const QString scheduled = dtpSchedule->date().toString(QStringLiteral("MM/dd/yyyy "))
+        + (time ? vb::Format(start, QStringLiteral("h:mm:ss AM/PM")) : QString());
     const QDateTime nowToSecond = now.addMSecs(-now.time().msec());
     if (!start.isValid() || !now.isValid() || start <= nowToSecond) {
-        ui::MsgBox(QStringLiteral("Invalid Time of Operation"), ui::vbCritical, kNotification);
+        ui::MsgBox(QStringLiteral("Invalid Time of Operation") + QStringLiteral("\r\n\r\n")
+                + QStringLiteral("The operation must start after %1 (a time such as %2).")
+                      .arg(vb::Format(nowToSecond, QStringLiteral("mm/dd/yyyy h:mm:ss AM/PM")),
+                          wholeHour(nextWholeHour(nowToSecond).time())),
+            ui::vbCritical, kNotification);
         return;
     }
     const QString user = care::validateUser();
@@ -418,7 +484,11 @@ void ScheduleTab::save()
     args.append(txtOperation[1]->text());
     db.call(QStringLiteral("SCHEDULE..sp_Save_RequestORSchedule"), args);
     ui::MsgBox(QStringLiteral("Schedule Data Successfully Saved!"), ui::vbInformation, kNotification);
-    ResetScheduleEntry();
+    // The planner shows the day of the request; the entry starts afresh from
+    // the schedule database's clock.
+    if (start.date().month() == m_workspace.MonthView1->selectedDate().month())
+        m_workspace.MonthView1->setSelectedDate(start.date());
+    resetEntry(now);
     emptyLookUps();
     txtScheduleRemarks->clear();
 }

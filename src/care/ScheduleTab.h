@@ -14,10 +14,14 @@
 
 #include <QObject>
 #include <QString>
+#include <QTime>
+
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QDate;
+class QDateTime;
 class QDateEdit;
 class QGroupBox;
 class QLineEdit;
@@ -75,6 +79,11 @@ private:
     bool lookUpDoctor(std::array<QLineEdit*, 2>& boxes);
     bool lookUpProcedure();
     void emptyLookUps();
+    void resetEntry(const QDateTime& clock);
+    void addRequests(const QDate& date);
+    // The start time typed or chosen ("3:00:00 PM", "15:00", "3 pm" ...);
+    // nullopt when the text is not a time.
+    std::optional<QTime> typedStartTime() const;
 
     frmFinal& m_workspace;
 };

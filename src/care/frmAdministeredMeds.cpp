@@ -25,6 +25,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -280,11 +281,19 @@ void frmAdministeredMeds::Form_Load()
     });
 }
 
+// Page 0's caption; the page strip shows no tab while it is empty, so no
+// blank tab stands over the page before a medicine is chosen.
+void frmAdministeredMeds::setPageCaption(const QString& caption)
+{
+    tabAdministered->setTabText(0, caption);
+    tabAdministered->tabBar()->setVisible(!caption.isEmpty());
+}
+
 void frmAdministeredMeds::ResetTransactionGrids()
 {
     tabAdministered->setTabEnabled(1, false);
     tabAdministered->setTabVisible(1, false);
-    tabAdministered->setTabText(0, QString());
+    setPageCaption(QString());
     resetGrid(mshflexMeds, 7,
         { { 1, "Trans. Date", 1000 }, { 2, "Drug Name", 4000 }, { 3, "Drug Code", 0 }, { 4, "Qty", 600 },
             { 5, "Administered", 0 }, { 6, "Requestnum", 0 } });
@@ -362,8 +371,7 @@ void frmAdministeredMeds::mshflexList_Click()
     lblMed[7]->setText(QStringLiteral(" ") + cell(5));
     lblMed[4]->setText(QStringLiteral(" ") + cell(6));
     txtRecievedFromPx->setText(cell(7));
-    tabAdministered->setTabText(
-        0, QStringLiteral("Detailed Transaction of ( ") + cell(2) + QStringLiteral(" )"));
+    setPageCaption(QStringLiteral("Detailed Transaction of ( ") + cell(2) + QStringLiteral(" )"));
     LoadItemTransactions();
     LoadAdministrationDetails();
     const QString ordered = cell(8);

@@ -75,6 +75,7 @@ public:
 private:
     QString idNum() const;
     void ResetTransactionGrids();
+    void setPageCaption(const QString& caption);
     void LoadPatientMedicines();
     void LoadItemTransactions();
     void LoadAdministrationDetails();

@@ -9,12 +9,22 @@
 #include "services/modGlobals.h"
 #include "workspace/frmFinal.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
+
+namespace {
+
+// Room the title bar keeps for its icon and its buttons.
+constexpr int TitleBarButtons = 140;
+
+} // namespace
 
 frmHtWt::frmHtWt()
 {
@@ -45,6 +55,10 @@ frmHtWt::frmHtWt()
     layout->addLayout(grid);
     layout->addLayout(row);
     setCancelButton(cmdOption[1]);
+    // Wide enough for the whole caption in the title bar, beside its buttons.
+    setMinimumWidth(
+        QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(Caption()) * 3 / 2
+        + TitleBarButtons);
 }
 
 void frmHtWt::Form_Load()
@@ -61,6 +75,34 @@ void frmHtWt::Form_KeyPress(int& KeyAscii)
     ui::dropApostrophe(KeyAscii);
 }
 
+const frmHtWt::Measure& frmHtWt::measure(int Index)
+{
+    static const Measure measures[] = { { QStringLiteral("Height"), QStringLiteral("cm"), 20, 250 },
+        { QStringLiteral("Weight"), QStringLiteral("kg"), 0.3, 400 } };
+    return measures[Index];
+}
+
+std::optional<QString> frmHtWt::valueToSave(int Index, const QString& stored) const
+{
+    const QString typed = txtHeight[Index]->text().trimmed();
+    if (typed.isEmpty())
+        return stored;
+    static const QRegularExpression number(QStringLiteral("^(\\d+\\.?\\d*|\\.\\d+)$"));
+    const Measure& m = measure(Index);
+    const double value = typed.toDouble();
+    if (number.match(typed).hasMatch() && value >= m.low && value <= m.high)
+        return typed;
+    ui::MsgBox(QStringLiteral("Please enter the %1 as a number from %2 to %3 %4.")
+                   .arg(m.name.toLower())
+                   .arg(m.low)
+                   .arg(m.high)
+                   .arg(m.unit),
+        ui::vbInformation, QStringLiteral("Notification"));
+    txtHeight[Index]->setFocus();
+    txtHeight[Index]->selectAll();
+    return std::nullopt;
+}
+
 void frmHtWt::cmdOption_Click(int Index)
 {
     if (Index == 1) {
@@ -68,9 +110,17 @@ void frmHtWt::cmdOption_Click(int Index)
         return;
     }
     frmFinal& w = care::workspace();
-    modGlobals::db().call(QStringLiteral("STATION..sp_Nurse_Save_Patient_HTWT"),
-        { w.txtId->text(), txtHeight[0]->text(), txtHeight[1]->text() });
+    const std::optional<QString> height = valueToSave(0, w.txtHt->text());
+    if (!height)
+        return;
+    const std::optional<QString> weight = valueToSave(1, w.txtWt->text());
+    if (!weight)
+        return;
+    modGlobals::db().call(
+        QStringLiteral("STATION..sp_Nurse_Save_Patient_HTWT"), { w.txtId->text(), *height, *weight });
     ui::MsgBox(QStringLiteral("Data Successfully Saved! "), ui::vbOKOnly, QString());
-    w.txtHt->setText(txtHeight[0]->text());
-    w.txtWt->setText(txtHeight[1]->text());
+    w.txtHt->setText(*height);
+    w.txtWt->setText(*weight);
+    txtHeight[0]->setText(*height);
+    txtHeight[1]->setText(*weight);
 }

@@ -8,6 +8,7 @@
 #include "workspace/frmFinal.h"
 
 #include <QLayout>
+#include <QStringList>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -77,8 +78,21 @@ NursingProfilePage* profilePage(frmFinal& workspace)
 
 void LoadNursingProfile(frmFinal& workspace)
 {
-    if (NursingProfilePage* page = profilePage(workspace))
+    // A tab switch keeps an edit in progress of the admission shown.
+    NursingProfilePage* page = profilePage(workspace);
+    if (page != nullptr && !page->editInProgress())
         page->LoadNursingProfile();
+}
+
+QString unsavedWork(frmFinal& workspace)
+{
+    QStringList work;
+    if (NursingProfilePage* page = profilePage(workspace))
+        work << page->unsavedWork();
+    if (NursesNotesPage* page = notesPage(workspace))
+        work << page->unsavedWork();
+    work.removeAll(QString());
+    return work.join(QStringLiteral(" and "));
 }
 
 ClinicalSummaryPage* summaryPage(frmFinal& workspace)

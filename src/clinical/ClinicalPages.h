@@ -7,6 +7,8 @@
 // page is a child widget of the workspace, found again by its class.
 #pragma once
 
+#include <QString>
+
 class frmFinal;
 
 namespace clinical {
@@ -25,6 +27,11 @@ NursesNotesPage* notesPage(frmFinal& workspace);
 VitalSignsPage* vitalSignsPage(frmFinal& workspace);
 NursingProfilePage* profilePage(frmFinal& workspace);
 ClinicalSummaryPage* summaryPage(frmFinal& workspace);
+
+// What the clinical pages would lose if the program ended now ("an edit of
+// the patient profile and an unsaved nurses' note"), "" when nothing: the
+// workspace's unsavedWork() asks here.
+QString unsavedWork(frmFinal& workspace);
 
 // The loaders (no error handler: an error goes to the caller).
 void LoadNurseNotes(frmFinal& workspace);

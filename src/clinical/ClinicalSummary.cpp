@@ -17,11 +17,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace clinical {
 
@@ -93,6 +97,46 @@ int CentringBlanks(int length)
     return n < 0 ? 0 : n;
 }
 
+namespace {
+
+// Fits the summary to the pane: its text is scaled down (to three quarters
+// at most, so it stays readable) towards the width of its widest line, and
+// what is still wider wraps at the pane's edge; the nurse never scrolls
+// sideways.
+void fitToPane(QTextEdit* box)
+{
+    QTextDocument* document = box->document();
+    box->setLineWrapMode(QTextEdit::NoWrap);
+    const qreal needed = document->size().width();
+    const qreal width = box->viewport()->width();
+    box->setLineWrapMode(QTextEdit::WidgetWidth);
+    if (needed <= width || width <= 0)
+        return;
+    const qreal factor = std::max(0.75, width / needed * 0.97);
+    struct Piece
+    {
+        int position;
+        int length;
+        QTextCharFormat format;
+    };
+    std::vector<Piece> pieces;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            pieces.push_back(
+                { it.fragment().position(), it.fragment().length(), it.fragment().charFormat() });
+    for (Piece& piece : pieces) {
+        const qreal size
+            = piece.format.fontPointSize() > 0 ? piece.format.fontPointSize() : box->font().pointSizeF();
+        piece.format.setFontPointSize(size * factor);
+        QTextCursor cursor(document);
+        cursor.setPosition(piece.position);
+        cursor.setPosition(piece.position + piece.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(piece.format);
+    }
+}
+
+} // namespace
+
 ClinicalSummaryPage::ClinicalSummaryPage(frmFinal& workspace, QWidget* parent)
     : QWidget(parent)
     , m_workspace(workspace)
@@ -118,7 +162,7 @@ ClinicalSummaryPage::ClinicalSummaryPage(frmFinal& workspace, QWidget* parent)
     mshflexClin = workspace.mshflexClin;
     rtbClinical = workspace.txtClinicalSummary;
     rtbClinical->setReadOnly(true);
-    rtbClinical->setLineWrapMode(QTextEdit::NoWrap);
+    rtbClinical->setLineWrapMode(QTextEdit::WidgetWidth);
     auto* listBox = new QGroupBox(QStringLiteral("Confinements"), this);
     auto* listLayout = new QVBoxLayout(listBox);
     mshflexClin->setParent(listBox);
@@ -254,6 +298,7 @@ void ClinicalSummaryPage::cmdClinical_Click(int index)
         }
     } restore { m_workspace };
     buildSummary();
+    fitToPane(rtbClinical);
     // The nurse reads the summary from its heading down.
     rtbClinical->moveCursor(QTextCursor::Start);
     rtbClinical->verticalScrollBar()->setValue(0);

@@ -173,6 +173,10 @@ NursesNotesPage::NursesNotesPage(frmFinal& workspace, QWidget* parent)
     ui::connectGuarded(cmdNotesPrint, &QPushButton::clicked, this, &NursesNotesPage::cmdNotesPrint_Click);
     ui::connectGuarded(cmdPrintAll, &QPushButton::clicked, this, &NursesNotesPage::cmdPrintAll_Click);
     ui::connectGuarded(cmdNotesExit, &QPushButton::clicked, this, &NursesNotesPage::cmdNotesExit_Click);
+    // A typed apostrophe stays in the note (the workspace drops it elsewhere)
+    // and is stored as a back-tick.
+    for (QPlainTextEdit* box : { txtNotesEntry, txtPrevNotes })
+        box->setProperty("keepsApostrophe", true);
     connect(txtNotesEntry, &QPlainTextEdit::textChanged, this, [this] { cmdSaveNotes[0]->setEnabled(true); });
 }
 
@@ -334,6 +338,15 @@ void NursesNotesPage::mshflexPrevNotes_Click()
     cmdNotesPrint->setEnabled(true);
     // A note is chosen: it may be opened for editing (its author only).
     cmdSaveNotes[1]->setEnabled(true);
+}
+
+QString NursesNotesPage::unsavedWork() const
+{
+    if (!txtNotesEntry->toPlainText().trimmed().isEmpty())
+        return QStringLiteral("an unsaved nurses' note");
+    if (!m_editTransNum.isEmpty())
+        return QStringLiteral("an edit of a nurses' note");
+    return {};
 }
 
 void NursesNotesPage::SetNotesEditMode(bool on)

@@ -60,6 +60,9 @@ public:
     void cmdPrintAll_Click();
     void cmdNotesExit_Click();
     void SetNotesEditMode(bool on);
+    // "an unsaved nurses' note" while a new note is typed, "an edit of a
+    // nurses' note" while a note opened with Edit is not updated; else "".
+    QString unsavedWork() const;
 
     QTabWidget* notebook = nullptr; // "Notes Entry", "Past Notes"
     QPlainTextEdit* txtNotesEntry = nullptr;

@@ -236,8 +236,30 @@ std::vector<QPlainTextEdit*> NursingProfilePage::profileBoxes() const
         txtGenitalia, txtRectal, txtNeurological, txtAllergyOthers, txtOtherPE, txtFMOthers };
 }
 
+bool NursingProfilePage::editInProgress() const
+{
+    return !m_editIdNum.isEmpty() && m_editIdNum == m_workspace.txtId->text();
+}
+
+QString NursingProfilePage::unsavedWork() const
+{
+    return editInProgress() ? QStringLiteral("an edit of the patient profile") : QString();
+}
+
+void NursingProfilePage::endEdit()
+{
+    m_editIdNum.clear();
+    cmdSaveprofile->setEnabled(false);
+    lockBoxes(true);
+    m_workspace.txtADMDiagnosis->setReadOnly(true);
+    m_workspace.txtChiefComplaints->setReadOnly(true);
+}
+
+// Reloading ends an edit in progress: the page shows what is stored.
 void NursingProfilePage::LoadNursingProfile()
 {
+    if (!m_editIdNum.isEmpty())
+        endEdit();
     tabPatientProfile->setCurrentIndex(0);
     for (auto* box : chkAllergy)
         box->setChecked(false);
@@ -341,6 +363,7 @@ void NursingProfilePage::cmdUpdate_Click()
     m_workspace.txtADMDiagnosis->setReadOnly(!admitting);
     m_workspace.txtChiefComplaints->setReadOnly(!admitting);
     cmdSaveprofile->setEnabled(true);
+    m_editIdNum = m_workspace.txtId->text();
 }
 
 void NursingProfilePage::cmdSaveprofile_Click()
@@ -389,12 +412,9 @@ void NursingProfilePage::cmdSaveprofile_Click()
     }
     // Only a stored profile is reported and locked; a failure above keeps
     // the boxes open and Save enabled for another try.
-    cmdSaveprofile->setEnabled(false);
+    endEdit();
     ui::MsgBox(QStringLiteral("Patient Profile Successfully Updated!"), ui::vbInformation,
         QStringLiteral("Message"));
-    lockBoxes(true);
-    m_workspace.txtADMDiagnosis->setReadOnly(true);
-    m_workspace.txtChiefComplaints->setReadOnly(true);
     m_workspace.LoadPatientRecord();
 }
 

@@ -72,14 +72,22 @@ public:
     QPushButton* cmdSaveprofile = nullptr; // frmFinal::cmdSaveprofile
     QPushButton* cmdProfileRefresh = nullptr;
 
+    // An edit opened with "&Edit" and not saved yet, of the admission the
+    // workspace shows: a tab switch keeps it instead of reloading the page.
+    bool editInProgress() const;
+    // "an edit of the patient profile" while editInProgress(); else "".
+    QString unsavedWork() const;
+
     // The thirteen profile boxes that Edit unlocks, in the order of the save.
     std::vector<QPlainTextEdit*> profileBoxes() const;
 
 private:
     void limitGroup(QCheckBox* changed, const QList<QCheckBox*>& group, int limit, const QString& message);
     void lockBoxes(bool locked);
+    void endEdit();
 
     frmFinal& m_workspace;
+    QString m_editIdNum; // the admission of the edit in progress, "" when none
 };
 
 } // namespace clinical

@@ -22,7 +22,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <limits>
+#include <QRegularExpression>
+
+#include <stdexcept>
 
 namespace clinical {
 
@@ -163,6 +165,8 @@ VitalSignsPage::VitalSignsPage(frmFinal& workspace, QWidget* parent)
     ui::onKeyPress(txtTemperature, [this](int& KeyAscii) { txtTemperature_KeyPress(KeyAscii); });
     ui::onKeyPress(txtRespiratoryrate, [this](int& KeyAscii) { txtRespiratoryrate_KeyPress(KeyAscii); });
     ui::onKeyPress(txtPulserate, [this](int& KeyAscii) { txtPulserate_KeyPress(KeyAscii); });
+    ui::onKeyPress(txtO2Sat, [this](int& KeyAscii) { txtO2Sat_KeyPress(KeyAscii); });
+    setRanges();
     ui::connectGuarded(
         cmdSaveVitalSign, &QPushButton::clicked, this, &VitalSignsPage::cmdSaveVitalSign_Click);
     for (int index = 0; index < 2; ++index)
@@ -209,6 +213,10 @@ void VitalSignsPage::cmdSaveVitalSign_Click()
     if (txtBloodPressure[0]->text().isEmpty() || txtTemperature->text().isEmpty()) {
         ui::MsgBox(QStringLiteral("Can't save incomplete Vital Signs."), ui::vbInformation,
             QStringLiteral("Notification"));
+        return;
+    }
+    if (QLineEdit* back = checkForSave()) {
+        back->setFocus();
         return;
     }
     QString profileCode;
@@ -274,16 +282,88 @@ bool filtered(int& KeyAscii)
 
 const QString Question = QStringLiteral("Is this Entry Correct?");
 const QString Confirmation = QStringLiteral("Confirmation");
+const QString Notification = QStringLiteral("Notification");
+
+// Digits with at most one decimal point, blanks around them allowed; "" is
+// not a number.
+bool isPlainNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
+    return number.match(text).hasMatch();
+}
 
 } // namespace
 
-bool VitalSignsPage::confirmRange(
-    QLineEdit* box, double low, double high, const QString& question, const QString& title)
+void VitalSignsPage::setRanges()
 {
-    const double value = LeadingNumber(box->text());
-    if (value <= high && value >= low)
+    const QString temperatureQuestion = QStringLiteral("Is this Entry Correct ?");
+    const QString temperatureTitle = QStringLiteral("Message");
+    // A value outside its range stands when the nurse confirms it; the
+    // oxygen saturation is a percentage and never passes outside 0 to 100.
+    m_ranges = {
+        { txtBloodPressure[0], QStringLiteral("Blood Pressure"), 70, 200, Question, Confirmation, false },
+        { txtBloodPressure[1], QStringLiteral("Blood Pressure"), 50, 150, Question, Confirmation, false },
+        { txtTemperature, QStringLiteral("Temperature"), 37, 42, temperatureQuestion, temperatureTitle,
+            false },
+        { txtRespiratoryrate, QStringLiteral("Respiratory Rate"), RespiratoryRateLow, 100, Question,
+            Confirmation, false },
+        { txtPulserate, QStringLiteral("Pulse Rate"), 50, 110, Question, Confirmation, false },
+        { txtO2Sat, QStringLiteral("Oxygen Saturation"), 0, 100, QString(), QString(), true },
+    };
+}
+
+const VitalSignsPage::Range& VitalSignsPage::rangeOf(const QLineEdit* box) const
+{
+    for (const Range& range : m_ranges)
+        if (range.box == box)
+            return range;
+    throw std::logic_error("not a vital signs entry box");
+}
+
+bool VitalSignsPage::confirmRange(const Range& range)
+{
+    const double value = LeadingNumber(range.box->text());
+    if (value <= range.high && value >= range.low)
         return true;
-    return ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion, title) == ui::vbYes;
+    if (range.strict) {
+        ui::MsgBox(
+            range.label + QStringLiteral(" must be a number from %1 to %2.").arg(range.low).arg(range.high),
+            ui::vbInformation, Notification);
+        return false;
+    }
+    return ui::MsgBox(range.question, ui::vbYesNo | ui::vbQuestion, range.title) == ui::vbYes;
+}
+
+QLineEdit* VitalSignsPage::checkBox(QLineEdit* box)
+{
+    const Range& range = rangeOf(box);
+    // The box the nurse goes back to: a refused diastolic value sends her to
+    // the systolic box, as Enter always did.
+    QLineEdit* const back = box == txtBloodPressure[1] ? txtBloodPressure[0] : box;
+    const QString text = box->text();
+    if (!text.isEmpty() && !isPlainNumber(text)) {
+        ui::MsgBox(range.label + QStringLiteral(" must be a number."), ui::vbInformation, Notification);
+        return box;
+    }
+    if (!confirmRange(range))
+        return back;
+    if (box == txtBloodPressure[1]
+        && LeadingNumber(txtBloodPressure[0]->text()) < LeadingNumber(txtBloodPressure[1]->text())) {
+        ui::MsgBox(QStringLiteral("INVALID ENTRY!"), ui::vbOKOnly, QString());
+        return back;
+    }
+    return nullptr;
+}
+
+QLineEdit* VitalSignsPage::checkForSave()
+{
+    for (const Range& range : m_ranges) {
+        if (range.box->text().isEmpty())
+            continue;
+        if (QLineEdit* back = checkBox(range.box))
+            return back;
+    }
+    return nullptr;
 }
 
 void VitalSignsPage::moveOn(QLineEdit* box)
@@ -295,65 +375,45 @@ void VitalSignsPage::moveOn(QLineEdit* box)
             order[i + 1]->setFocus(Qt::TabFocusReason);
 }
 
-void VitalSignsPage::txtBloodPressure_KeyPress(int index, int& KeyAscii)
-{
-    if (filtered(KeyAscii))
-        return;
-    KeyAscii = 0;
-    if (index != 1) {
-        if (!confirmRange(txtBloodPressure[0], 70, 200, Question, Confirmation)) {
-            txtBloodPressure[0]->setFocus();
-            return;
-        }
-        moveOn(txtBloodPressure[0]);
-        return;
-    }
-    if (!confirmRange(txtBloodPressure[1], 50, 150, Question, Confirmation)) {
-        txtBloodPressure[0]->setFocus();
-        return;
-    }
-    if (LeadingNumber(txtBloodPressure[0]->text()) >= LeadingNumber(txtBloodPressure[1]->text())) {
-        moveOn(txtBloodPressure[1]);
-        return;
-    }
-    ui::MsgBox(QStringLiteral("INVALID ENTRY!"), ui::vbOKOnly, QString());
-    txtBloodPressure[0]->setFocus();
-}
-
-// A key in a box with one range: false unless it is Enter with a value
-// that may stand (the focus then stays at the box when the nurse said No).
-bool VitalSignsPage::enterPasses(
-    QLineEdit* box, int& KeyAscii, double low, double high, const QString& question, const QString& title)
+// A key in an entry box: Enter checks the value and moves on when it may
+// stand; true then.
+bool VitalSignsPage::enterPasses(QLineEdit* box, int& KeyAscii)
 {
     if (filtered(KeyAscii))
         return false;
     KeyAscii = 0;
-    if (confirmRange(box, low, high, question, title))
-        return true;
-    box->setFocus();
-    return false;
+    if (QLineEdit* back = checkBox(box)) {
+        back->setFocus();
+        return false;
+    }
+    moveOn(box);
+    return true;
+}
+
+void VitalSignsPage::txtBloodPressure_KeyPress(int index, int& KeyAscii)
+{
+    enterPasses(txtBloodPressure[index == 1 ? 1 : 0], KeyAscii);
 }
 
 void VitalSignsPage::txtTemperature_KeyPress(int& KeyAscii)
 {
-    if (enterPasses(txtTemperature, KeyAscii, 37, 42, QStringLiteral("Is this Entry Correct ?"),
-            QStringLiteral("Message")))
-        moveOn(txtTemperature);
+    enterPasses(txtTemperature, KeyAscii);
 }
 
 void VitalSignsPage::txtRespiratoryrate_KeyPress(int& KeyAscii)
 {
-    if (enterPasses(txtRespiratoryrate, KeyAscii, -std::numeric_limits<double>::infinity(), 100, Question,
-            Confirmation))
-        moveOn(txtRespiratoryrate);
+    enterPasses(txtRespiratoryrate, KeyAscii);
 }
 
 void VitalSignsPage::txtPulserate_KeyPress(int& KeyAscii)
 {
-    if (!enterPasses(txtPulserate, KeyAscii, 50, 110, Question, Confirmation))
-        return;
-    cmdSaveVitalSign->setEnabled(true);
-    moveOn(txtPulserate);
+    if (enterPasses(txtPulserate, KeyAscii))
+        cmdSaveVitalSign->setEnabled(true);
+}
+
+void VitalSignsPage::txtO2Sat_KeyPress(int& KeyAscii)
+{
+    enterPasses(txtO2Sat, KeyAscii);
 }
 
 } // namespace clinical

@@ -6,14 +6,17 @@
 // The entry boxes let only digits, ".", "/" and Backspace through; Enter
 // checks the box's value against its usual range and asks the nurse to
 // confirm a value outside it (a systolic value below the diastolic one cannot
-// be passed). The save relies on none of these checks: it needs a systolic
-// value and a temperature, a validated user, and writes the set in one
-// transaction.
+// be passed, an oxygen saturation outside 0 to 100 neither). The save needs a
+// systolic value and a temperature, runs the same check on every filled box
+// (so a value typed and left with the mouse is checked too; a No keeps the
+// nurse at the box and saves nothing), a validated user, and writes the set
+// in one transaction.
 #pragma once
 
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -53,6 +56,10 @@ public:
     void txtTemperature_KeyPress(int& KeyAscii);
     void txtRespiratoryrate_KeyPress(int& KeyAscii);
     void txtPulserate_KeyPress(int& KeyAscii);
+    void txtO2Sat_KeyPress(int& KeyAscii);
+
+    // The lowest respiratory rate that passes without a question.
+    static constexpr double RespiratoryRateLow = 8;
 
     std::array<QLineEdit*, 2> txtBloodPressure {}; // systolic, diastolic
     QLineEdit* txtTemperature = nullptr;
@@ -66,15 +73,35 @@ public:
     ui::FlexGrid* history = nullptr; // frmFinal::mshflexProcessed(3)
 
 private:
-    // Enter in a box: the value outside [low, high] asks `question`; true
-    // when the value may stand (in range or confirmed).
-    bool confirmRange(QLineEdit* box, double low, double high, const QString& question, const QString& title);
-    bool enterPasses(QLineEdit* box, int& KeyAscii, double low, double high, const QString& question,
-        const QString& title);
+    // The accepted range of an entry box and what a value outside it asks;
+    // a strict range refuses such a value with a message instead.
+    struct Range
+    {
+        QLineEdit* box;
+        QString label;
+        double low;
+        double high;
+        QString question;
+        QString title;
+        bool strict;
+    };
+    void setRanges();
+    const Range& rangeOf(const QLineEdit* box) const;
+    // The value outside its range asks (or is refused); true when it may stand.
+    bool confirmRange(const Range& range);
+    // The one check of a box, for Enter and for the save: a text that is not
+    // a number, a value outside its range the nurse does not confirm, a
+    // systolic value below the diastolic one. Answers nullptr when the value
+    // may stand, else the box to go back to.
+    QLineEdit* checkBox(QLineEdit* box);
+    // checkBox over every filled box, in tab order.
+    QLineEdit* checkForSave();
+    bool enterPasses(QLineEdit* box, int& KeyAscii);
     void moveOn(QLineEdit* box);
 
     frmFinal& m_workspace;
     QString m_lastProfile; // the last profile a save found chosen
+    std::vector<Range> m_ranges;
 };
 
 } // namespace clinical

@@ -96,12 +96,13 @@ QStringList writeRequests(data::Connection& db, const RequestPatient& patient, c
         if (!line.complete)
             continue;
         // Values are bound, so a description with an apostrophe is sent as it is.
+        // Argument 17 is "Y" for every line: the line's STAT mark is not sent.
         const data::Recordset written = db.call(QStringLiteral("STATION..Nurse_AppendNurseLogBook"),
             { patient.hospNum, patient.idNum, v.PatientType, line.code, line.amount, line.quantity,
                 line.dosage, QStringLiteral(" "), requestTime, revenue, v.RequestingDoctorCode,
                 QStringLiteral(" "), v.TransactionUserID, line.remarks, line.description, v.StationCode,
-                line.stat, pharmacy ? line.generic.trimmed() : QStringLiteral("0"), QStringLiteral("0"),
-                QStringLiteral("0"), QStringLiteral("0"), 0, v.RequestingDoctorName });
+                QStringLiteral("Y"), pharmacy ? line.generic.trimmed() : QStringLiteral("0"),
+                QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), 0, v.RequestingDoctorName });
         // The number of the row just written, even when the same item is pending twice.
         const QString number
             = written.EOF() ? QString() : written.text(QStringLiteral("RequestNum")).trimmed();

@@ -8,6 +8,8 @@ RequestEntryLayout routeLayout()
 {
     RequestEntryLayout l = frmPHEntrywithDosage::wideLayout(QStringLiteral("Route"));
     l.caption = QStringLiteral("Pharmacy Request Entry");
+    l.openingPrompt
+        = QStringLiteral("Type Item Code or first four(4) letters of Item Name then press <Enter>.");
     return l;
 }
 

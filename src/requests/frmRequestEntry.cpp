@@ -137,10 +137,11 @@ void frmRequestEntry::resetGrid()
         grid->setColWidth(col, 1);
     grid->setColWidth(m_layout.statColumn, 600);
     grid->setRedraw(true);
-    lblMessage->setText(m_layout.prompts.at(colCode));
     entry->setLineEndColumn(bypass() ? m_layout.remarksColumn : m_layout.statColumn);
     entry->column(m_layout.statColumn).locked = bypass();
     PutTextBox(colCode, 1);
+    if (!m_layout.openingPrompt.isEmpty())
+        lblMessage->setText(m_layout.openingPrompt);
 }
 
 void frmRequestEntry::configureEditor()
@@ -393,11 +394,25 @@ void frmRequestEntry::cmdMedOption_Click(int Index)
     }
 }
 
+QString frmRequestEntry::unsavedWork() const
+{
+    int lines = 0;
+    for (int row = 1; row < mshflexEntry->Rows(); ++row)
+        if (!cell(row, colDescription).isEmpty())
+            ++lines;
+    if (lines == 0)
+        return {};
+    const QString kind
+        = m_layout.revenue == QLatin1String("PH") ? QStringLiteral("medicine") : QStringLiteral("supply");
+    return lines == 1 ? QStringLiteral("1 unsaved %1 request line").arg(kind)
+                      : QStringLiteral("%1 unsaved %2 request lines").arg(lines).arg(kind);
+}
+
 void frmRequestEntry::closeWindow()
 {
     if (!cell(1, colDescription).isEmpty()
         && ui::MsgBox(QStringLiteral("You will lose entered requests. Do you want to close the window?"),
-               ui::vbExclamation | ui::vbYesNo, kConfirmation)
+               ui::vbExclamation | ui::vbYesNo | ui::vbDefaultButton2, kConfirmation)
             != ui::vbYes)
         return;
     Unload();

@@ -67,6 +67,7 @@ struct RequestEntryLayout
     int statMaxLength = 0;
     int endLimit = 0; // End looks no further right than this column
     std::map<int, QString> prompts;
+    QString openingPrompt; // of a fresh grid; "" for the Code column's prompt
     QString quantityZero; // "Quantity should be greater than zero(0)!" or "...(0)."
     QString statInvalid;
     QString noLines;
@@ -103,6 +104,8 @@ public:
     void Form_Load() override;
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_KeyPress(int& KeyAscii) override;
+    // "2 unsaved medicine request lines" while lines are entered and not saved.
+    QString unsavedWork() const override;
 
     // Whether this opening runs under the STAT cash-basis bypass.
     static bool bypass();

@@ -1,12 +1,14 @@
 #include "requests/frmRequestReprint.h"
 
 #include "platform/data/Connection.h"
+#include "platform/data/DateText.h"
 #include "platform/data/Recordset.h"
 #include "platform/reports/ReportProcedures.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
+#include "platform/vb/Format.h"
 #include "requests/RequestSave.h"
 #include "services/UserAccess.h"
 #include "services/modGlobals.h"
@@ -20,6 +22,23 @@ const QString kTransactionFormat
     = QStringLiteral("<# |<Date/Time Requested |<Requesting Nurse    |<No. of Items  ");
 const QString kItemFormat = QStringLiteral("<# |<Code |<Description    |<Frequency   |<Quantity  |<Remarks");
 constexpr int kKeyColumn = 4;
+constexpr int kDateColumn = 1;
+constexpr int kNurseColumn = 2;
+
+// "Lastname, FirstName M." of a nurse user; "" when the user is not found.
+QString nurseName(const QString& userId)
+{
+    const data::Recordset rs = modGlobals::db().open(
+        QStringLiteral(
+            "SELECT Lastname, FirstName, MiddleName FROM STATION..tbNurseUsers WHERE EmployeeID = ?"),
+        { userId.trimmed() });
+    if (rs.EOF())
+        return {};
+    const QString middle = rs.text(QStringLiteral("MiddleName")).trimmed();
+    return rs.text(QStringLiteral("Lastname")).trimmed() + QStringLiteral(", ")
+        + rs.text(QStringLiteral("FirstName")).trimmed()
+        + (middle.isEmpty() ? QString() : QStringLiteral(" ") + middle.left(1) + QStringLiteral("."));
+}
 
 } // namespace
 
@@ -93,8 +112,26 @@ void frmRequestReprint::LoadRequestTransactions()
     if (!rs.EOF()) {
         mshPerTransaction->setFromRecordset(rs);
         mshPerTransaction->setFormatString(kTransactionFormat);
+        showTransactionsReadable();
     }
     setTransactionWidths();
+}
+
+// The request time as "mm/dd/yyyy hh:mm:ss AM/PM" and the requesting nurse
+// (the user in the transaction's key, after its "|") with the middle initial;
+// the key itself stays as read.
+void frmRequestReprint::showTransactionsReadable()
+{
+    for (int row = mshPerTransaction->FixedRows(); row < mshPerTransaction->Rows(); ++row) {
+        const QDateTime requested = data::parseDateText(mshPerTransaction->TextMatrix(row, kDateColumn));
+        if (requested.isValid())
+            mshPerTransaction->setTextMatrix(
+                row, kDateColumn, vb::Format(requested, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")));
+        const QString key = mshPerTransaction->TextMatrix(row, kKeyColumn);
+        const QString name = nurseName(key.mid(key.lastIndexOf(u'|') + 1));
+        if (!name.isEmpty())
+            mshPerTransaction->setTextMatrix(row, kNurseColumn, name);
+    }
 }
 
 void frmRequestReprint::setTransactionWidths()

@@ -40,6 +40,7 @@ protected:
 private:
     void layoutGrids();
     void setTransactionWidths();
+    void showTransactionsReadable();
     void setItemWidths();
     void PrintDuplicateRequestForm();
     QString transactionKey() const;

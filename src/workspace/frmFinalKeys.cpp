@@ -12,6 +12,7 @@
 #include "services/modRights.h"
 #include "workspace/WorkspaceHooks.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -90,9 +91,14 @@ void frmFinal::Form_KeyDown(int& KeyCode, int /*Shift*/)
     }
 }
 
+// The workspace drops a typed apostrophe, except in a box that keeps it (the
+// nurses' note boxes, marked with the property "keepsApostrophe", store it
+// as a back-tick).
 void frmFinal::Form_KeyPress(int& KeyAscii)
 {
-    ui::dropApostrophe(KeyAscii);
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || !focus->property("keepsApostrophe").toBool())
+        ui::dropApostrophe(KeyAscii);
 }
 
 // F11: the statement of account of the patient in the header, printable

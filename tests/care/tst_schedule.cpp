@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace gui = testing::gui;
 
 namespace {
@@ -54,8 +56,9 @@ class ScheduleTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // Rooms and today's bookings from the suite; the entry starts on the
-    // server's day and hour; choosing a booking shows its details.
+    // Rooms and today's bookings from the suite; the entry proposes the
+    // server's day and the next whole hour (a start the save accepts);
+    // choosing a booking shows its details.
     void plannerShowsRoomsAndBookings()
     {
         CareBench bench; // the suite's clock: 2024-05-14 09:30
@@ -68,7 +71,7 @@ private Q_SLOTS:
         QCOMPARE(tab.Schedule1->appointments().at(1).length, 120);
         QCOMPARE(tab.dtpSchedule->date(), QDate(2024, 5, 14));
         QCOMPARE(tab.dtpSchedule->maximumDate(), QDate(2024, 5, 20));
-        QCOMPARE(tab.cboStartTime->currentText(), QStringLiteral("9:00:00 AM"));
+        QCOMPARE(tab.cboStartTime->currentText(), QStringLiteral("10:00:00 AM"));
         QCOMPARE(tab.cboStartTime->count(), 23);
 
         QVERIFY(tab.pictSchedule->isHidden());
@@ -149,7 +152,7 @@ private Q_SLOTS:
         }
         tab.cboStartTime->setEditText(startTime);
         testing::UiResponder ui;
-        ui.expect(message);
+        ui.expectContaining(message);
         gui::click(tab.cmdSaveSchedule[0]);
         QVERIFY(ui.verify());
         QCOMPARE(bench.validations, 0);
@@ -189,6 +192,87 @@ private Q_SLOTS:
         QVERIFY(tab.txtOperation[0]->text().isEmpty());
         QVERIFY(tab.txtSurgeon[1]->text().isEmpty());
         QVERIFY(tab.txtScheduleRemarks->toPlainText().isEmpty());
+    }
+
+    // A start that is not a later time is refused with what would be valid.
+    void refusalSaysWhatIsValid()
+    {
+        CareBench bench;
+        care::ScheduleTab& tab = openPage(bench);
+        chooseProcedureAndSurgeon(bench, tab);
+        tab.cboStartTime->setEditText(QStringLiteral("8:00:00 AM"));
+        testing::UiResponder ui;
+        ui.expect(QStringLiteral("Invalid Time of Operation\r\n\r\nThe operation must start after 05/14/2024 "
+                                 "9:30:00 AM (a time such as 10:00:00 AM)."))
+            .title(QStringLiteral("Notification"))
+            .buttons(ui::vbCritical);
+        gui::click(tab.cmdSaveSchedule[0]);
+        QVERIFY(ui.verify());
+    }
+
+    // A time typed into the start box is taken as the nurse wrote it, in
+    // any usual form; one that is no time is refused and nothing is stored.
+    void typedStartTime_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QTime>("stored"); // invalid: refused
+        QTest::newRow("11:00 AM") << "11:00 AM" << QTime(11, 0);
+        QTest::newRow("24-hour 14:30") << "14:30" << QTime(14, 30);
+        QTest::newRow("2 pm") << "2 pm" << QTime(14, 0);
+        QTest::newRow("list form") << "3:00:00 PM" << QTime(15, 0);
+        QTest::newRow("25:00") << "25:00" << QTime();
+        QTest::newRow("digits run together") << "11100000:00" << QTime();
+    }
+    void typedStartTime()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QTime, stored);
+        CareBench bench;
+        care::ScheduleTab& tab = openPage(bench);
+        chooseProcedureAndSurgeon(bench, tab);
+        bench.workspace().show();
+        gui::focus(tab.cboStartTime->lineEdit());
+        tab.cboStartTime->lineEdit()->selectAll();
+        gui::type(tab.cboStartTime->lineEdit(), typed);
+        QCOMPARE(tab.cboStartTime->currentText(), typed);
+        testing::UiResponder ui;
+        if (stored.isValid())
+            ui.expect(QStringLiteral("Schedule Data Successfully Saved!"));
+        else
+            ui.expectContaining(QStringLiteral("Invalid Time of Operation"));
+        gui::click(tab.cmdSaveSchedule[0]);
+        QVERIFY(ui.verify());
+        const QString newest = QStringLiteral("SELECT ScheduleDate FROM SCHEDULE..tbORScheduleRequest WHERE "
+                                              "IDNum = '24000101' AND Status = ''");
+        if (stored.isValid())
+            QCOMPARE(bench.fx.select(newest).date(QStringLiteral("ScheduleDate")),
+                QDateTime(QDate(2024, 5, 14), stored));
+        else
+            QCOMPARE(bench.fx.count(QStringLiteral("SCHEDULE..tbORScheduleRequest")), 2);
+    }
+
+    // After a save the entry proposes the next hour of the schedule
+    // database's clock (not of the program's ServerDate), and the request
+    // stands in the planner's "Requested" column until a room takes it.
+    void savedRequestShowsAndTheNextStartIsProposed()
+    {
+        CareBench bench;
+        care::ScheduleTab& tab = openPage(bench);
+        chooseProcedureAndSurgeon(bench, tab);
+        g().ServerDate = g().ServerDate.addSecs(-3 * 3600);
+        testing::UiResponder ui;
+        ui.expect(QStringLiteral("Schedule Data Successfully Saved!"));
+        gui::click(tab.cmdSaveSchedule[0]); // the proposed 10:00:00 AM
+        QVERIFY(ui.verify());
+        QCOMPARE(tab.cboStartTime->currentText(), QStringLiteral("10:00:00 AM"));
+        QVERIFY(tab.Schedule1->rooms().contains(QStringLiteral("Requested")));
+        const auto& booked = tab.Schedule1->appointments();
+        QCOMPARE(booked.size(), 3);
+        const auto requested = std::find_if(booked.begin(), booked.end(),
+            [](const planner::Appointment& a) { return a.room == QLatin1String("Requested"); });
+        QVERIFY(requested != booked.end());
+        QCOMPARE(requested->start, QDateTime(QDate(2024, 5, 14), QTime(10, 0)));
+        QVERIFY(requested->description.contains(QStringLiteral("Appendectomy")));
     }
 
     // A cancelled validation writes nothing and keeps the entry.

@@ -19,7 +19,9 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTest>
 
 namespace gui = testing::gui;
@@ -87,6 +89,9 @@ private Q_SLOTS:
         gui::click(summary->cmdClinical[0]);
         look(QStringLiteral("summary"), { summary->cmdClinicalOption[1], summary->cmdClinical[1] });
         fits(summary->mshflexClin, 4);
+        // The summary's text reads whole in its pane, without sideways scrolling.
+        QVERIFY(!summary->rtbClinical->toPlainText().isEmpty());
+        QCOMPARE(summary->rtbClinical->horizontalScrollBar()->maximum(), 0);
     }
 };
 

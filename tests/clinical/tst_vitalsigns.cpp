@@ -45,7 +45,8 @@ class VitalSignsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // Letters, blanks, "-" and "+" never reach the boxes; ".", "/" and digits do.
+    // Letters, blanks, "-" and "+" never reach the boxes (the oxygen
+    // saturation's neither); ".", "/" and digits do.
     void keyFilter_data()
     {
         QTest::addColumn<QString>("name");
@@ -60,8 +61,8 @@ private Q_SLOTS:
                                      << "1./";
         QTest::newRow("pulse") << "txtPulserate"
                                << "1./";
-        QTest::newRow("oxygen unfiltered") << "txtO2Sat"
-                                           << "a -+1./2";
+        QTest::newRow("oxygen") << "txtO2Sat"
+                                << "1./2";
     }
     void keyFilter()
     {
@@ -108,9 +109,11 @@ private Q_SLOTS:
         QTest::newRow("temperature 3 no") << "txtTemperature"
                                           << "3"
                                           << "Is this Entry Correct ?" << int(ui::vbNo) << "txtTemperature";
-        QTest::newRow("respiratory empty") << "txtRespiratoryrate"
-                                           << ""
-                                           << "" << 0 << "txtPulserate";
+        QTest::newRow("respiratory 8") << "txtRespiratoryrate"
+                                       << "8"
+                                       << "" << 0 << "txtPulserate";
+        QTest::newRow("respiratory empty no") << "txtRespiratoryrate"
+                                              << "" << ask << int(ui::vbNo) << "txtRespiratoryrate";
         QTest::newRow("respiratory 101 yes") << "txtRespiratoryrate"
                                              << "101" << ask << int(ui::vbYes) << "txtPulserate";
         QTest::newRow("pulse 110") << "txtPulserate"
@@ -240,7 +243,7 @@ private Q_SLOTS:
         page->txtTemperature->setText(QStringLiteral("37 "));
         page->txtPulserate->setText(QStringLiteral("80"));
         page->txtRespiratoryrate->setText(QStringLiteral("18"));
-        page->txtO2Sat->setText(QStringLiteral("98'"));
+        page->txtO2Sat->setText(QStringLiteral("98"));
         page->cmbProfile->setCurrentText(QStringLiteral("Every Hour"));
         {
             testing::UiResponder r;
@@ -251,14 +254,14 @@ private Q_SLOTS:
         auto calls = bench.fx.callsTo(QStringLiteral("STATION..Nurse_UpdateVitalSigns"));
         QCOMPARE(calls.size(), size_t(1));
         const QVariantList expected { "24000101", "05/14/2024 03:04:05 PM", "120/", "37 ", "80", "18", "SN01",
-            "98'", "Every Hour", "2", "DONE" };
+            "98", "Every Hour", "2", "DONE" };
         QCOMPARE(calls[0].values, expected);
         QVERIFY(page->txtO2Sat->text().isEmpty());
         QVERIFY(page->txtBloodPressure[0]->text().isEmpty());
 
         page->cmbProfile->setCurrentIndex(-1);
         page->txtBloodPressure[0]->setText(QStringLiteral("110"));
-        page->txtTemperature->setText(QStringLiteral("36"));
+        page->txtTemperature->setText(QStringLiteral("37"));
         {
             testing::UiResponder r;
             ClinicalBench::validate(r, QStringLiteral("SN01"));
@@ -268,6 +271,98 @@ private Q_SLOTS:
         QCOMPARE(calls.size(), size_t(2));
         QCOMPARE(calls[1].values[8], QVariant("Every Hour"));
         QCOMPARE(calls[1].values[9], QVariant(""));
+    }
+
+    // The save checks every filled box as Enter does, whether or not Enter
+    // was pressed: a value the nurse does not confirm, one that is not a
+    // number, an oxygen saturation outside 0-100 or a systolic value below
+    // the diastolic one saves nothing and puts the focus where to mend it.
+    void saveChecksEveryBox_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        const QString ask = QStringLiteral("Is this Entry Correct?");
+        QTest::newRow("systolic 60") << "txtBloodPressure0"
+                                     << "60" << ask << "txtBloodPressure0";
+        QTest::newRow("diastolic above systolic") << "txtBloodPressure1"
+                                                  << "140"
+                                                  << "INVALID ENTRY!"
+                                                  << "txtBloodPressure0";
+        QTest::newRow("temperature 45") << "txtTemperature"
+                                        << "45"
+                                        << "Is this Entry Correct ?"
+                                        << "txtTemperature";
+        QTest::newRow("temperature 3..7") << "txtTemperature"
+                                          << "3..7"
+                                          << "Temperature must be a number."
+                                          << "txtTemperature";
+        QTest::newRow("respiratory 4") << "txtRespiratoryrate"
+                                       << "4" << ask << "txtRespiratoryrate";
+        QTest::newRow("pulse 300") << "txtPulserate"
+                                   << "300" << ask << "txtPulserate";
+        QTest::newRow("pulse 8/0") << "txtPulserate"
+                                   << "8/0"
+                                   << "Pulse Rate must be a number."
+                                   << "txtPulserate";
+        QTest::newRow("oxygen abc") << "txtO2Sat"
+                                    << "abc"
+                                    << "Oxygen Saturation must be a number."
+                                    << "txtO2Sat";
+        QTest::newRow("oxygen 101") << "txtO2Sat"
+                                    << "101"
+                                    << "Oxygen Saturation must be a number from 0 to 100."
+                                    << "txtO2Sat";
+    }
+    void saveChecksEveryBox()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        ClinicalBench bench;
+        VitalSignsPage* page = vitalSigns(bench);
+        QVERIFY(page);
+        page->txtBloodPressure[0]->setText(QStringLiteral("120"));
+        page->txtBloodPressure[1]->setText(QStringLiteral("80"));
+        page->txtTemperature->setText(QStringLiteral("37.2"));
+        page->txtRespiratoryrate->setText(QStringLiteral("16"));
+        page->txtPulserate->setText(QStringLiteral("72"));
+        page->txtO2Sat->setText(QStringLiteral("97"));
+        box(page, name)->setText(value);
+        {
+            testing::UiResponder r;
+            if (message.startsWith(QLatin1String("Is this")))
+                r.expect(message, ui::vbNo).buttons(ui::vbYesNo | ui::vbQuestion);
+            else
+                r.expect(message);
+            gui::click(page->cmdSaveVitalSign);
+            QVERIFY(r.verify());
+        }
+        QVERIFY(bench.fx.callsTo(QStringLiteral("STATION..Nurse_UpdateVitalSigns")).empty());
+        QCOMPARE(bench.fx.count(QStringLiteral("STATION..tbNurseVitalSigns")), 3);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QCOMPARE(box(page, name)->text(), value);
+    }
+
+    // A value out of range that the nurse confirms is saved as typed.
+    void confirmedValueIsSaved()
+    {
+        ClinicalBench bench;
+        VitalSignsPage* page = vitalSigns(bench);
+        QVERIFY(page);
+        page->txtBloodPressure[0]->setText(QStringLiteral("120"));
+        page->txtTemperature->setText(QStringLiteral("42.5"));
+        {
+            testing::UiResponder r;
+            r.expect(QStringLiteral("Is this Entry Correct ?"), ui::vbYes).title(QStringLiteral("Message"));
+            ClinicalBench::validate(r);
+            gui::click(page->cmdSaveVitalSign);
+        }
+        const auto calls = bench.fx.callsTo(QStringLiteral("STATION..Nurse_UpdateVitalSigns"));
+        QCOMPARE(calls.size(), size_t(1));
+        QCOMPARE(calls[0].values[3], QVariant("42.5"));
     }
 
     // The demo suite's own procedure stores the set; the history shows it.

@@ -78,6 +78,9 @@ private slots:
     void routeIsNotSent()
     {
         RequestBench bench;
+        // A fresh window opens with its own prompt.
+        QCOMPARE(ui::forms().get<frmPHEntrywithRouting>().lblMessage->text(),
+            QStringLiteral("Type Item Code or first four(4) letters of Item Name then press <Enter>."));
         frmPHEntrywithRouting& w = bench.open<frmPHEntrywithRouting>();
         QCOMPARE(w.windowTitle(), QStringLiteral("Pharmacy Request Entry"));
         QCOMPARE(w.mshflexEntry->TextMatrix(0, frmPHEntrywithRouting::colRoute), QStringLiteral("Route "));

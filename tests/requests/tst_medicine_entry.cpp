@@ -229,6 +229,7 @@ private slots:
         QCOMPARE(bench.editorAt(), Cell(1, colDosage));
     }
 
+    // Argument 17 of each request row is "Y", whatever the line's STAT mark.
     void saveWritesOneRequestPerCompleteLine()
     {
         RequestBench bench;
@@ -250,7 +251,7 @@ private slots:
                      mine
                          + QStringLiteral(
                              " AND ItemID = '10001' AND Dosage = 'TID' AND Quantity = 4 AND Amount = 20 "
-                             "AND Stat = 'N' AND IsGeneric = '0' AND Remarks = 'AFTER MEALS'")),
+                             "AND Stat = 'Y' AND IsGeneric = '0' AND Remarks = 'AFTER MEALS'")),
             1);
         QCOMPARE(bench.count(QStringLiteral("STATION..tbNurseCommunicationFile"),
                      mine + QStringLiteral(" AND ItemID = '10002' AND Stat = 'Y' AND Amount = 85")),
@@ -340,8 +341,11 @@ private slots:
         QCOMPARE(bench.editorAt(), Cell(-1, -1));
         w.PutTextBox(colCode, 1);
         bench.enter(QStringLiteral("10001"));
+        QCOMPARE(w.unsavedWork(), QStringLiteral("1 unsaved medicine request line"));
+        // Enter on the question keeps the lines: No is its default button.
         ui.expect(
-            QStringLiteral("You will lose entered requests. Do you want to close the window?"), ui::vbNo);
+              QStringLiteral("You will lose entered requests. Do you want to close the window?"), ui::vbNo)
+            .buttons(ui::vbExclamation | ui::vbYesNo | ui::vbDefaultButton2);
         gui::click(w.cmdMedOption[1]);
         QVERIFY(ui::forms().isLoaded<frmPHEntry>());
         QVERIFY(ui.verify());

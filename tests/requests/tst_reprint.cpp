@@ -1,6 +1,7 @@
 // The request form reprint: the patient's transactions of one department,
 // the items of the one picked, and the duplicate form after validation.
 #include "RequestBench.h"
+#include "platform/data/DateText.h"
 
 #include "platform/reports/frmReportMedicationsheet.h"
 #include "platform/ui/FlexGrid.h"
@@ -12,6 +13,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace gui = testing::gui;
@@ -41,6 +43,16 @@ private slots:
         QCOMPARE(w.mshPerTransaction->Rows(), 2); // the ketorolac request of yesterday
         QCOMPARE(w.mshPerTransaction->TextMatrix(0, 1), QStringLiteral("Date/Time Requested "));
         QCOMPARE(w.mshPerTransaction->TextMatrix(1, 3), QStringLiteral("1"));
+        // The request time as "mm/dd/yyyy hh:mm:ss AM/PM", the nurse with the middle initial.
+        const QDateTime requested
+            = data::parseDateText(w.mshPerTransaction->TextMatrix(1, 4).section(u'|', 0, 0));
+        QVERIFY(requested.isValid());
+        QCOMPARE(w.mshPerTransaction->TextMatrix(1, 1),
+            requested.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")));
+        QVERIFY2(QRegularExpression(QStringLiteral("^[A-Z ]+, [A-Z ]+ [A-Z]\\.$"))
+                     .match(w.mshPerTransaction->TextMatrix(1, 2))
+                     .hasMatch(),
+            qPrintable(w.mshPerTransaction->TextMatrix(1, 2)));
         gui::clickCell(w.mshPerTransaction, 1, 1);
         QCOMPARE(w.mshDetailed->TextMatrix(1, 1), QStringLiteral("10002"));
         QCOMPARE(w.mshDetailed->TextMatrix(1, 3), QStringLiteral("PRN"));

@@ -59,7 +59,7 @@ private slots:
             1);
         QCOMPARE(
             bench.count(QStringLiteral("STATION..tbNurseCommunicationFile"),
-                mine + QStringLiteral("ItemID = '20003' AND Quantity = 2 AND Amount = 6 AND Stat = 'N'")),
+                mine + QStringLiteral("ItemID = '20003' AND Quantity = 2 AND Amount = 6 AND Stat = 'Y'")),
             1);
     }
 
