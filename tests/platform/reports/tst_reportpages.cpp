@@ -14,6 +14,7 @@
 #include "support/TestRegistry.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -193,8 +194,7 @@ private Q_SLOTS:
         openDemoReport(file);
         const RenderedReport rendered = renderReport(*g().ReportObject);
         const std::unique_ptr<QTextDocument> document = rendered.document();
-        const QString pdf = QDir(qEnvironmentVariable("KEEP_PDFS", m_pdfs.path()))
-                                .filePath(QFileInfo(file).completeBaseName() + ".pdf");
+        const QString pdf = QDir(m_pdfs.path()).filePath(QFileInfo(file).completeBaseName() + ".pdf");
         exportPdf(*document, pdf);
 
         const QStringList pageTexts = testing::pdfPageTexts(pdf);
@@ -214,6 +214,54 @@ private Q_SLOTS:
         if (const QTextDocument* top = pageHeading(*document))
             bad += badLines(*top);
         QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QLatin1Char('\n'))));
+    }
+
+    // The nerve conduction and electromyography parts each show their own
+    // findings, and the result shows once.
+    void emgNcvPartsShowTheirOwnFindings()
+    {
+        m_fx->script(QStringLiteral(
+            "INSERT INTO STATION.tbNurseExamResult (RequestNum, IDNum, HospNum, RevenueID, ExamName, "
+            "TransDate,"
+            " ResultDate, Result, InitialEvaluation, Endorsement, FileNumber) VALUES ('100099', '24000101',"
+            " '100001', 'NE', 'EMG-NCV', '2024-05-13 10:00:00', '2024-05-13 11:00:00', 'ABNORMAL STUDY',"
+            " 'Slowed median motor conduction', 'Denervation potentials in the abductor', 'EMG-0099');"));
+        const QString path = modGlobals::AppPath() + QStringLiteral("\\Reports\\EMG-NCVReport.Rpt");
+        OpenReport(path, { QStringLiteral("EMG-0099") });
+        OpenSubreport(
+            QStringLiteral("NCVDataReport"), { QStringLiteral("EMG-0099"), QStringLiteral("100001") });
+        OpenSubreport(
+            QStringLiteral("EMGDataReport"), { QStringLiteral("EMG-0099"), QStringLiteral("100001") });
+        const QString text = renderReport(*g().ReportObject).plainText();
+        for (const char* finding :
+            { "ABNORMAL STUDY", "Slowed median motor conduction", "Denervation potentials in the abductor" })
+            QVERIFY2(text.count(QLatin1String(finding)) == 1,
+                qPrintable(QString::fromLatin1(finding) + QStringLiteral(": ") + text));
+        QVERIFY(text.indexOf(QLatin1String("Slowed median")) < text.indexOf(QLatin1String("Denervation")));
+    }
+
+    // A count under a group says what it counts; a quantity of one reads "1".
+    void countsAndQuantitiesReadRight()
+    {
+        openDemoReport(QStringLiteral("Audit_report.RPT"));
+        const RenderedReport audit = renderReport(*g().ReportObject);
+        QVERIFY(audit.groups.size() >= 2);
+        QCOMPARE(int(audit.plainText().count(QLatin1String("REQUESTS"))), int(audit.groups.size()) + 1);
+
+        openDemoReport(QStringLiteral("Medication_Sheet.rpt"));
+        const QString sheet = renderReport(*g().ReportObject).plainText();
+        QVERIFY2(sheet.contains(QLatin1String("KETOROLAC")), qPrintable(sheet));
+        QVERIFY2(!sheet.contains(QRegularExpression(QStringLiteral("\\b\\d+\\.(\\s|$)"))), qPrintable(sheet));
+    }
+
+    // The clinical summary names the medicines, not their item codes.
+    void clinicalSummaryNamesTheMedicines()
+    {
+        openDemoReport(QStringLiteral("Clinical_Summary.RPT"));
+        const QString text = renderReport(*g().ReportObject).plainText();
+        QVERIFY2(text.contains(QLatin1String("KETOROLAC 30 MG AMPOULE")), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("10002")), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("ACUTE APPENDICITIS")), qPrintable(text));
     }
 };
 RR_REGISTER_TEST(ReportPagesTest);
