@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace reports {
 
@@ -30,22 +31,44 @@ double narrowestWidth(const QList<ColumnFit>& columns)
     return sum;
 }
 
+namespace {
+
+// The most each column may grow beyond its narrowest width so that together
+// they grow by `room`: the columns short of little get all they lack, the
+// longest texts share what is left evenly.
+double growthCap(QList<double> shortfalls, double room)
+{
+    std::sort(shortfalls.begin(), shortfalls.end());
+    for (qsizetype i = 0; i < shortfalls.size(); ++i) {
+        const double even = room / double(shortfalls.size() - i);
+        if (shortfalls.at(i) > even)
+            return even;
+        room -= shortfalls.at(i);
+    }
+    return room;
+}
+
+} // namespace
+
 QList<double> fitColumns(const QList<ColumnFit>& columns, double available)
 {
     QList<double> widths;
     double natural = 0;
     int weights = 0;
+    QList<double> shortfalls;
     for (const ColumnFit& c : columns) {
         natural += c.natural();
         weights += c.weight();
+        shortfalls.append(c.natural() - c.narrowest());
     }
     const double narrowest = narrowestWidth(columns);
+    const double cap
+        = natural > available && narrowest <= available ? growthCap(shortfalls, available - narrowest) : 0;
     for (const ColumnFit& c : columns) {
         if (natural <= available)
             widths.append(c.natural() + (available - natural) * c.weight() / qMax(weights, 1));
         else if (narrowest <= available)
-            widths.append(c.narrowest()
-                + (available - narrowest) * (c.natural() - c.narrowest()) / (natural - narrowest));
+            widths.append(c.narrowest() + qMin(c.natural() - c.narrowest(), cap));
         else
             widths.append(c.narrowest() * available / narrowest);
     }

@@ -45,7 +45,9 @@ double narrowestWidth(const QList<ColumnFit>& columns);
 // The widths of the columns across `available`: their natural widths when
 // these fit, what is left shared by the columns' weights; otherwise each its
 // narrowest width, the wrapping columns sharing what is left toward their
-// natural widths; when even the narrowest widths do not fit, these scaled down.
+// natural widths (the columns short of least served first, so that a name or
+// a short text shows whole while a long text wraps); when even the narrowest
+// widths do not fit, these scaled down.
 QList<double> fitColumns(const QList<ColumnFit>& columns, double available);
 
 } // namespace reports

@@ -1,6 +1,7 @@
 #include "platform/reports/ReportPrinter.h"
 
 #include "platform/reports/ReportError.h"
+#include "platform/reports/ReportRenderer.h"
 #include "platform/vb/Format.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -58,6 +59,14 @@ void drawFooter(QPainter& painter, const QSizeF& page, const QString& left, cons
         kFooterPixels * 1.6);
     painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, left);
     painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, right);
+}
+
+// The heading every page repeats, above the page's top margin.
+void drawHeading(QPainter& painter, const QTextDocument& heading)
+{
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    heading.documentLayout()->draw(&painter, context);
 }
 
 // The footer texts: when the report was printed, which page of how many.
@@ -131,6 +140,8 @@ void printDocument(const QTextDocument& document, QPrinter& printer)
         context.palette.setColor(QPalette::Text, Qt::black);
         document.documentLayout()->draw(&painter, context);
         painter.restore();
+        if (const QTextDocument* heading = pageHeading(document))
+            drawHeading(painter, *heading);
         drawFooter(painter, page, printed, pageText(i + 1, pages));
     }
 }

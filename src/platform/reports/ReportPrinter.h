@@ -31,7 +31,8 @@ void setUpPage(QPrinter& printer, const QTextDocument& document);
 bool printerAvailable();
 
 // Prints on `printer` as it is set up (a chosen printer or a PDF file), page
-// by page, each page with its footer: the print date and time on the left,
+// by page, each page with the report's heading at its top (pageHeading(), see
+// ReportRenderer.h) and its footer: the print date and time on the left,
 // "Page n of m" on the right.
 void printDocument(const QTextDocument& document, QPrinter& printer);
 

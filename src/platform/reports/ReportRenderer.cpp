@@ -25,6 +25,10 @@ const char* const kRule = "1px solid #000000";
 // room for the footer the printer adds.
 constexpr double kSideMargin = 48;
 constexpr double kBottomMargin = 68;
+// Between a page's heading and what flows below it.
+constexpr double kHeadingGap = 4;
+// The object name of the heading document, a child of the body's.
+const char* const kHeadingName = "pageHeading";
 // Stands in the HTML for a table column's width until the page is known:
 // kWidthMark, "<table>,<column>", kWidthMark.
 const QChar kWidthMark(0xE000);
@@ -140,6 +144,20 @@ private:
     QList<double> m_sums;
 };
 
+// How many of a report's first sections belong to the heading every page
+// repeats: the opening texts that read no query (a period, a copy's name),
+// then the blocks of fields after them (the patient). The heading never takes
+// the whole body: a report of texts and fields alone prints them once.
+qsizetype headingSections(const QList<Section>& body)
+{
+    qsizetype n = 0;
+    while (n < body.size() && body.at(n).kind == Section::Text && body.at(n).query.isEmpty())
+        ++n;
+    while (n < body.size() && body.at(n).kind == Section::Fields)
+        ++n;
+    return n < body.size() ? n : 0;
+}
+
 class Renderer
 {
 public:
@@ -149,8 +167,18 @@ public:
         out.title = TextTemplate::parse(report.definition().title).expand(resolver(report, Row()));
         if (out.title.isEmpty())
             out.title = report.name();
+        const QList<Section>& body = report.definition().body;
+        const qsizetype heading = headingSections(body);
+
+        // The heading repeats at the top of every page, apart from the body.
         m_html += QStringLiteral("<html><body>");
-        renderReport(report, true);
+        renderTitle(report, true);
+        renderSections(report, body.first(heading));
+        m_html += QStringLiteral("</body></html>");
+        if (!QTextDocumentFragment::fromHtml(m_html).toPlainText().trimmed().isEmpty())
+            out.heading = m_html;
+        m_html = QStringLiteral("<html><body>");
+        renderSections(report, body.sliced(heading));
         m_html += QStringLiteral("</body></html>");
         out.landscape = needsLandscape();
         out.html = withColumnWidths(RenderedReport::contentWidth(out.landscape));
@@ -196,7 +224,8 @@ private:
         QList<ColumnFit> fits;
         for (const Column& c : s.columns) {
             fits.append(ColumnFit(c.width));
-            fits.back().addWords(c.heading, bold);
+            // A heading breaks only where the values leave it no room.
+            fits.back().addWhole(c.heading, bold);
         }
         Totals grand(&s.totals);
         for (int r = 0; r < rs.RecordCount(); ++r) {
@@ -259,7 +288,8 @@ private:
                       .arg(html.isEmpty() ? QStringLiteral("&nbsp;") : html);
     }
 
-    void renderReport(const Report& report, bool mainReport)
+    // The page header's texts and the title (centred and larger for the main report).
+    void renderTitle(const Report& report, bool mainReport)
     {
         const Definition& d = report.definition();
         for (int i = 0; i < d.pageHeader.size(); ++i)
@@ -270,8 +300,11 @@ private:
                 mainReport ? 12 : 10, mainReport ? 10 : 12);
         if (!d.pageHeader.isEmpty() || !title.isEmpty())
             paragraph(QString(), QStringLiteral("left"), false, 4);
+    }
 
-        for (const Section& s : d.body) {
+    void renderSections(const Report& report, const QList<Section>& sections)
+    {
+        for (const Section& s : sections) {
             switch (s.kind) {
             case Section::Text:
                 paragraph(expand(report, s.text, firstRow(report, s)), alignName(s.align), s.bold, s.size, 2);
@@ -283,8 +316,10 @@ private:
                 table(report, s);
                 break;
             case Section::Subreport:
-                if (const Report* sub = report.findSubreport(s.subreport))
-                    renderReport(*sub, false);
+                if (const Report* sub = report.findSubreport(s.subreport)) {
+                    renderTitle(*sub, false);
+                    renderSections(*sub, sub->definition().body);
+                }
                 break;
             }
         }
@@ -303,8 +338,10 @@ private:
     void fields(const Report& report, const Section& s)
     {
         const Row row = firstRow(report, s);
+        // Labels take the same share of the page in every block, so that the
+        // values of a one-pair block line up with those of a block above it.
         const int pairs = s.fieldColumns;
-        const int labelWidth = 14 * 2 / pairs;
+        const int labelWidth = 14;
         const int valueWidth = (100 - labelWidth * pairs) / pairs;
         m_html += QStringLiteral(
             "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" style=\"margin-top:4px;\">");
@@ -395,8 +432,11 @@ private:
         auto closeGroups = [&](int from) {
             for (int level = levels - 1; level >= from; --level) {
                 const Group& g = s.groups.at(level);
+                // A group's totals say what they count: without a footer of
+                // its own, the table's total label stands beside them.
+                const QString& footer = g.footer.isEmpty() ? s.totalLabel : g.footer;
                 if (!g.footer.isEmpty() || !s.totals.isEmpty())
-                    m_html += totalsRow(s, groupTotals[level], expand(report, g.footer, last),
+                    m_html += totalsRow(s, groupTotals[level], expand(report, footer, last),
                         QStringLiteral("border-top:%1;").arg(QLatin1String(kRule)));
             }
         };
@@ -463,9 +503,27 @@ std::unique_ptr<QTextDocument> RenderedReport::document() const
     QTextFrameFormat frame = doc->rootFrame()->frameFormat();
     frame.setMargin(kSideMargin);
     frame.setBottomMargin(kBottomMargin);
+    if (!heading.isEmpty())
+        frame.setTopMargin(headingDocument(*doc) + kHeadingGap);
     doc->rootFrame()->setFrameFormat(frame);
     doc->setMetaInformation(QTextDocument::DocumentTitle, title);
     return doc;
+}
+
+// Adds the heading to `body` as its child document, laid out across the
+// page's width; returns its height.
+double RenderedReport::headingDocument(QTextDocument& body) const
+{
+    auto* doc = new QTextDocument(&body);
+    doc->setObjectName(QLatin1String(kHeadingName));
+    doc->setDefaultFont(reportFont());
+    doc->setHtml(heading);
+    QTextFrameFormat frame = doc->rootFrame()->frameFormat();
+    frame.setMargin(kSideMargin);
+    frame.setBottomMargin(0);
+    doc->rootFrame()->setFrameFormat(frame);
+    doc->setTextWidth(pageSize().width());
+    return doc->size().height();
 }
 
 QSizeF RenderedReport::pageSize() const
@@ -482,7 +540,19 @@ double RenderedReport::contentWidth(bool landscape)
 
 QString RenderedReport::plainText() const
 {
-    return document()->toPlainText();
+    return documentText(*document());
+}
+
+const QTextDocument* pageHeading(const QTextDocument& document)
+{
+    return document.findChild<const QTextDocument*>(QLatin1String(kHeadingName), Qt::FindDirectChildrenOnly);
+}
+
+QString documentText(const QTextDocument& document)
+{
+    const QTextDocument* heading = pageHeading(document);
+    return heading ? heading->toPlainText() + QLatin1Char('\n') + document.toPlainText()
+                   : document.toPlainText();
 }
 
 RenderedReport renderReport(const Report& report)

@@ -254,7 +254,7 @@ int ReportView::zoom() const
 
 QString ReportView::plainText() const
 {
-    return m_document ? m_document->toPlainText() : QString();
+    return m_document ? documentText(*m_document) : QString();
 }
 
 int ReportView::pageCount() const

@@ -9,7 +9,9 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <QtEndian>
+#include <algorithm>
 
 namespace testing {
 
@@ -107,8 +109,9 @@ inline QHash<uint, QString> toUnicode(const QByteArray& cmap)
 
 } // namespace pdf
 
-// The shown text of every page, blocks of text separated by blanks.
-inline QString pdfText(const QString& path)
+// The shown text of each page, in the order the pages were written, blocks of
+// text separated by blanks.
+inline QStringList pdfPageTexts(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -137,12 +140,16 @@ inline QString pdfText(const QString& path)
     // Content streams: "/F7 300 Tf" chooses the font, "<0001> Tj" and "[<0001> 5 <0002>] TJ" show glyphs.
     static const QRegularExpression token(
         QStringLiteral("/(\\w+)\\s+[\\d.]+\\s+Tf|<([0-9A-Fa-f]*)>|\\b(ET)\\b"));
-    QString out;
-    for (const pdf::Object& object : objects) {
+    QList<int> numbers = objects.keys();
+    std::sort(numbers.begin(), numbers.end());
+    QStringList pages;
+    for (int number : numbers) {
+        const pdf::Object& object = objects[number];
         if (object.stream.isEmpty() || !object.stream.contains("BT"))
             continue;
         const QString content = QString::fromLatin1(object.stream);
         const QHash<uint, QString>* font = nullptr;
+        QString out;
         for (auto it = token.globalMatch(content); it.hasNext();) {
             const auto m = it.next();
             if (!m.captured(1).isEmpty()) {
@@ -156,8 +163,15 @@ inline QString pdfText(const QString& path)
                     out += font->value(glyphs.mid(i, 4).toUInt(nullptr, 16));
             }
         }
+        pages << out;
     }
-    return out;
+    return pages;
+}
+
+// The shown text of every page, blocks of text separated by blanks.
+inline QString pdfText(const QString& path)
+{
+    return pdfPageTexts(path).join(QString());
 }
 
 // The text with every blank, tab and line break taken out: how tests compare,
