@@ -80,4 +80,9 @@ void DatePicker::focusInEvent(QFocusEvent* event)
         selectAll();
 }
 
+bool DatePicker::focusNextPrevChild(bool next)
+{
+    return QWidget::focusNextPrevChild(next);
+}
+
 } // namespace ui

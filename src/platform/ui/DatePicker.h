@@ -33,6 +33,8 @@ protected:
     QDateTime dateTimeFromText(const QString& text) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    // Tab leaves the box (it does not step through the date's sections).
+    bool focusNextPrevChild(bool next) override;
 };
 
 } // namespace ui

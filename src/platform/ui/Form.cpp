@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScopeGuard>
+#include <QScreen>
 #include <algorithm>
 
 namespace ui {
@@ -74,12 +75,19 @@ QWidget* ownerForDialog(QWidget* dialog, QWidget* fallback)
 // child area.
 void keepBelowMenus(QWidget* window, const QMdiArea* area)
 {
-    if (!area || !area->isVisible())
+    if (!area || !area->isVisible() || window->isMaximized() || window->isFullScreen())
         return;
     const int areaTop = area->mapToGlobal(QPoint(0, 0)).y();
     const QRect frame = window->frameGeometry();
-    if (frame.top() < areaTop)
-        window->move(frame.left(), areaTop);
+    if (frame.top() >= areaTop)
+        return;
+    window->move(frame.left(), areaTop);
+    // A window that then reaches past the bottom of the screen gives up the
+    // height it can.
+    const QRect screen = area->screen()->availableGeometry();
+    const int overhang = window->frameGeometry().bottom() - screen.bottom();
+    if (overhang > 0)
+        window->resize(window->width(), std::max(window->minimumHeight(), window->height() - overhang));
 }
 
 // A top-level window of the program (an entry window, a viewer) belongs to
@@ -317,9 +325,16 @@ int Forms::showModal(FormBase& form)
             dialog->setProperty(kBorrowedOwner, true);
         }
         QPointer<QDialog> guard(dialog);
+        const QPointer<QWidget> opener(borrow ? owner : nullptr);
         const int result = dialog->exec();
         if (guard && borrow && dialog->parentWidget() != main)
             dialog->setParent(main, dialog->windowFlags());
+        // The focus goes back to the opener, unless the dialog's work made
+        // another window active.
+        const QWidget* active = QApplication::activeWindow();
+        const bool fellBack = !active || active == main || active == dialog || !active->isVisible();
+        if (opener && opener != main && opener->isVisible() && fellBack)
+            opener->activateWindow();
         return result;
     }
 

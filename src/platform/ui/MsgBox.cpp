@@ -101,14 +101,17 @@ int titleWidth(const QString& title)
 void fitWidthToTitle(QDialog& dialog)
 {
     const int width = titleWidth(dialog.windowTitle());
-    // A message box fixes its own size from its grid: the grid gets a row
-    // as wide as the title.
+    // A dialog sizes itself from its layout (a message box fixes its size
+    // from its grid): the layout gets a row as wide as the title.
+    auto* spacer = new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
-            0, 1, grid->columnCount());
-        return;
+        grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
+    } else if (dialog.layout()) {
+        dialog.layout()->addItem(spacer);
+    } else {
+        delete spacer;
+        dialog.setMinimumWidth(std::max(dialog.minimumWidth(), width));
     }
-    dialog.setMinimumWidth(std::max(dialog.minimumWidth(), width));
 }
 
 namespace {

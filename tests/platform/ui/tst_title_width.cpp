@@ -32,6 +32,7 @@ private Q_SLOTS:
 
         QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
         ui::fitWidthToTitle(box);
+        box.setWindowModality(Qt::NonModal); // measured, not answered
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QVERIFY2(box.width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(box.width()).arg(needed)));
@@ -40,6 +41,7 @@ private Q_SLOTS:
         input.setWindowTitle(title);
         input.setLabelText(text);
         ui::fitWidthToTitle(input);
+        input.setWindowModality(Qt::NonModal);
         input.show();
         QVERIFY(QTest::qWaitForWindowExposed(&input));
         QVERIFY(input.width() >= needed);
