@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
@@ -101,15 +102,15 @@ int titleWidth(const QString& title)
 void fitWidthToTitle(QDialog& dialog)
 {
     const int width = titleWidth(dialog.windowTitle());
-    // A dialog sizes itself from its layout (a message box fixes its size
-    // from its grid): the layout gets a row as wide as the title.
-    auto* spacer = new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    // A message box fixes its size from its grid: the grid gets a row as
+    // wide as the title. An input box builds its layout when shown: its
+    // prompt is made as wide as the title.
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
-        grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
-    } else if (dialog.layout()) {
-        dialog.layout()->addItem(spacer);
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+            0, 1, grid->columnCount());
+    } else if (auto* prompt = dialog.findChild<QLabel*>()) {
+        prompt->setMinimumWidth(std::max(prompt->minimumWidth(), width));
     } else {
-        delete spacer;
         dialog.setMinimumWidth(std::max(dialog.minimumWidth(), width));
     }
 }

@@ -10,8 +10,8 @@ namespace ui {
 
 // The width a dialog needs to show its title whole in the window's frame.
 int titleWidth(const QString& title);
-// Makes a dialog (a message box, an input box, any dialog) at least as wide
-// as its title needs.
+// Makes a message box or an input box (a dialog with a grid layout or a
+// prompt label) at least as wide as its title needs.
 void fitWidthToTitle(QDialog& dialog);
 
 } // namespace ui
