@@ -1,30 +1,17 @@
 #include "services/frmReport.h"
 
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Conversion.h"
 #include "services/modGlobals.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QDateEdit* datePicker(QWidget* parent)
-{
-    auto* picker = new QDateEdit(parent);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    picker->setMinimumWidth(130);
-    return picker;
-}
-
-} // namespace
 
 frmReport::frmReport()
 {
@@ -34,9 +21,9 @@ frmReport::frmReport()
     fraFrom->setObjectName(QStringLiteral("fraFrom"));
     lblFrom = new QLabel(QStringLiteral("FROM"), fraFrom);
     lblTo = new QLabel(QStringLiteral("TO"), fraFrom);
-    dtpFrom = datePicker(fraFrom);
+    dtpFrom = new ui::DatePicker(fraFrom);
     dtpFrom->setObjectName(QStringLiteral("dtpFrom"));
-    dtpTo = datePicker(fraFrom);
+    dtpTo = new ui::DatePicker(fraFrom);
     dtpTo->setObjectName(QStringLiteral("dtpTo"));
     lblFrom->setBuddy(dtpFrom);
     lblTo->setBuddy(dtpTo);

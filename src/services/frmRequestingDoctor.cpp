@@ -63,6 +63,9 @@ frmRequestingDoctor::frmRequestingDoctor()
     cmdOption = new QPushButton(QStringLiteral("OK"), this);
     cmdOption->setObjectName(QStringLiteral("cmdOption"));
     cmdOption->setAutoDefault(false);
+    // Enter presses OK, except in the two boxes, whose Enter has its own
+    // meaning (check the code, move on).
+    cmdOption->setDefault(true);
 
     auto* doctorRow = new QHBoxLayout;
     doctorRow->addWidget(Label1);

@@ -61,9 +61,14 @@ frmTransaction_UserValidation::frmTransaction_UserValidation()
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setAutoDefault(false);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setAutoDefault(false);
+    setCancelButton(cmdCancel);
     auto* okRow = new QHBoxLayout;
     okRow->addStretch();
     okRow->addWidget(cmdOK);
+    okRow->addWidget(cmdCancel);
 
     signInLayout()->addWidget(fraRemarks);
     signInLayout()->addLayout(okRow);
@@ -71,12 +76,15 @@ frmTransaction_UserValidation::frmTransaction_UserValidation()
     setTabOrder(txtAccessCode, txtRemarks);
     setTabOrder(txtRemarks, Command1);
     setTabOrder(Command1, cmdOK);
+    setTabOrder(cmdOK, cmdCancel);
 
     ui::connectGuarded(cmdOK, &QPushButton::clicked, this, &frmTransaction_UserValidation::Submit);
+    ui::connectGuarded(cmdCancel, &QPushButton::clicked, this, [this] { Unload(); });
     ui::connectGuarded(Command1, &QPushButton::clicked, this, &frmTransaction_UserValidation::Command1_Click);
 }
 
-// Opening: no user yet; the reason frame and OK only in cancel mode.
+// Opening: no user yet; the reason frame only in cancel mode. OK and Cancel
+// show in both modes, so that a save's prompt can be answered by mouse.
 void frmTransaction_UserValidation::showEvent(QShowEvent* event)
 {
     g().TransactionUserID.clear();
@@ -84,7 +92,6 @@ void frmTransaction_UserValidation::showEvent(QShowEvent* event)
     m_submitted = false;
     const bool cancelMode = PostOrCancel != 0;
     fraRemarks->setVisible(cancelMode);
-    cmdOK->setVisible(cancelMode);
     adjustSize();
     txtUserID->setFocus();
     SignInDialog::showEvent(event);

@@ -35,6 +35,7 @@ public:
     QPlainTextEdit* txtRemarks = nullptr;
     QPushButton* Command1 = nullptr; // "Search CM Remarks"
     QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr; // closes without a user, as Esc does
 
     void Form_Unload(int& Cancel) override;
 

@@ -1,6 +1,7 @@
 #include "services/frmUserLogs.h"
 
 #include "platform/reports/ReportProcedures.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Conversion.h"
@@ -45,11 +46,8 @@ const QString UserCode = QStringLiteral("V");
 
 QDateEdit* datePicker(QWidget* parent, const QString& name)
 {
-    auto* picker = new QDateEdit(parent);
+    auto* picker = new ui::DatePicker(parent);
     picker->setObjectName(name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    picker->setMinimumWidth(130);
     return picker;
 }
 

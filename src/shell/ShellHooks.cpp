@@ -9,6 +9,7 @@
 
 #include "platform/data/Connection.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/MsgBox.h"
 #include "receivables/ReceivableHooks.h"
 #include "results/ResultsHooks.h"
 #include "services/UserAccess.h"
@@ -107,10 +108,47 @@ void showDischargeComm() // frmDischargeComm
 
 // ---- leaving the program ----
 
+// One line per loaded window that holds unsaved work, "Caption: what"; the
+// window `skip` (one that asks its own question) left out.
+QStringList unsavedWorkLines(const ui::FormBase* skip)
+{
+    QStringList lines;
+    const QList<ui::FormBase*> windows = ui::forms().loaded();
+    for (const ui::FormBase* window : windows) {
+        if (window == skip)
+            continue;
+        const QString work = window->unsavedWork().trimmed();
+        if (work.isEmpty())
+            continue;
+        const QString caption = window->Caption().trimmed();
+        lines.append(caption.isEmpty() ? work : caption + QStringLiteral(": ") + work);
+    }
+    return lines;
+}
+
+// One question for all the unsaved work, No (stay) the default; true when
+// there is none or the user chose to end the program anyway.
+bool confirmUnsavedWorkLost(const ui::FormBase* skip)
+{
+    const QStringList lines = unsavedWorkLines(skip);
+    if (lines.isEmpty())
+        return true;
+    const QString prompt = QStringLiteral("These windows hold unsaved work:\n\n- ")
+        + lines.join(QStringLiteral("\n- ")) + QStringLiteral("\n\nEnd the program and lose it?");
+    return ui::MsgBox(
+               prompt, ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2, QStringLiteral("Confirmation"))
+        == ui::vbYes;
+}
+
 bool confirmProgramExit()
 {
     frmFinal* workspace = ui::forms().find<frmFinal>();
-    if (!workspace || !workspace->HasUnsentOrders())
+    // The workspace with orders in its cart asks its own exit question
+    // (after this one): its work is not listed twice.
+    const bool workspaceAsks = workspace && workspace->HasUnsentOrders();
+    if (!confirmUnsavedWorkLost(workspaceAsks ? workspace : nullptr))
+        return false;
+    if (!workspaceAsks)
         return true;
     if (!workspace->ConfirmLeave())
         return false;

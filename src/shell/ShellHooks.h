@@ -81,10 +81,12 @@ struct ShellHooks
 
     // ---- leaving the program ----
     // Before the program ends (Exit Application, the main window's close
-    // box): when the patient workspace is open with orders in its cart, asks
-    // what the workspace's own exit asks. False when the user stays (or a send
-    // chosen there left orders in the cart): the program, the workspace and
-    // its cart stay as they are.
+    // box): lists the unsaved work of every loaded window
+    // (ui::FormBase::unsavedWork) in one question whose default is to stay;
+    // then, when the patient workspace is open with orders in its cart, asks
+    // what the workspace's own exit asks (the workspace is not listed in the
+    // first question then). False when the user stays (or a send chosen there
+    // left orders in the cart): the program and its windows stay as they are.
     std::function<bool()> ConfirmProgramExit;
 };
 

@@ -63,6 +63,8 @@ mdiOrMenu::mdiOrMenu()
     Agent1 = new agent::CharacterHost(this);
     connect(Agent1, &agent::CharacterHost::DblClick, this,
         [this](const QString& id) { command([this, id] { Agent1_DblClick(id); }); });
+    connect(
+        Agent1, &agent::CharacterHost::Dismissed, this, [this](const QString& id) { Agent1_Dismissed(id); });
 
     Timer1.setInterval(kStartUpInterval);
     tmrNotice.setInterval(kNoticeInterval);
@@ -91,8 +93,14 @@ mdiOrMenu::~mdiOrMenu()
 
 bool mdiOrMenu::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
+        // A click into the child area (the workspace) leaves the entry
+        // windows in front, also under a window manager that does not keep
+        // owned windows above their owner.
+        for (QWidget* window : ownedWindows())
+            window->raise();
         windowActivated();
+    }
     return QMainWindow::event(event);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/Form.h"
 
 #include <QMainWindow>
+#include <QSet>
 #include <QTimer>
 #include <array>
 
@@ -27,6 +28,10 @@ class QToolButton;
 
 namespace agent {
 class CharacterHost;
+}
+
+namespace data {
+class Recordset;
 }
 
 namespace shell {
@@ -96,6 +101,10 @@ public:
     QTimer tmrChkDischarge; // 10000 ms, ready-for-discharge poll
     QTimer tmrDischarge; // 50 ms, blink of cmdDischarge
     int BlinkStep = 0; // 0 to 11
+    // The admissions ready for discharge at the last poll, and whether the
+    // nurse sent the genie away while they were.
+    QSet<QString> m_readyPatients;
+    bool m_genieSentAway = false;
 
     // ---- window events ----
     void Form_Load() override; // the start-up
@@ -149,6 +158,9 @@ public:
     void AnnounceDischargeNotice();
     void mnuListDischargeNotice_Click();
     void Agent1_DblClick(const QString& CharacterID);
+    // A click or Esc sent a character away: the genie stays away until a
+    // patient who was not ready then is ready.
+    void Agent1_Dismissed(const QString& CharacterID);
     void cmdDischarge_Click();
 
 protected:
@@ -172,10 +184,12 @@ private:
     void buildToolbar();
     void buildStatusBar();
     void showWindowList();
+    QList<QWidget*> ownedWindows() const;
     // Runs a command with the program's catch-all: an error shows the error box.
     void command(const std::function<void()>& handler);
     void bind(QAction* action, void (mdiOrMenu::*handler)());
 
+    static QSet<QString> readyAdmissions(data::Recordset rs);
     // The background colour of cmdDischarge.
     void setDischargeColour(const QColor& colour);
 

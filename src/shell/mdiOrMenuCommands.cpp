@@ -15,6 +15,7 @@
 #include "workspace/frmSearch.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -162,7 +163,22 @@ void mdiOrMenu::buildMenus()
     bind(mnuListDischargeNotice, &mdiOrMenu::mnuListDischargeNotice_Click);
 }
 
-// The Window menu lists the open child windows under its (empty) first item.
+// The entry windows and viewers the main window owns (top-level windows of
+// the program), as they are shown now.
+QList<QWidget*> mdiOrMenu::ownedWindows() const
+{
+    QList<QWidget*> windows;
+    for (ui::FormBase* form : ui::forms().loaded()) {
+        QWidget* w = form->widget();
+        if (w != this && w->isWindow() && w->parentWidget() == this && w->isVisible()
+            && !qobject_cast<QDialog*>(w))
+            windows.append(w);
+    }
+    return windows;
+}
+
+// The Window menu lists the open child windows under its (empty) first item:
+// the sub-windows of the child area, then the entry windows above it.
 void mdiOrMenu::showWindowList()
 {
     QMenu* menu = mnuWindow->menu();
@@ -186,6 +202,19 @@ void mdiOrMenu::showWindowList()
         connect(item, &QAction::triggered, mdiArea, [this, target] {
             if (target)
                 mdiArea->setActiveSubWindow(target);
+        });
+    }
+    for (QWidget* window : ownedWindows()) {
+        ++number;
+        QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(number).arg(window->windowTitle()));
+        item->setCheckable(true);
+        item->setChecked(window->isActiveWindow());
+        const QPointer<QWidget> target(window);
+        connect(item, &QAction::triggered, this, [target] {
+            if (!target)
+                return;
+            target->raise();
+            target->activateWindow();
         });
     }
 }

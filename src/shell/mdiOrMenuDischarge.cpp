@@ -111,8 +111,15 @@ void mdiOrMenu::tmrChkDischarge_Timer()
         agent::Character& genie = Agent1->character(kGenie);
         genie.Stop();
         genie.Hide();
+        m_readyPatients.clear();
+        m_genieSentAway = false;
         return;
     }
+    // The genie, sent away by the nurse, comes back for a patient who was not
+    // ready then.
+    const QSet<QString> readyBefore = std::exchange(m_readyPatients, readyAdmissions(rs));
+    if (m_genieSentAway && !readyBefore.contains(m_readyPatients))
+        m_genieSentAway = false;
     cmdDischarge->setVisible(true);
     cmdDischarge->setEnabled(true);
     tmrDischarge.start();
@@ -123,7 +130,7 @@ void mdiOrMenu::tmrChkDischarge_Timer()
         return;
     const qint64 minutes
         = vb::DateDiff(QStringLiteral("n"), toSecond(vb::CDate(goodUpTo)), toSecond(g().ServerDate));
-    if (minutes >= kAnnounceAfterMinutes) {
+    if (minutes >= kAnnounceAfterMinutes && !m_genieSentAway) {
         agent::Character& genie = Agent1->character(kGenie);
         genie.Show();
         genie.setLanguageID(agent::Character::kEnglishUS);
@@ -131,6 +138,20 @@ void mdiOrMenu::tmrChkDischarge_Timer()
         genie.Speak(QStringLiteral("There are available patients ready to be discharge."));
         genie.Speak(QStringLiteral(" Double click me to view the list!"));
     }
+}
+
+QSet<QString> mdiOrMenu::readyAdmissions(data::Recordset rs)
+{
+    QSet<QString> admissions;
+    for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext())
+        admissions.insert(rs.text(QStringLiteral("Adm. #")).trimmed());
+    return admissions;
+}
+
+void mdiOrMenu::Agent1_Dismissed(const QString& CharacterID)
+{
+    if (CharacterID.compare(kGenie, Qt::CaseInsensitive) == 0)
+        m_genieSentAway = true;
 }
 
 void mdiOrMenu::tmrDischarge_Timer()

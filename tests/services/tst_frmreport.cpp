@@ -118,6 +118,76 @@ private Q_SLOTS:
         QCOMPARE(g().ReportDateTo, QStringLiteral("5/13/2024"));
     }
 
+    // A date typed into FROM is the date the report runs from, however the
+    // box was entered; text that is no date within range leaves the box
+    // showing the date it holds.
+    void typedDateIsTaken_data()
+    {
+        QTest::addColumn<QString>("entry"); // how the nurse gets into the box
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("from");
+        QTest::newRow("over the whole text") << "select all"
+                                             << "4/1/2024"
+                                             << "4/1/2024";
+        QTest::newRow("leading zeros") << "select all"
+                                       << "04/01/2024"
+                                       << "4/1/2024";
+        QTest::newRow("month past the maximum on the way") << "select all"
+                                                           << "12/31/2023"
+                                                           << "12/31/2023";
+        QTest::newRow("Tab into the box") << "tab"
+                                          << "3/2/2024"
+                                          << "3/2/2024";
+        QTest::newRow("erased, then typed") << "backspaces"
+                                            << "1/15/2024"
+                                            << "1/15/2024";
+        QTest::newRow("later than today: kept out") << "select all"
+                                                    << "6/1/2024"
+                                                    << "5/14/2024";
+        QTest::newRow("half a date: kept out") << "select all"
+                                               << "4/1/20"
+                                               << "5/14/2024";
+        QTest::newRow("letters refused") << "select all"
+                                         << "4/a1/2024"
+                                         << "4/1/2024";
+    }
+    void typedDateIsTaken()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, typed);
+        QFETCH(QString, from);
+        testing::UiResponder responder;
+        QString shown;
+        responder.onModal<frmReport>([&](frmReport& d) {
+            QDateEdit* box = d.dtpFrom;
+            if (entry == QLatin1String("tab")) {
+                testing::gui::focus(d.cmdOption[1]);
+                QTest::keyClick(d.cmdOption[1], Qt::Key_Tab);
+                QVERIFY(box->hasFocus());
+            } else {
+                testing::gui::focus(box);
+                if (entry == QLatin1String("select all"))
+                    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                else
+                    for (int i = 0; i < 12; ++i) {
+                        QTest::keyClick(box, Qt::Key_End);
+                        QTest::keyClick(box, Qt::Key_Backspace);
+                    }
+            }
+            testing::gui::type(box, typed);
+            // Leaving the box for View, as a click on it does.
+            testing::gui::focus(d.cmdOption[0]);
+            shown = box->text();
+            testing::gui::click(d.cmdOption[0]);
+        });
+        openAsCaller(QStringLiteral("Enter Report Date for Audit Report"));
+
+        QVERIFY(responder.verify());
+        QCOMPARE(g().ReportDateFrom, from);
+        QCOMPARE(shown, from);
+        QCOMPARE(g().ReportDateTo, QStringLiteral("5/14/2024"));
+    }
+
     void closingGivesNoRangeEvenAfterAnEarlierOne_data()
     {
         QTest::addColumn<bool>("closeBox");

@@ -89,6 +89,42 @@ private Q_SLOTS:
         QVERIFY(!ui::forms().isLoaded<frmRequestingDoctor>());
     }
 
+    // Enter presses OK wherever the focus is but in the two boxes, where it
+    // checks the code or moves on.
+    void enterPressesOk_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("on OK, as the dialog opens") << "OK" << true;
+        QTest::newRow("on the search button") << "search" << true;
+        QTest::newRow("in the code box") << "code" << false;
+    }
+    void enterPressesOk()
+    {
+        QFETCH(QString, where);
+        QFETCH(bool, closes);
+        UserAccessBench bench;
+        g().AttendingDoctorCode = QStringLiteral("D003");
+        testing::UiResponder responder;
+        responder.onModal<frmRequestingDoctor>([&](frmRequestingDoctor& d) {
+            QWidget* target = d.cmdOption;
+            if (where == QLatin1String("search"))
+                target = d.cmdReqDoc;
+            else if (where == QLatin1String("code"))
+                target = codeBox(d);
+            gui::focus(target);
+            QTest::keyClick(target, Qt::Key_Return);
+            QCOMPARE(d.isVisible(), !closes);
+            if (d.isVisible())
+                gui::closeBox(&d);
+        });
+        ui::forms().showModal<frmRequestingDoctor>();
+
+        QVERIFY(responder.verify());
+        QCOMPARE(g().RequestingDoctorCode, closes ? QStringLiteral("D003") : QString());
+        QCOMPARE(g().RequestingDoctorName, closes ? QStringLiteral("VILLANUEVA, ERNESTO") : QString());
+    }
+
     // Last and first names trimmed, joined by ", "; the code as the master keeps it.
     void nameFormOfAMasterDoctor()
     {

@@ -56,7 +56,9 @@ private Q_SLOTS:
             QCOMPARE(d.lblHeading[2]->text(), QStringLiteral("User Code / ID"));
             QCOMPARE(d.lblHeading[3]->text(), QStringLiteral("User Password"));
             QVERIFY(!d.fraRemarks->isVisible());
-            QVERIFY(!d.cmdOK->isVisible());
+            // A save's prompt shows OK and Cancel.
+            QVERIFY(d.cmdOK->isVisible());
+            QVERIFY(d.cmdCancel->isVisible());
             QCOMPARE(d.txtAccessCode->echoMode(), QLineEdit::Password);
             signIn(d, QStringLiteral(" hn01 "), QStringLiteral(" 1234 "));
             gui::press(d.txtAccessCode, ui::vbKeyReturn);
@@ -215,20 +217,38 @@ private Q_SLOTS:
         QCOMPARE(bench.fx.callsTo(CheckProcedure).size(), size_t(2));
     }
 
-    void escInPostMode()
+    // A save's prompt is left by Esc or Cancel without a user, and OK
+    // submits as Enter does.
+    void leavingOrSubmittingInPostMode_data()
     {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("user");
+        QTest::newRow("Esc") << "Esc"
+                             << "";
+        QTest::newRow("Cancel") << "Cancel"
+                                << "";
+        QTest::newRow("OK") << "OK"
+                            << "HN01";
+    }
+    void leavingOrSubmittingInPostMode()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, user);
         UserAccessBench bench;
         g().TransactionUserID = QStringLiteral("HN01");
         g().TransactionUserName = QStringLiteral("DELA PAZ, HELEN RAMOS");
         testing::UiResponder responder;
         responder.onModal<Dialog>([&](Dialog& d) {
             signIn(d, QStringLiteral("HN01"), QStringLiteral("1234"));
-            gui::press(d.txtAccessCode, ui::vbKeyEscape);
+            if (how == QLatin1String("Esc"))
+                gui::press(d.txtAccessCode, ui::vbKeyEscape);
+            else
+                gui::click(how == QLatin1String("OK") ? d.cmdOK : d.cmdCancel);
         });
-        QCOMPARE(userAccess::ValidateTransactionUser(), QString());
+        QCOMPARE(userAccess::ValidateTransactionUser(), user);
         QVERIFY(responder.verify());
-        QCOMPARE(g().TransactionUserName, QString());
-        QVERIFY(bench.fx.callsTo(CheckProcedure).empty());
+        QCOMPARE(g().TransactionUserName.isEmpty(), user.isEmpty());
+        QCOMPARE(bench.fx.callsTo(CheckProcedure).size(), size_t(user.isEmpty() ? 0 : 1));
     }
 
     // "Search CM Remarks": the picked remark is added unless the reason

@@ -2,6 +2,7 @@
 // ready-for-discharge poll with its blinking button, and the characters'
 // double-clicks.
 #include "platform/agent/CharacterHost.h"
+#include "platform/agent/CharacterWindow.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Procedures.h"
 #include "platform/ui/Form.h"
@@ -39,10 +40,11 @@ void setNoticeCount(ShellBench& bench, int count)
 }
 
 // A patient in a Recovery Room bed whose notice billing has processed.
-void addReadyPatient(ShellBench& bench, const QVariant& goodUpTo)
+void addReadyPatient(
+    ShellBench& bench, const QVariant& goodUpTo, const QString& idNum = QStringLiteral("24000101"))
 {
     bench.fx.insert(QStringLiteral("STATION.TBNURSEDISCHARGENOTICE"),
-        { { "IDNUM", "24000101" }, { "RECORDSTATUS", "P" }, { "GoodUpTo", goodUpTo } });
+        { { "IDNUM", idNum }, { "RECORDSTATUS", "P" }, { "GoodUpTo", goodUpTo } });
 }
 
 int callsOf(ShellBench& bench, const QString& procedure)
@@ -232,6 +234,37 @@ private Q_SLOTS:
             QTest::qWait(100);
             QVERIFY(!genie.Visible());
         }
+    }
+
+    // A click sends the genie away; the polls leave it away while the same
+    // patients wait, and call it back for a patient who was not ready then.
+    void genieSentAwayUntilANewPatientIsReady()
+    {
+        ShellBench bench;
+        testing::UiResponder ui;
+        mdiOrMenu* main = startQuiet(bench);
+        QVERIFY(main);
+        main->Agent1->load(QStringLiteral("genie"), QStringLiteral("genie.acs"));
+        agent::Character& genie = main->Agent1->character(QStringLiteral("genie"));
+        genie.setSpeechDuration(10);
+        genie.setAnimationDuration(10);
+        const QDateTime overdue = testing::SuiteFixture::defaultNow().addSecs(-30 * 60);
+        addReadyPatient(bench, overdue);
+        main->tmrChkDischarge_Timer();
+        QTRY_VERIFY(genie.Visible());
+
+        QWidget* figure = genie.window();
+        QTest::mouseClick(figure, Qt::LeftButton, Qt::NoModifier, figure->rect().center());
+        QTRY_VERIFY(!genie.Visible());
+
+        main->tmrChkDischarge_Timer();
+        QTest::qWait(100);
+        QVERIFY(!genie.Visible());
+        QVERIFY(!main->cmdDischarge->isHidden()); // the button still blinks
+
+        addReadyPatient(bench, overdue, QStringLiteral("24000102"));
+        main->tmrChkDischarge_Timer();
+        QTRY_VERIFY(genie.Visible());
     }
 
     void blinkCyclesTwelveColours()

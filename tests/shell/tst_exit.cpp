@@ -1,6 +1,7 @@
 // Every way out of the program (Exit Application in the menu and on the
-// toolbar, the main window's close box) asks what the workspace's own exit
-// asks while its orders cart holds orders: staying keeps the program and the
+// toolbar, the main window's close box) lists the unsaved work of the open
+// windows in one question, and asks what the workspace's own exit asks while
+// its orders cart holds orders: staying keeps the program, the work and the
 // cart.
 #include "platform/ui/FlexGrid.h"
 #include "services/frmMessage.h"
@@ -64,6 +65,38 @@ void emptyCart(frmFinal& w)
         w.mshflexOrders->setTextMatrix(1, c, QString());
 }
 
+// An entry window that says what unsaved work it holds.
+class UnsavedWindow : public ui::Form
+{
+public:
+    explicit UnsavedWindow(const QString& caption, const QString& work)
+        : m_work(work)
+    {
+        setCaption(caption);
+    }
+    QString unsavedWork() const override { return m_work; }
+
+private:
+    QString m_work;
+};
+
+const QString kUnsavedQuestion = QStringLiteral("These windows hold unsaved work:\n\n"
+                                                "- Charge Entry: 2 unsaved charge lines\n"
+                                                "- Returns: 1 unsaved return line\n\n"
+                                                "End the program and lose it?");
+
+// The started program with two entry windows holding work and one without.
+mdiOrMenu* startWithUnsavedWork(ShellBench& bench)
+{
+    mdiOrMenu* main = bench.start();
+    main->Timer1.stop();
+    ui::forms().create<UnsavedWindow>(
+        QStringLiteral("Charge Entry"), QStringLiteral("2 unsaved charge lines"));
+    ui::forms().create<UnsavedWindow>(QStringLiteral("Supply Request"), QString());
+    ui::forms().create<UnsavedWindow>(QStringLiteral("Returns"), QStringLiteral("1 unsaved return line"));
+    return main;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Way)
@@ -125,6 +158,61 @@ private Q_SLOTS:
             QCOMPARE(w.txtId->text().trimmed(), QStringLiteral("24000101"));
             QVERIFY(g().CurrentUser);
         }
+    }
+
+    void unsavedWorkIsListedInOneQuestion_data()
+    {
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<int>("answer");
+        const std::pair<const char*, Way> ways[]
+            = { { "menu", Way::Menu }, { "toolbar", Way::Toolbar }, { "close box", Way::CloseBox } };
+        for (const auto& [name, way] : ways) {
+            QTest::addRow("%s: No, stay", name) << way << int(ui::vbNo);
+            QTest::addRow("%s: Yes, leave", name) << way << int(ui::vbYes);
+        }
+    }
+    void unsavedWorkIsListedInOneQuestion()
+    {
+        QFETCH(Way, way);
+        QFETCH(int, answer);
+        ShellBench bench;
+        testing::UiResponder ui;
+        startWithUnsavedWork(bench);
+        QVERIFY(ui.verify());
+
+        // No is the default: Enter keeps the work.
+        ui.expect(kUnsavedQuestion, answer)
+            .title(QStringLiteral("Confirmation"))
+            .buttons(ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2);
+        leaveBy(*bench.window(), way);
+        QVERIFY(ui.verify());
+
+        const bool ends = answer == ui::vbYes;
+        QCOMPARE(ui::forms().isLoaded<mdiOrMenu>(), !ends);
+        int entryWindows = 0;
+        for (ui::FormBase* window : ui::forms().loaded())
+            entryWindows += dynamic_cast<UnsavedWindow*>(window) ? 1 : 0;
+        QCOMPARE(entryWindows, ends ? 0 : 3);
+    }
+
+    // With orders in the cart the workspace asks its own question after the
+    // list, which leaves the workspace out; no question is asked twice.
+    void unsavedWorkBeforeTheCartQuestion()
+    {
+        ShellBench bench;
+        testing::UiResponder ui;
+        openWithOrder(bench);
+        ui::forms().create<UnsavedWindow>(QStringLiteral("Returns"), QStringLiteral("1 unsaved return line"));
+        QVERIFY(ui.verify());
+
+        ui.expect(QStringLiteral("These windows hold unsaved work:\n\n- Returns: 1 unsaved return line\n\n"
+                                 "End the program and lose it?"),
+            ui::vbYes);
+        ui.onModal<frmMessage>([](frmMessage& prompt) { prompt.cmdOption[1]->click(); });
+        ui.expect(kConfirm, ui::vbYes);
+        bench.window()->close();
+        QVERIFY(ui.verify());
+        QVERIFY(!ui::forms().isLoaded<mdiOrMenu>());
     }
 
     void emptyCartEndsWithoutAQuestion()

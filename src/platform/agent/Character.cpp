@@ -3,6 +3,7 @@
 #include "platform/agent/CharacterWindow.h"
 #include "platform/agent/SpeechBalloon.h"
 
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QtDebug>
 
@@ -29,6 +30,13 @@ Character::Character(const QString& id, const QString& picture, QWidget* owner, 
     m_window->setWindowTitle(id);
     m_balloon = new SpeechBalloon(owner);
     connect(m_window, &CharacterWindow::doubleClicked, this, &Character::DblClick);
+    connect(m_window, &CharacterWindow::dismissed, this, &Character::dismiss);
+    // A window opening or coming forward under the character sends it to a
+    // free place.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+        if (m_window && m_window->isVisible() && !showClear())
+            Stop();
+    });
     connect(m_window, &CharacterWindow::moved, this, [this] {
         if (m_balloon && m_window)
             m_balloon->follow(m_window->frameGeometry());
@@ -111,10 +119,7 @@ bool Character::start(const Request& request)
 {
     switch (request.kind) {
     case Request::Show:
-        if (!m_window->isVisible()) {
-            m_window->placeDefault(m_slot);
-            m_window->show();
-        }
+        showClear();
         return false;
     case Request::Hide:
         m_window->stopAnimation();
@@ -136,6 +141,27 @@ bool Character::start(const Request& request)
         return true;
     }
     return false;
+}
+
+bool Character::showClear()
+{
+    if (!m_window->placeClear(m_slot)) {
+        m_balloon->hide();
+        m_window->hide();
+        return false;
+    }
+    m_window->show();
+    return true;
+}
+
+void Character::dismiss()
+{
+    Stop();
+    if (m_balloon)
+        m_balloon->hide();
+    if (m_window)
+        m_window->hide();
+    Q_EMIT Dismissed();
 }
 
 void Character::finishCurrent()

@@ -8,6 +8,13 @@
 //
 // A character that is not loaded (see CharacterHost::character) is inert: it
 // takes every request and does nothing.
+//
+// The character never covers a control of the program's windows: Show puts
+// it (with room for its balloon) where it covers none, and it moves away, or
+// out of sight, when another window becomes active under it; where no place is
+// free it stays hidden. A click on it (or Esc) sends it away: it hides, drops
+// its queue and says so by Dismissed, and the program decides when to call
+// it back.
 #pragma once
 
 #include <QObject>
@@ -56,8 +63,9 @@ public:
 
     void setSpeechDuration(int ms) { m_speechMs = ms; }
     void setAnimationDuration(int ms) { m_animationMs = ms; }
-    // Where Show puts the window unless the user dragged it: 0 at the lower
-    // right corner of the screen, 1 to its left, and so on.
+    // Where Show starts looking for a free place unless the user dragged the
+    // window: 0 at the lower right corner of the screen, 1 to its left, and
+    // so on.
     void setSlot(int slot) { m_slot = slot; }
     int slot() const { return m_slot; }
 
@@ -66,6 +74,8 @@ public:
 
 Q_SIGNALS:
     void DblClick();
+    // The user sent the character away (a click, Esc).
+    void Dismissed();
 
 private:
     struct Request
@@ -85,6 +95,10 @@ private:
     // Starts one request; answers whether it takes time (the queue then waits).
     bool start(const Request& request);
     void finishCurrent();
+    void dismiss();
+    // Shows the window where it covers nothing; false (and hidden) when no
+    // place is free.
+    bool showClear();
 
     QString m_id;
     QString m_picture;

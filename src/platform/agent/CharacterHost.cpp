@@ -48,6 +48,7 @@ bool CharacterHost::load(const QString& characterId, const QString& file)
     character->setSpeechDuration(m_speechMs);
     character->setAnimationDuration(m_animationMs);
     connect(character, &Character::DblClick, this, [this, character] { Q_EMIT DblClick(character->id()); });
+    connect(character, &Character::Dismissed, this, [this, character] { Q_EMIT Dismissed(character->id()); });
     m_characters.append(character);
     m_warned.remove(characterId.toLower());
     return true;

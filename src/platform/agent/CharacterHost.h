@@ -47,6 +47,8 @@ public:
 Q_SIGNALS:
     // A double-click on a character, with the ID exactly as it was loaded.
     void DblClick(const QString& characterId);
+    // The user sent a character away (a click on it, Esc), with its ID as loaded.
+    void Dismissed(const QString& characterId);
 
 private:
     Character* find(const QString& characterId) const;

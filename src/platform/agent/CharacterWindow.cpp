@@ -1,14 +1,19 @@
 #include "platform/agent/CharacterWindow.h"
 
+#include "platform/agent/FreeSpot.h"
+
 #include <QApplication>
 #include <QBitmap>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QTimer>
 #include <QVariantAnimation>
 #include <QtMath>
+#include <utility>
 
 namespace agent {
 
@@ -19,6 +24,8 @@ constexpr int kSideMargin = 16; // room for the glow
 constexpr int kTopMargin = 24; // room for the hop
 constexpr int kBottomMargin = 8;
 constexpr int kScreenMargin = 12;
+// The room kept above the figure for its balloon (two lines of speech).
+constexpr QSize kBalloonRoom(270, 84);
 constexpr qreal kHop = 18;
 
 QPainterPath sparkle(QPointF c, qreal r)
@@ -64,6 +71,10 @@ CharacterWindow::CharacterWindow(const QPixmap& picture, QWidget* owner)
     // without a compositor left every window opened after it unpainted.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setObjectName(QStringLiteral("characterWindow"));
+    markAsCharacterWindow(this);
+    m_clickWait = new QTimer(this);
+    m_clickWait->setSingleShot(true);
+    connect(m_clickWait, &QTimer::timeout, this, &CharacterWindow::dismissed);
     setCursor(Qt::OpenHandCursor);
 
     const int longest = qMax(m_picture.width(), m_picture.height());
@@ -87,17 +98,35 @@ CharacterWindow::CharacterWindow(const QPixmap& picture, QWidget* owner)
     });
 }
 
-void CharacterWindow::placeDefault(int slot)
+QRect CharacterWindow::footprintAt(const QPoint& topLeft, const QRect& avail) const
+{
+    // As the balloon places itself: centred over the figure within the
+    // screen, above it where there is room, else below it.
+    const QRect own(topLeft, size());
+    QRect balloon(QPoint(0, 0), kBalloonRoom);
+    const int left = own.center().x() - balloon.width() / 2;
+    balloon.moveLeft(qBound(avail.left(), left, qMax(avail.left(), avail.right() + 1 - balloon.width())));
+    const int above = own.top() + kTopMargin - balloon.height();
+    balloon.moveTop(above >= avail.top() ? above : own.bottom() - kTopMargin);
+    return own.united(balloon);
+}
+
+bool CharacterWindow::placeClear(int slot)
 {
     if (m_userPlaced)
-        return;
+        return true;
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s)
-        return;
+        return false;
     const QRect avail = s->availableGeometry();
-    const int x = avail.right() + 1 - kScreenMargin - width() * (slot + 1);
-    const int y = avail.bottom() + 1 - kScreenMargin - height();
-    move(qMax(avail.left(), x), qMax(avail.top(), y));
+    const QRect area = avail.adjusted(kScreenMargin, kScreenMargin, -kScreenMargin, -kScreenMargin);
+    const QPoint start(area.right() + 1 - width() * (slot + 1), area.bottom() + 1 - height());
+    const std::optional<QPoint> spot = freeSpot(
+        area, start, controlRects(), [this, &avail](const QPoint& at) { return footprintAt(at, avail); });
+    if (!spot)
+        return false;
+    move(*spot);
+    return true;
 }
 
 void CharacterWindow::playAnnounce(int durationMs)
@@ -183,6 +212,8 @@ void CharacterWindow::mouseMoveEvent(QMouseEvent* event)
 
 void CharacterWindow::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::LeftButton && !m_dragging && !std::exchange(m_doubleClicked, false))
+        m_clickWait->start(QApplication::doubleClickInterval());
     m_dragging = false;
     setCursor(Qt::OpenHandCursor);
     QWidget::mouseReleaseEvent(event);
@@ -190,8 +221,20 @@ void CharacterWindow::mouseReleaseEvent(QMouseEvent* event)
 
 void CharacterWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        Q_EMIT doubleClicked();
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_clickWait->stop();
+    m_doubleClicked = true;
+    Q_EMIT doubleClicked();
+}
+
+void CharacterWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        Q_EMIT dismissed();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CharacterWindow::moveEvent(QMoveEvent* event)

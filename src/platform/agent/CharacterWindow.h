@@ -12,6 +12,7 @@
 #include <QRegion>
 #include <QWidget>
 
+class QTimer;
 class QVariantAnimation;
 
 namespace agent {
@@ -22,11 +23,16 @@ class CharacterWindow : public QWidget
 public:
     CharacterWindow(const QPixmap& picture, QWidget* owner = nullptr);
 
-    // Puts the window at the lower right of the screen's available area,
-    // `slot` window widths to the left (so two characters do not overlap),
-    // unless the user has dragged it somewhere else.
-    void placeDefault(int slot);
+    // Puts the window where it and its balloon cover no control of the
+    // program's windows, as near the lower right of the screen's available
+    // area as can be, `slot` window widths to the left (so two characters do
+    // not overlap); unless the user has dragged it somewhere else. False when
+    // there is no such place (the window is not moved).
+    bool placeClear(int slot);
     bool userPlaced() const { return m_userPlaced; }
+    // The rectangle the window and its balloon take on the screen (`avail`)
+    // when the window's top left is at `topLeft`.
+    QRect footprintAt(const QPoint& topLeft, const QRect& avail) const;
 
     void playAnnounce(int durationMs);
     void stopAnimation();
@@ -35,6 +41,9 @@ public:
 Q_SIGNALS:
     void doubleClicked();
     void moved();
+    // A single click (not a drag, not a double-click) or Esc: the user sends
+    // the character away.
+    void dismissed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,6 +51,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
@@ -53,6 +63,10 @@ private:
     QVariantAnimation* m_announce = nullptr;
     qreal m_phase = 0; // 0..1 while announcing
     bool m_dragging = false;
+    bool m_doubleClicked = false; // until the release that ends a double-click
+    // A click waits this long for a second one before it sends the
+    // character away.
+    QTimer* m_clickWait = nullptr;
     bool m_userPlaced = false;
     QPoint m_dragOffset;
 };

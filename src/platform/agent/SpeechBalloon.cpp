@@ -1,5 +1,7 @@
 #include "platform/agent/SpeechBalloon.h"
 
+#include "platform/agent/FreeSpot.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -34,6 +36,7 @@ SpeechBalloon::SpeechBalloon(QWidget* owner)
     // Shaped by its mask only (see CharacterWindow).
     setAttribute(Qt::WA_ShowWithoutActivating);
     setObjectName(QStringLiteral("speechBalloon"));
+    markAsCharacterWindow(this);
 }
 
 void SpeechBalloon::showText(const QString& text, const QRect& anchor)

@@ -3,12 +3,14 @@
 #include "platform/ui/KeyRouter.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScopeGuard>
+#include <QScreen>
 #include <algorithm>
 
 namespace ui {
@@ -48,6 +50,60 @@ protected:
 private:
     QEventLoop* m_loop;
 };
+
+// Set on a dialog whose owner the registry chose for one showing.
+constexpr char kBorrowedOwner[] = "ui_borrowedOwner";
+
+// The window a dialog shown now belongs to: the program's modal window or
+// active window (an entry window whose save asks for an access code), else
+// `fallback` (the main window). The dialog itself never owns itself.
+QWidget* ownerForDialog(QWidget* dialog, QWidget* fallback)
+{
+    for (QWidget* candidate : { QApplication::activeModalWidget(), QApplication::activeWindow() }) {
+        // Only a window or a dialog: never a tool window such as the
+        // companion character.
+        const bool plainWindow
+            = candidate && (candidate->windowType() == Qt::Window || candidate->windowType() == Qt::Dialog);
+        if (plainWindow && candidate != dialog && candidate->isVisible() && !dialog->isAncestorOf(candidate))
+            return candidate;
+    }
+    return fallback;
+}
+
+// Moves a top-level window below the main window's menu bar and toolbar
+// when it would cover them: its frame starts no higher than the top of the
+// child area.
+void keepBelowMenus(QWidget* window, const QMdiArea* area)
+{
+    if (!area || !area->isVisible() || window->isMaximized() || window->isFullScreen())
+        return;
+    const int areaTop = area->mapToGlobal(QPoint(0, 0)).y();
+    const QRect frame = window->frameGeometry();
+    if (frame.top() >= areaTop)
+        return;
+    window->move(frame.left(), areaTop);
+    // A window that then reaches past the bottom of the screen gives up the
+    // height it can.
+    const QRect screen = area->screen()->availableGeometry();
+    const int overhang = window->frameGeometry().bottom() - screen.bottom();
+    if (overhang > 0)
+        window->resize(window->width(), std::max(window->minimumHeight(), window->height() - overhang));
+}
+
+// A top-level window of the program (an entry window, a viewer) belongs to
+// the main window once that is registered (its child area): the window
+// manager keeps it in front of the main window, and it opens below the main
+// window's menu bar. Dialogs find their owner when they are shown modal.
+void ownByMainWindow(QWidget* window, QMdiArea* area)
+{
+    if (!area || !window->isWindow() || qobject_cast<QDialog*>(window))
+        return;
+    QWidget* main = area->window();
+    if (!window->parentWidget() && window != main)
+        window->setParent(main, window->windowFlags() | Qt::Window);
+    if (window->parentWidget() == main)
+        keepBelowMenus(window, area);
+}
 
 } // namespace
 
@@ -245,6 +301,7 @@ void Forms::show(FormBase& form)
     }
     if (auto* dialog = qobject_cast<QDialog*>(w); dialog && !dialog->parentWidget() && m_mdiArea)
         dialog->setParent(m_mdiArea->window(), dialog->windowFlags());
+    ownByMainWindow(w, m_mdiArea);
     w->show();
     w->raise();
     w->activateWindow();
@@ -254,9 +311,31 @@ int Forms::showModal(FormBase& form)
 {
     QWidget* w = form.widget();
     if (auto* dialog = qobject_cast<QDialog*>(w)) {
-        if (!dialog->parentWidget() && m_mdiArea)
-            dialog->setParent(m_mdiArea->window(), dialog->windowFlags());
-        return dialog->exec();
+        // A dialog belongs to the window that opened it, so that closing it
+        // gives that window back the focus (and the window manager keeps
+        // them together in front of the main window). Between showings it
+        // goes back to the main window: the opener may be closed meanwhile.
+        QWidget* main = m_mdiArea ? m_mdiArea->window() : nullptr;
+        const bool borrow = main
+            && (!dialog->parentWidget() || dialog->parentWidget() == main
+                || dialog->property(kBorrowedOwner).toBool());
+        QWidget* owner = borrow ? ownerForDialog(dialog, main) : nullptr;
+        if (borrow && owner && owner != dialog->parentWidget()) {
+            dialog->setParent(owner, dialog->windowFlags());
+            dialog->setProperty(kBorrowedOwner, true);
+        }
+        QPointer<QDialog> guard(dialog);
+        const QPointer<QWidget> opener(borrow ? owner : nullptr);
+        const int result = dialog->exec();
+        if (guard && borrow && dialog->parentWidget() != main)
+            dialog->setParent(main, dialog->windowFlags());
+        // The focus goes back to the opener, unless the dialog's work made
+        // another window active.
+        const QWidget* active = QApplication::activeWindow();
+        const bool fellBack = !active || active == main || active == dialog || !active->isVisible();
+        if (opener && opener != main && opener->isVisible() && fellBack)
+            opener->activateWindow();
+        return result;
     }
 
     // A Form shown modal: an application-modal top-level window with an event
@@ -267,6 +346,7 @@ int Forms::showModal(FormBase& form)
     const bool topLevel = outer->isWindow();
     if (topLevel) {
         outer->hide();
+        ownByMainWindow(outer, m_mdiArea);
         outer->setWindowModality(Qt::ApplicationModal);
     }
     QEventLoop loop;

@@ -1,7 +1,12 @@
 #include "platform/ui/MsgBox.h"
 
+#include "platform/ui/TitleWidth.h"
+
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
@@ -82,6 +87,36 @@ QWidget* dialogParent()
     return QApplication::activeWindow();
 }
 
+} // namespace
+
+int titleWidth(const QString& title)
+{
+    // The window manager draws the title, usually in a bold face; our font
+    // made bold stands in for it, plus room for the frame's icon and buttons.
+    constexpr int kFrameRoom = 140;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + kFrameRoom;
+}
+
+void fitWidthToTitle(QDialog& dialog)
+{
+    const int width = titleWidth(dialog.windowTitle());
+    // A message box fixes its size from its grid: the grid gets a row as
+    // wide as the title. An input box builds its layout when shown: its
+    // prompt is made as wide as the title.
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+            0, 1, grid->columnCount());
+    } else if (auto* prompt = dialog.findChild<QLabel*>()) {
+        prompt->setMinimumWidth(std::max(prompt->minimumWidth(), width));
+    } else {
+        dialog.setMinimumWidth(std::max(dialog.minimumWidth(), width));
+    }
+}
+
+namespace {
+
 // The real dialogs.
 class DialogBoxes : public BoxHandler
 {
@@ -104,6 +139,7 @@ public:
             if (answer == vbCancel || (answer == vbOK && buttonSetOf(buttons) == vbOKOnly))
                 box.setEscapeButton(button);
         }
+        fitWidthToTitle(box);
         box.exec();
         const auto chosen = box.standardButton(box.clickedButton());
         for (int answer : set.answers) {
@@ -122,6 +158,7 @@ public:
         dialog.setWindowTitle(title);
         dialog.setLabelText(prompt);
         dialog.setTextValue(defaultText);
+        fitWidthToTitle(dialog);
         return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
     }
 };
