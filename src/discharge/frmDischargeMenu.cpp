@@ -334,13 +334,13 @@ void frmDischargeMenu::saveTransfer()
     }
     ui::MsgBox(QStringLiteral("Patient Successfully Transfered to ") + room, ui::vbOKOnly, QString());
 
+    const QString moved = idNum();
     Unload();
     // The workspace shows the old room; the patient is opened again from the
-    // patient list.
-    if (frmFinal* workspace = ui::forms().find<frmFinal>()) {
+    // patient list, which is read again and shows the patient in the new room.
+    if (frmFinal* workspace = ui::forms().find<frmFinal>())
         ui::forms().unload(*workspace);
-        workspace::hooks().ReturnToPatientList();
-    }
+    workspace::hooks().ShowMovedPatient(moved);
 }
 
 bool frmDischargeMenu::keepsMaintainedRoom() const

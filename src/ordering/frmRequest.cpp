@@ -458,8 +458,9 @@ void frmRequest::cmdOption_Click(int Index)
                 ui::vbInformation, QStringLiteral("Notification"));
             return;
         }
+        // No is the default: Enter never throws an entered line away.
         const int answer = ui::MsgBox(QStringLiteral("Are you sure to delete the request?"),
-            ui::vbYesNo | ui::vbQuestion, QStringLiteral("Confirmation"));
+            ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, QStringLiteral("Confirmation"));
         if (answer == ui::vbYes) {
             modGlobals::RemoveCodeFromGrid(
                 vb::Trim(mshflexEntry->TextMatrix(row, ColCode)), *mshflexProfileList);

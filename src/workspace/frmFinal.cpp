@@ -5,6 +5,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/KeyRules.h"
+#include "workspace/ClientArea.h"
 #include "workspace/HeadingBar.h"
 #include "workspace/ReportPictures.h"
 #include "workspace/WorkspaceHooks.h"
@@ -17,8 +18,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -171,12 +170,8 @@ QSize frmFinal::sizeHint() const
 void frmFinal::showEvent(QShowEvent* event)
 {
     ui::Form::showEvent(event);
-    QMdiSubWindow* sub = mdiSubWindow();
-    if (m_placed || sub == nullptr || sub->mdiArea() == nullptr)
-        return;
-    m_placed = true;
-    sub->move(0, 0);
-    sub->resize(sub->mdiArea()->viewport()->size());
+    if (!m_placed)
+        m_placed = workspace::fillClientArea(*this);
 }
 
 // ---------------------------------------------------------------------------

@@ -121,6 +121,8 @@ public:
     // The orders cart holds orders: more than 2 rows, or 2 rows with the
     // department of the first order filled.
     bool HasUnsentOrders() const;
+    // The orders still in the cart ("2 unsent exam orders"), empty when none.
+    QString unsavedWork() const override;
     // The admission or visit in txtId is a visit: its trimmed last character
     // is "B" (`foldCase`: the patient load also takes "b").
     bool IsVisit(bool foldCase = false) const;

@@ -105,6 +105,15 @@ bool frmFinal::HasUnsentOrders() const
     return workspace::hooks().CartHoldsOrders(*this);
 }
 
+QString frmFinal::unsavedWork() const
+{
+    if (!HasUnsentOrders())
+        return {};
+    const int orders = mshflexOrders->DataRows();
+    return orders == 1 ? QStringLiteral("1 unsent exam order")
+                       : QStringLiteral("%1 unsent exam orders").arg(orders);
+}
+
 bool frmFinal::IsVisit(bool foldCase) const
 {
     const QString id = txtId->text().trimmed();

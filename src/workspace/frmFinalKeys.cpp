@@ -161,8 +161,9 @@ bool frmFinal::ConfirmLeave()
             cmdSave_Click();
         }
     }
+    // No is the default: Enter never leaves the patient by mistake.
     return ui::MsgBox(QStringLiteral("Do you want to close the current window?"),
-               ui::vbQuestion | ui::vbYesNo, QStringLiteral("Confirmation"))
+               ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2, QStringLiteral("Confirmation"))
         == ui::vbYes;
 }
 

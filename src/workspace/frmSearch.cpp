@@ -8,6 +8,7 @@
 #include "platform/ui/KeyRules.h"
 #include "services/modGlobals.h"
 #include "shell/mdiOrMenu.h"
+#include "workspace/ClientArea.h"
 #include "workspace/HeadingBar.h"
 
 #include <QAction>
@@ -67,6 +68,15 @@ QSize frmSearch::sizeHint() const
     return { 1070, 600 };
 }
 
+// The first showing in the main window fills its client area: the list's
+// columns get the screen's width.
+void frmSearch::showEvent(QShowEvent* event)
+{
+    ui::Form::showEvent(event);
+    if (!m_placed)
+        m_placed = workspace::fillClientArea(*this);
+}
+
 // ---------------------------------------------------------------------------
 // Building the window
 // ---------------------------------------------------------------------------
@@ -121,6 +131,7 @@ void frmSearch::buildControls()
     listFont.setPointSize(8);
     mshflexList->setFont(listFont);
     mshflexList->horizontalHeader()->setFont(listFont);
+    mshflexList->viewport()->installEventFilter(this);
     ui::connectGuarded(mshflexList, &ui::FlexGrid::EnterCell, this, &frmSearch::mshflexList_EnterCell);
     ui::connectGuarded(mshflexList, &ui::FlexGrid::Click, this, &frmSearch::mshflexList_Click);
     ui::connectGuarded(mshflexList, &ui::FlexGrid::DblClick, this, &frmSearch::mshflexList_DblClick);
@@ -300,6 +311,8 @@ void frmSearch::setPatientMenus(int items, bool on)
 
 bool frmSearch::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == mshflexList->viewport() && event->type() == QEvent::Resize)
+        widenNameColumn();
     for (int i = 0; i < 3; ++i) {
         if (watched == txtSearch[i] && event->type() == QEvent::FocusIn)
             txtSearch_GotFocus(i);

@@ -108,14 +108,25 @@ public:
     // last-name field.
     void ResetSearch();
 
+    // After a room transfer: the list is read again with the same criteria
+    // (a patient moved to another station leaves it) and the moved patient,
+    // still listed, is picked again, so the current-patient variables and
+    // the patient information box carry the new room. A patient no longer
+    // listed leaves nothing picked.
+    void ShowMovedPatient(const QString& idNum);
+
     // The list holds patients: more than 2 rows, or 2 rows with the hospital
     // number of row 1 filled.
     bool HasPatients() const;
+
+    // The list row of an admission or visit number; 0 when it is not listed.
+    int RowOf(const QString& idNum) const;
 
     QSize sizeHint() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -127,6 +138,8 @@ private:
     void loadWindow();
     // Empties the grid and gives it its 9 columns, headings and widths.
     void layOutList();
+    // The patient name takes the width the other columns leave in the list.
+    void widenNameColumn();
     // Search: clears the pick, refills the list, switches the search menus off.
     void search();
     void LoadPatientList();
@@ -152,4 +165,5 @@ private:
     static void setPatientMenus(int items, bool on);
 
     bool m_loading = false; // the window load is running (no option clicks)
+    bool m_placed = false; // the sub-window was fitted into the main window
 };

@@ -7,6 +7,7 @@
 #include "platform/data/Error.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Twips.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "services/modGlobals.h"
@@ -124,6 +125,17 @@ bool frmSearch::HasPatients() const
     return rows > 2 || (rows == 2 && !mshflexList->TextMatrix(1, ColHospNum).isEmpty());
 }
 
+int frmSearch::RowOf(const QString& idNum) const
+{
+    const QString wanted = vb::Trim(idNum);
+    if (wanted.isEmpty())
+        return 0;
+    for (int row = 1; row < mshflexList->Rows(); ++row)
+        if (vb::Trim(mshflexList->TextMatrix(row, ColIDNum)).compare(wanted, Qt::CaseInsensitive) == 0)
+            return row;
+    return 0;
+}
+
 // ---------------------------------------------------------------------------
 // The list
 // ---------------------------------------------------------------------------
@@ -138,13 +150,40 @@ void frmSearch::layOutList()
         mshflexList->setColWidth(col, kListWidths[col]);
 }
 
+void frmSearch::widenNameColumn()
+{
+    int others = 0;
+    for (int col = 0; col < mshflexList->Cols(); ++col)
+        if (col != ColPatientName && !mshflexList->isColumnHidden(col))
+            others += mshflexList->columnWidth(col);
+    const int room = ui::pixelsToTwips(mshflexList->viewport()->width() - others, mshflexList);
+    mshflexList->setColWidth(ColPatientName, std::max(kListWidths[ColPatientName], room));
+}
+
 void frmSearch::search()
 {
     g().HospNum.clear();
     g().IDNum.clear();
     LoadPatientList();
+    widenNameColumn();
     g().SearchRow = 1;
     setPatientMenus(MenuInquiry | MenuRS, false);
+}
+
+void frmSearch::ShowMovedPatient(const QString& idNum)
+{
+    search();
+    const int row = RowOf(idNum);
+    if (row == 0) {
+        m_picked = false;
+        clearCurrentPatient();
+        setLinksEnabled(false);
+        setPatientMenus(AllPatientMenus, false);
+        return;
+    }
+    mshflexList->setRow(row);
+    mshflexList_EnterCell();
+    mshflexList_Click();
 }
 
 void frmSearch::LoadPatientList()

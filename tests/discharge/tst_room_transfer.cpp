@@ -1,8 +1,11 @@
 // The room transfer of the workspace's patient: the maintained room as the
 // only room, the refusal of another station while requests are pending, the
 // transfer time, the half rate of an additional bed and the question that
-// writes nothing when answered No.
+// writes nothing when answered No; after a transfer the patient list is
+// read again and shows the patient in the new room.
+#include "components/PatientSearch.h"
 #include "discharge/frmDischargeMenu.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MsgBox.h"
 #include "services/modGlobals.h"
@@ -13,9 +16,11 @@
 #include "support/WindowShots.h"
 #include "workspace/WorkspaceHooks.h"
 #include "workspace/frmFinal.h"
+#include "workspace/frmSearch.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -255,6 +260,56 @@ private slots:
         QCOMPARE(log.number(QStringLiteral("RoomRate")), sent);
         QCOMPARE(roomOf(kPatient), QStringLiteral("RR-06"));
         QVERIFY(!ui::forms().isLoaded<frmFinal>());
+    }
+
+    // The nurse picked the patient in the list and opened the workspace from
+    // it; after the transfer the list, kept open beside it, is read again: a
+    // patient moved within the station is picked again with the new room (the
+    // patient information box reads it), one moved to another station leaves
+    // the list and nothing of the old pick stays.
+    void patientListShowsTheNewRoom_data()
+    {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("room of the station") << "RR-05" << true;
+        QTest::newRow("room of another station") << "W3-302" << false;
+    }
+    void patientListShowsTheNewRoom()
+    {
+        QFETCH(QString, room);
+        QFETCH(bool, listed);
+        frmSearch& search = ui::forms().get<frmSearch>();
+        search.Show();
+        const int before = search.RowOf(kPatient);
+        QVERIFY(before > 0);
+        const int listedBefore = search.mshflexList->Rows();
+        gui::clickCell(search.mshflexList, before, frmSearch::ColPatientName);
+        QCOMPARE(g().RoomID, QStringLiteral("RR-02"));
+        frmDischargeMenu& w = open();
+        QVERIFY(enterRoom(w, room));
+        {
+            UiResponder ui;
+            ui.expect(question(room), ui::vbYes);
+            ui.expect(QStringLiteral("Patient Successfully Transfered to ") + room);
+            gui::click(w.cmdTransfer[0]);
+            QVERIFY(ui.verify());
+        }
+        QVERIFY(!ui::forms().isLoaded<frmFinal>());
+        const int row = search.RowOf(kPatient);
+        QCOMPARE(row > 0, listed);
+        QCOMPARE(search.mshflexList->Rows(), listed ? listedBefore : listedBefore - 1);
+        if (!listed) {
+            QVERIFY(g().IDNum.isEmpty());
+            QVERIFY(g().RoomID.isEmpty());
+            for (QLabel* link : search.lblProcedures)
+                QVERIFY(!link->isEnabled());
+            return;
+        }
+        QCOMPARE(search.mshflexList->Row(), row);
+        QCOMPARE(g().SearchRow, row);
+        QCOMPARE(g().IDNum.trimmed(), kPatient);
+        QCOMPARE(g().RoomID, room);
+        QCOMPARE(g().PatientSearch->Admission().Room().RoomID, room);
     }
 
     void noWritesNothing()

@@ -558,7 +558,7 @@ private Q_SLOTS:
         b.dialog->mshflexEntry->setRow(2);
         r.expect(QStringLiteral("Are you sure to delete the request?"), ui::vbNo)
             .title(QStringLiteral("Confirmation"))
-            .buttons(ui::vbYesNo | ui::vbQuestion);
+            .buttons(ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2);
         gui::click(b.dialog->cmdOption[2]);
         QCOMPARE(b.rows(), 4);
         b.dialog->mshflexEntry->setRow(1);

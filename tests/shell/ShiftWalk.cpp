@@ -2,6 +2,7 @@
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/MsgBox.h"
 #include "shell/mdiOrMenu.h"
 #include "support/GuiDriver.h"
 #include "support/UiResponder.h"
@@ -14,10 +15,17 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStyleOptionTitleBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextEdit>
 
 namespace gui = testing::gui;
 
@@ -56,6 +64,62 @@ QString describe(QWidget* control)
     return QString::fromLatin1(control->metaObject()->className());
 }
 
+// The width a title bar gives a window's title: the bar across the window's
+// frame less the icon and the buttons the window has, as the style lays them
+// out.
+int titleRoom(const QWidget& window)
+{
+    QStyleOptionTitleBar option;
+    option.initFrom(&window);
+    option.text = window.windowTitle();
+    option.titleBarFlags = window.windowFlags() | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    option.titleBarState = Qt::WindowActive;
+    option.state |= QStyle::State_Active;
+    const QStyle* style = window.style();
+    const int height = style->pixelMetric(QStyle::PM_TitleBarHeight, &option, &window);
+    option.rect = QRect(0, 0, window.frameGeometry().width(), height);
+    return style->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, &window).width();
+}
+
+// The title of a window, as a title bar writes it (in bold), wider than the
+// room its bar gives it: "needs n px, has w px"; empty when it fits.
+QString cutTitle(const QWidget& window)
+{
+    if (window.windowTitle().isEmpty())
+        return {};
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const int needs = QFontMetrics(font).horizontalAdvance(window.windowTitle());
+    const int has = titleRoom(window);
+    if (needs <= has)
+        return {};
+    return QStringLiteral("title \"%1\" needs %2 px, has %3 px")
+        .arg(window.windowTitle())
+        .arg(needs)
+        .arg(has);
+}
+
+// The shown columns run past the grid's right edge by less than a quarter of
+// its width: the last column is cut where a little room would show it (wide
+// grids of many columns scroll sideways by design).
+bool cutBySliver(const ui::FlexGrid& grid)
+{
+    int total = 0;
+    for (int c = 0; c < grid.Cols(); ++c)
+        if (!grid.isColumnHidden(c))
+            total += grid.columnWidth(c);
+    const int shown = grid.viewport()->width();
+    return total > shown && total - shown < shown / 4;
+}
+
+// A text pane whose text runs past its right edge (it scrolls sideways).
+bool textWiderThanPane(QAbstractScrollArea* pane)
+{
+    if (qobject_cast<QTextEdit*>(pane) == nullptr && qobject_cast<QPlainTextEdit*>(pane) == nullptr)
+        return false;
+    return pane->horizontalScrollBar()->maximum() > 0;
+}
+
 } // namespace
 
 ShiftWalk::ShiftWalk(mdiOrMenu& main)
@@ -80,12 +144,37 @@ void ShiftWalk::look(QWidget* window, const QString& name)
         QWidget* shown = window->window() == &m_main ? static_cast<QWidget*>(&m_main) : window;
         shown->grab().save(QDir(m_shots).filePath(label + QStringLiteral(".png")));
     }
+    if (window->isWindow()) {
+        const QString title = cutTitle(*window);
+        if (!title.isEmpty())
+            problems << QStringLiteral("%1: %2").arg(label, title);
+    }
+    // Columns fit their texts and, where they nearly fit the grid, the grid:
+    // a last column cut by a sliver at the grid's right edge.
     for (ui::FlexGrid* grid : window->findChildren<ui::FlexGrid*>()) {
         if (!grid->isVisible())
             continue;
         const QStringList cut = gui::cutColumns(*grid);
         if (!cut.isEmpty())
             problems << QStringLiteral("%1: %2 %3").arg(label, grid->objectName(), cut.join(u'/'));
+        if (cutBySliver(*grid))
+            problems << QStringLiteral("%1: %2").arg(label, gui::columnsPastView(*grid));
+    }
+    // Texts fit their panes: a line wider than its pane is cut off.
+    for (QAbstractScrollArea* pane : window->findChildren<QAbstractScrollArea*>())
+        if (pane->isVisible() && textWiderThanPane(pane))
+            problems << QStringLiteral("%1: %2 holds text wider than its pane").arg(label, describe(pane));
+    // Every tab page has its caption.
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisible())
+            continue;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->isTabVisible(i) && tabs->tabText(i).remove(u'&').trimmed().isEmpty()
+                && tabs->tabIcon(i).isNull())
+                problems << QStringLiteral("%1: %2 page %3 (%4) has no caption")
+                                .arg(label, describe(tabs))
+                                .arg(i)
+                                .arg(describe(tabs->widget(i)));
     }
     // Controls stay inside the window and off each other; the line editor
     // over a grid, the note over an empty list and the specimen list that
@@ -168,6 +257,8 @@ bool ShiftWalk::step(const QString& name, const std::function<void()>& action, c
         for (const testing::ShownBox& box : ui.boxes())
             boxes << name + QStringLiteral(": ") + box.prompt;
         shownBoxes = int(ui.boxes().size());
+        const QList<testing::ShownBox> shown = ui.boxes();
+        lookAtBoxes(shown, name);
         for (const QString& failure : ui.takeFailures())
             if (!failure.contains(QLatin1String("was not shown"))
                 && !failure.startsWith(QLatin1String("Unexpected message box"))
@@ -175,6 +266,30 @@ bool ShiftWalk::step(const QString& name, const std::function<void()>& action, c
                 notes << name + QStringLiteral(": ") + failure;
     }
     return m_count > looked || shownBoxes > 0;
+}
+
+void ShiftWalk::lookAtBoxes(const QList<testing::ShownBox>& shown, const QString& name)
+{
+    for (const testing::ShownBox& box : shown) {
+        const QString key = QStringLiteral("%1|%2|%3").arg(box.title).arg(box.buttons).arg(box.prompt);
+        if (box.input || m_boxesLooked.contains(key))
+            continue;
+        m_boxesLooked.insert(key);
+        testing::UiResponder real;
+        real.onModal<QMessageBox>([this, &name](QMessageBox& shownBox) {
+            look(&shownBox, name + QStringLiteral("-box"));
+            QAbstractButton* answer = shownBox.defaultButton();
+            if (answer == nullptr && !shownBox.buttons().isEmpty())
+                answer = shownBox.buttons().constFirst();
+            if (answer != nullptr)
+                answer->click();
+        });
+        ui::BoxHandler* responder = ui::setBoxHandler(nullptr);
+        ui::MsgBox(box.prompt, box.buttons, box.title);
+        ui::setBoxHandler(responder);
+        for (const QString& failure : real.takeFailures())
+            notes << name + QStringLiteral(": ") + failure;
+    }
 }
 
 void ShiftWalk::tabThrough(QWidget* window, const QString& name)

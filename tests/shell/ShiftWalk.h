@@ -1,12 +1,18 @@
 // A walk through the running program's windows as a nurse meets them. Each
-// window is looked at (grids show their rows and their columns fit, read-only
-// boxes show their whole value, nothing is cut off or overlaps) and what looks
-// wrong is recorded; each modal window a step opens is also tabbed through,
-// explored when a handler names its class, and closed; message boxes get
-// their default answer. With the environment variable RR_SCREENSHOTS naming
-// a folder, each window is saved there as a PNG.
+// window is looked at (grids show their rows and their columns fit inside
+// the grid, read-only boxes show their whole value, texts fit their panes,
+// tab pages have captions, titles fit their title bars, nothing is cut off or
+// overlaps) and what looks wrong is recorded; each modal window a step opens
+// is also tabbed through, explored when a handler names its class, and
+// closed; message boxes get their default answer, and each one a step showed
+// is shown again as the real box to look at its title. With the environment
+// variable RR_SCREENSHOTS naming a folder, each window is saved there as a
+// PNG.
 #pragma once
 
+#include "support/UiResponder.h"
+
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -43,6 +49,9 @@ public:
     QStringList notes;
 
 private:
+    // Shows each box again as the real message box, looks at its title and
+    // answers it with its default button.
+    void lookAtBoxes(const QList<testing::ShownBox>& shown, const QString& name);
     // Tab moves the focus on through the window's controls.
     void tabThrough(QWidget* window, const QString& name);
     void modal(QWidget& w, const QString& name);
@@ -50,4 +59,5 @@ private:
     mdiOrMenu& m_main;
     QString m_shots;
     int m_count = 0;
+    QSet<QString> m_boxesLooked; // title and buttons of the boxes looked at
 };

@@ -155,6 +155,8 @@ private Q_SLOTS:
             [&w] { gui::click(w.cmdNextPatient[frmFinal::ActDischargeTransfer]); }, keep);
         QVERIFY(menuCancelled);
 
+        // The nurse answers Yes to leave (No is the question's default).
+        walk.answers[QStringLiteral("Do you want to close the current window?")] = ui::vbYes;
         walk.step(QStringLiteral("back-to-list"), [&w] { gui::click(w.cmdExit); }, { &search });
         QVERIFY(!ui::forms().isLoaded<frmFinal>());
 

@@ -144,7 +144,7 @@ private Q_SLOTS:
         ui.onModal<frmMessage>([send](frmMessage& prompt) { prompt.cmdOption[send ? 0 : 1]->click(); });
         ui.expect(kConfirm, confirm)
             .title(QStringLiteral("Confirmation"))
-            .buttons(ui::vbQuestion | ui::vbYesNo);
+            .buttons(ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2);
         leaveBy(*bench.window(), way);
         QVERIFY(ui.verify());
 

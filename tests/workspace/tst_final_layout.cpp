@@ -157,32 +157,59 @@ private Q_SLOTS:
 
     // At 1366x768 every box of the header shows its whole value for a patient
     // with the longest diet name and a long admitting diagnosis, and for one
-    // with short ones, and for a visit.
+    // with short ones, for a visit, and for an attending doctor with a long
+    // name; a name too long for any header shows its start, and whole in the
+    // box's tool tip.
     void headerShowsWholeValues_data()
     {
         QTest::addColumn<QString>("hospNum");
         QTest::addColumn<QString>("idNum");
         QTest::addColumn<QString>("diet");
+        // "last|first|middle" of the attending doctor; empty: the demo's
+        QTest::addColumn<QString>("doctor");
+        QTest::addColumn<bool>("doctorFits");
         QTest::newRow("soft diet") << QStringLiteral("100001") << QStringLiteral("24000101")
-                                   << QStringLiteral("Soft");
+                                   << QStringLiteral("Soft") << QString() << true;
         QTest::newRow("nothing by mouth, cash basis")
-            << QStringLiteral("100003") << QStringLiteral("24000103") << QStringLiteral("Nothing by mouth");
-        QTest::newRow("visit") << QStringLiteral("100009") << QStringLiteral("240501B") << QString();
+            << QStringLiteral("100003") << QStringLiteral("24000103") << QStringLiteral("Nothing by mouth")
+            << QString() << true;
+        QTest::newRow("visit") << QStringLiteral("100009") << QStringLiteral("240501B") << QString()
+                               << QString() << true;
+        QTest::newRow("doctor's name too long for the header")
+            << QStringLiteral("100001") << QStringLiteral("24000101") << QStringLiteral("Soft")
+            << QStringLiteral("DELA CRUZ-VILLANUEVA|MARIA ESPERANZA|CONCEPCION") << false;
     }
     void headerShowsWholeValues()
     {
         QFETCH(QString, hospNum);
         QFETCH(QString, idNum);
         QFETCH(QString, diet);
+        QFETCH(QString, doctor);
+        QFETCH(bool, doctorFits);
         testing::StartUpBench bench;
+        if (!doctor.isEmpty()) {
+            const QStringList name = doctor.split(u'|');
+            bench.fx.exec(QStringLiteral("UPDATE BUILD_FILE.tbCoDoctor SET Lastname = ?, FirstName = ?, "
+                                         "MiddleName = ? WHERE DoctorID = (SELECT AttendingDoctor1 FROM "
+                                         "PATIENT_DATA.tbPatient WHERE IDNum = ?)"),
+                { name.at(0), name.at(1), name.at(2), idNum });
+        }
         testing::UiResponder ui;
         mdiOrMenu& main = bench.showMainWindow();
         frmFinal& w = bench.openWorkspace(hospNum, idNum);
         testing::shoot(&main, QStringLiteral("workspace-header-") + idNum);
         QCOMPARE(w.txtAdiet->text().trimmed(), diet);
+        if (!doctor.isEmpty())
+            QVERIFY2(w.txtDoctor2->text().startsWith(doctor.section(u'|', 0, 0)),
+                qPrintable(w.txtDoctor2->text()));
         for (QLineEdit* box : w.frame3->findChildren<QLineEdit*>()) {
             if (!box->isVisible())
                 continue;
+            if (box == w.txtDoctor2 && !doctorFits) {
+                QCOMPARE(box->toolTip(), box->text().trimmed());
+                QCOMPARE(box->cursorPosition(), 0);
+                continue;
+            }
             QVERIFY2(testing::gui::showsWholeText(*box),
                 qPrintable(QStringLiteral("%1 shows %2 px of \"%3\" (%4 px)")
                                .arg(box->objectName())

@@ -49,7 +49,7 @@ private Q_SLOTS:
         testing::UiResponder ui;
         ui.expect(kConfirm, answer)
             .title(QStringLiteral("Confirmation"))
-            .buttons(ui::vbQuestion | ui::vbYesNo);
+            .buttons(ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2);
         w.cmdExit_Click();
         QVERIFY(ui.verify());
         const bool closed = answer == ui::vbYes;
@@ -97,6 +97,31 @@ private Q_SLOTS:
         if (send)
             QCOMPARE(sentFromTab, int(frmFinal::TabSendRequests));
         QCOMPARE(ui::forms().isLoaded<frmFinal>(), confirm != ui::vbYes);
+    }
+
+    // The orders in the cart are the workspace's unsaved work, which the
+    // main window names before the program ends.
+    void unsentOrdersAreUnsavedWork_data()
+    {
+        QTest::addColumn<int>("orders");
+        QTest::addColumn<QString>("work");
+        QTest::newRow("empty cart") << 0 << QString();
+        QTest::newRow("one order") << 1 << QStringLiteral("1 unsent exam order");
+        QTest::newRow("three orders") << 3 << QStringLiteral("3 unsent exam orders");
+    }
+    void unsentOrdersAreUnsavedWork()
+    {
+        QFETCH(int, orders);
+        QFETCH(QString, work);
+        FinalBench bench;
+        frmFinal& w = bench.open("100001", "24000101");
+        for (int i = 0; i < orders; ++i) {
+            if (i > 0)
+                w.mshflexOrders->setRows(w.mshflexOrders->Rows() + 1);
+            w.mshflexOrders->setTextMatrix(i + 1, 1, QStringLiteral("XR"));
+            w.mshflexOrders->setTextMatrix(i + 1, 2, QStringLiteral("000%1").arg(i + 1));
+        }
+        QCOMPARE(w.unsavedWork(), work);
     }
 
     void promptClosedWithoutAnswerDoesNotSend()
