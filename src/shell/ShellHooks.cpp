@@ -108,16 +108,17 @@ void showDischargeComm() // frmDischargeComm
 
 // ---- leaving the program ----
 
-// One line per loaded window that holds unsaved work, "Caption: what"; the
-// window `skip` (one that asks its own question) left out.
-QStringList unsavedWorkLines(const ui::FormBase* skip)
+// One line per loaded window that holds unsaved work, "Caption: what"; of
+// `askingWorkspace` (a workspace that asks its own question about its orders
+// cart) only the record's edits in progress.
+QStringList unsavedWorkLines(const frmFinal* askingWorkspace)
 {
     QStringList lines;
     const QList<ui::FormBase*> windows = ui::forms().loaded();
     for (const ui::FormBase* window : windows) {
-        if (window == skip)
-            continue;
-        const QString work = window->unsavedWork().trimmed();
+        const QString work
+            = (window == askingWorkspace ? askingWorkspace->unsavedRecordWork() : window->unsavedWork())
+                  .trimmed();
         if (work.isEmpty())
             continue;
         const QString caption = window->Caption().trimmed();
@@ -128,9 +129,9 @@ QStringList unsavedWorkLines(const ui::FormBase* skip)
 
 // One question for all the unsaved work, No (stay) the default; true when
 // there is none or the user chose to end the program anyway.
-bool confirmUnsavedWorkLost(const ui::FormBase* skip)
+bool confirmUnsavedWorkLost(const frmFinal* askingWorkspace)
 {
-    const QStringList lines = unsavedWorkLines(skip);
+    const QStringList lines = unsavedWorkLines(askingWorkspace);
     if (lines.isEmpty())
         return true;
     const QString prompt = QStringLiteral("These windows hold unsaved work:\n\n- ")

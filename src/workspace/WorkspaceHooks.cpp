@@ -113,6 +113,11 @@ void loadConfinementHistory(frmFinal& workspace)
 {
     clinical::LoadConfinementHistory(workspace);
 }
+QString recordEditsInProgress(const frmFinal& workspace)
+{
+    // The pages are only read.
+    return clinical::unsavedWork(const_cast<frmFinal&>(workspace));
+}
 void loadORRooms(frmFinal&) { }
 void resetScheduleEntry(frmFinal&) { }
 void showHeightWeight() { } // frmHtWt
@@ -167,6 +172,7 @@ WorkspaceHooks defaults()
     h.FillExamCatalogues = fillExamCatalogues;
     h.UnloadWindows = unloadWindows;
     h.CartHoldsOrders = cartHoldsOrders;
+    h.RecordEditsInProgress = recordEditsInProgress;
     h.SendOrders = sendOrders;
     h.LoadRequestStatus = loadRequestStatus;
     h.ShowHemodialysisNotification = showHemodialysisNotification;

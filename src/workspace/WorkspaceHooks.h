@@ -83,6 +83,9 @@ struct WorkspaceHooks
     std::function<void(const QStringList& windows)> UnloadWindows;
     // Whether the workspace's orders cart holds an order not yet sent.
     std::function<bool(const frmFinal&)> CartHoldsOrders;
+    // The clinical record's edits in progress on the workspace's pages (the
+    // profile, a nurses' note), as a phrase; empty when none.
+    std::function<QString(const frmFinal&)> RecordEditsInProgress;
 
     // ---- order submission and request status ----
     // cmdSave_Click: sends the orders cart with its own checks and messages.

@@ -123,6 +123,8 @@ public:
     bool HasUnsentOrders() const;
     // The orders still in the cart ("2 unsent exam orders"), empty when none.
     QString unsavedWork() const override;
+    // The clinical record's edits in progress only (without the orders cart).
+    QString unsavedRecordWork() const;
     // The admission or visit in txtId is a visit: its trimmed last character
     // is "B" (`foldCase`: the patient load also takes "b").
     bool IsVisit(bool foldCase = false) const;

@@ -107,11 +107,20 @@ bool frmFinal::HasUnsentOrders() const
 
 QString frmFinal::unsavedWork() const
 {
-    if (!HasUnsentOrders())
-        return {};
-    const int orders = mshflexOrders->DataRows();
-    return orders == 1 ? QStringLiteral("1 unsent exam order")
-                       : QStringLiteral("%1 unsent exam orders").arg(orders);
+    QStringList work;
+    if (HasUnsentOrders()) {
+        const int orders = mshflexOrders->DataRows();
+        work << (orders == 1 ? QStringLiteral("1 unsent exam order")
+                             : QStringLiteral("%1 unsent exam orders").arg(orders));
+    }
+    work << unsavedRecordWork();
+    work.removeAll(QString());
+    return work.join(QStringLiteral(" and "));
+}
+
+QString frmFinal::unsavedRecordWork() const
+{
+    return workspace::hooks().RecordEditsInProgress(*this);
 }
 
 bool frmFinal::IsVisit(bool foldCase) const
