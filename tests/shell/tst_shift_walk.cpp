@@ -262,9 +262,8 @@ private Q_SLOTS:
 
         qInfo().noquote() << "Boxes:\n  " + walk.boxes.join(QStringLiteral("\n  "));
         qInfo().noquote() << "Notes:\n  " + walk.notes.join(QStringLiteral("\n  "));
-        // Faults of other windows found by the walk, each kind checked on its
-        // own: those being mended in other branches are expected to fail until
-        // they are merged.
+        // Faults found by the walk, each kind checked on its own: the known
+        // ones not mended yet are expected to fail.
         QStringList rest = walk.problems;
         const auto take = [&rest](const QString& mark) {
             QStringList taken;
@@ -273,13 +272,8 @@ private Q_SLOTS:
                     taken.prepend(rest.takeAt(i));
             return taken;
         };
-        // One row per kind: the lead drops a row once its branch is merged.
-        // The last kind was found when this check came and is not mended yet.
+        // One row per kind: drop a row once its fault is mended.
         const std::pair<QString, const char*> expected[] = {
-            { QStringLiteral("frmHtWt: title"),
-                "the height and weight dialog's title is cut (\"Height... Entry\")" },
-            { QStringLiteral("holds text wider than its pane"),
-                "the clinical summary's text is wider than its pane" },
             { QStringLiteral("has no caption"), "the administered medicines' page has no tab caption" },
             { QStringLiteral(" px, the grid shows "),
                 "lists whose last column is cut by a sliver at 1366x768 (not mended yet)" },
