@@ -164,9 +164,9 @@ void ShiftWalk::look(QWidget* window, const QString& name)
     for (QAbstractScrollArea* pane : window->findChildren<QAbstractScrollArea*>())
         if (pane->isVisible() && textWiderThanPane(pane))
             problems << QStringLiteral("%1: %2 holds text wider than its pane").arg(label, describe(pane));
-    // Every tab page has its caption.
+    // Every tab page has its caption (where the tab strip shows).
     for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
-        if (!tabs->isVisible())
+        if (!tabs->isVisible() || !tabs->tabBar()->isVisible())
             continue;
         for (int i = 0; i < tabs->count(); ++i)
             if (tabs->isTabVisible(i) && tabs->tabText(i).remove(u'&').trimmed().isEmpty()

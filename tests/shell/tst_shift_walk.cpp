@@ -274,7 +274,6 @@ private Q_SLOTS:
         };
         // One row per kind: drop a row once its fault is mended.
         const std::pair<QString, const char*> expected[] = {
-            { QStringLiteral("has no caption"), "the administered medicines' page has no tab caption" },
             { QStringLiteral(" px, the grid shows "),
                 "lists whose last column is cut by a sliver at 1366x768 (not mended yet)" },
         };
