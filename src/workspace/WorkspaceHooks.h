@@ -10,6 +10,8 @@
 // workspace::hooks() and restore the defaults with workspace::resetHooks().
 #pragma once
 
+#include "services/Workspace.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -20,44 +22,11 @@ class frmFinal;
 
 namespace workspace {
 
-// One department row of a charge or assessment window's list lvwDepartments:
-// item text RevenueID, sub-item 1 ItemName.
-using DepartmentList = QList<QPair<QString, QString>>;
-
-// The sixteen header boxes that the charge entry, the cash assessment and the
-// clinical-department assessment receive by name, texts as the workspace
-// shows them.
-struct HeaderCopy
-{
-    QString txtPatient;
-    QString txtDoctor1;
-    QString txtDoctor2;
-    QString txtDoctor3;
-    QString txtId;
-    QString txtPno;
-    QString txtDateAdmitted;
-    QString txtDateDischarged;
-    QString txtDob;
-    QString txtRoom;
-    QString txtAge;
-    QString txtSex;
-    QString txtBloodType;
-    QString txtStatus;
-    QString txtAdiet;
-    QString txtDiagnosis;
-    bool operator==(const HeaderCopy&) const = default;
-};
-
-// A window prepared with a department list and the header copy. The target
-// empties its department list before it adds these rows, sets lblDeptCode to
-// `stationCode`, copies the sixteen boxes and shows itself modeless.
-struct PreparedWindow
-{
-    DepartmentList departments;
-    QString stationCode;
-    QString caption; // "" keeps the window's own caption
-    HeaderCopy header;
-};
+// The header copy and prepared windows live below the window folders, where
+// the charge and assessment windows read them.
+using services::DepartmentList;
+using services::HeaderCopy;
+using services::PreparedWindow;
 
 struct WorkspaceHooks
 {

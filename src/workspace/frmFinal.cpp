@@ -155,10 +155,15 @@ frmFinal::frmFinal()
     root->addWidget(buildActionBar());
 
     setHeaderDesignValues();
+    services::setOpenWorkspace(this);
     workspace::hooks().AttachToWorkspace(*this);
 }
 
-frmFinal::~frmFinal() = default;
+frmFinal::~frmFinal()
+{
+    if (services::openWorkspace() == this)
+        services::setOpenWorkspace(nullptr);
+}
 
 QSize frmFinal::sizeHint() const
 {

@@ -27,6 +27,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "services/Workspace.h"
 
 #include <QString>
 #include <array>
@@ -48,11 +49,7 @@ class CheckList;
 class FlexGrid;
 } // namespace ui
 
-namespace workspace {
-struct HeaderCopy;
-}
-
-class frmFinal : public ui::Form
+class frmFinal : public ui::Form, public services::Workspace
 {
     Q_OBJECT
 public:
@@ -166,7 +163,22 @@ public:
     // when it cannot be loaded.
     bool ReloadCurrentPatient();
     // The sixteen header boxes that the charge and assessment windows copy.
-    workspace::HeaderCopy HeaderTexts() const;
+    services::HeaderCopy HeaderTexts() const;
+
+    // ---- services::Workspace: what the other areas see of the workspace ----
+    services::WorkspacePatient patient() const override;
+    QWidget* window() override { return this; }
+    bool reloadPatient() override { return ReloadCurrentPatient(); }
+    void reloadRecord() override { LoadPatientRecord(); }
+    void setDiet(const QString& diet) override;
+    void setHeightWeight(const QString& height, const QString& weight) override;
+    void leave() override { cmdExit_Click(); }
+    bool confirmLeave() override { return ConfirmLeave(); }
+    bool hasUnsentOrders() const override { return HasUnsentOrders(); }
+    void resetOrdering() override { Form_Initialize(); }
+    void refreshRequestLists() override { Get_CanPenProc(); }
+    void openSupplyEntry() override { CSR(); }
+    void setProgress(int percent) override;
 
     // ---- leaving ----
 

@@ -96,8 +96,7 @@ frmFinal& frmFinal::OpenPatient(const QString& hospNum, const QString& idNum, in
 
 bool frmFinal::HasPatient() const
 {
-    const QString name = txtPatient->text();
-    return !name.isEmpty() && name.at(0) != QLatin1Char(' ');
+    return patient().hasPatient();
 }
 
 bool frmFinal::HasUnsentOrders() const
@@ -125,11 +124,7 @@ QString frmFinal::unsavedRecordWork() const
 
 bool frmFinal::IsVisit(bool foldCase) const
 {
-    const QString id = txtId->text().trimmed();
-    if (id.isEmpty())
-        return false;
-    const QString last = id.right(1);
-    return foldCase ? last.toUpper() == QLatin1String("B") : last == QLatin1String("B");
+    return patient().isVisit(foldCase);
 }
 
 bool frmFinal::IsLoadPending() const

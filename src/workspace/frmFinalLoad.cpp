@@ -75,12 +75,50 @@ void frmFinal::blankAdmissionOnlyBoxes()
     txtBloodType->clear();
 }
 
-workspace::HeaderCopy frmFinal::HeaderTexts() const
+services::HeaderCopy frmFinal::HeaderTexts() const
 {
-    return { txtPatient->text(), txtDoctor1->text(), txtDoctor2->text(), txtDoctor3->text(), txtId->text(),
-        txtPno->text(), txtDateAdmitted->text(), txtDateDischarged->text(), txtDob->text(), txtRoom->text(),
-        txtAge->text(), txtSex->text(), txtBloodType->text(), txtStatus->text(), txtAdiet->text(),
-        txtDiagnosis->text() };
+    return services::HeaderCopy::of(patient());
+}
+
+services::WorkspacePatient frmFinal::patient() const
+{
+    services::WorkspacePatient p;
+    p.idNum = txtId->text();
+    p.hospNum = txtPno->text();
+    p.name = txtPatient->text();
+    p.dob = txtDob->text();
+    p.age = txtAge->text();
+    p.sex = txtSex->text();
+    p.account = txtPxAccount->text();
+    p.room = txtRoom->text();
+    p.status = txtStatus->text();
+    p.bloodType = txtBloodType->text();
+    p.height = txtHt->text();
+    p.weight = txtWt->text();
+    p.diagnosis = txtDiagnosis->text();
+    p.diet = txtAdiet->text();
+    p.dateAdmitted = txtDateAdmitted->text();
+    p.dateDischarged = txtDateDischarged->text();
+    p.doctor1 = txtDoctor1->text();
+    p.doctor2 = txtDoctor2->text();
+    p.doctor3 = txtDoctor3->text();
+    return p;
+}
+
+void frmFinal::setDiet(const QString& diet)
+{
+    txtAdiet->setText(diet);
+}
+
+void frmFinal::setHeightWeight(const QString& height, const QString& weight)
+{
+    txtHt->setText(height);
+    txtWt->setText(weight);
+}
+
+void frmFinal::setProgress(int percent)
+{
+    ProgressBarMeter->setValue(percent);
 }
 
 // ---------------------------------------------------------------------------
