@@ -40,6 +40,10 @@ struct WorkspacePatient
     QString doctor1; // txtDoctor1, admitting doctor
     QString doctor2; // txtDoctor2, "Attending Dr.:"
     QString doctor3; // txtDoctor3
+    // From the "Patient Pro&File" page: the admitting diagnosis and chief
+    // complaints as the profile shows them.
+    QString admDiagnosis; // txtADMDiagnosis
+    QString chiefComplaints; // txtChiefComplaints
 
     // A patient is in the header: the first character of the name is not a blank.
     bool hasPatient() const;

@@ -102,6 +102,8 @@ services::WorkspacePatient frmFinal::patient() const
     p.doctor1 = txtDoctor1->text();
     p.doctor2 = txtDoctor2->text();
     p.doctor3 = txtDoctor3->text();
+    p.admDiagnosis = txtADMDiagnosis->text();
+    p.chiefComplaints = txtChiefComplaints->text();
     return p;
 }
 
