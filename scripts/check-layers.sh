@@ -19,32 +19,23 @@ SRC="${1:-src}"
 # Includes allowed across the rule, as "including file or folder -> included
 # file or folder" (a folder ends in /).
 ALLOWED=(
-    # The workspace window: the ordering, submission, charge and results code
-    # works on its controls and calls its hooks.
+    # The workspace window: the ordering, submission and results code works on
+    # its controls and calls its hooks.
     "ordering/ -> workspace/frmFinal.h"
     "submission/ -> workspace/frmFinal.h"
     "submission/ -> workspace/WorkspaceHooks.h"
-    "charges/ -> workspace/frmFinal.h"
-    "charges/ -> workspace/WorkspaceHooks.h"
     "results/ -> workspace/frmFinal.h"
     "results/ -> workspace/WorkspaceHooks.h"
-    "requests/ -> workspace/frmFinal.h"
     "clinical/ -> workspace/frmFinal.h"
     # The receivable update is the charge entry window over its own patient.
     "receivables/ -> charges/"
-    # The assessments take the workspace's header and price their lines,
-    # number, print and pick oxygen readings as charge posting does.
-    "assessments/ -> workspace/WorkspaceHooks.h"
+    # The assessments price their lines, number, print and pick oxygen
+    # readings as charge posting does.
     "assessments/ -> charges/"
     "care/ -> workspace/frmFinal.h"
     "care/ -> workspace/WorkspaceHooks.h"
     # The request menu's Post Returned Medicines/Supplies opens the returns window.
     "requests/frmPharmacyRequest.cpp -> returns/frmReturn.h"
-    # The discharge order reads the workspace header and its patient list's choice.
-    "discharge/ -> workspace/frmFinal.h"
-    "discharge/ -> workspace/frmSearch.h"
-    # A room transfer refreshes the workspace's request lists and closes it.
-    "discharge/ -> workspace/WorkspaceHooks.h"
     # Saving an order reads the orders cart.
     "submission/ -> ordering/OrdersCart.h"
     # Where the workspace hooks are wired to the code behind them.
@@ -56,17 +47,17 @@ ALLOWED=(
     "workspace/WorkspaceHooks.cpp -> clinical/"
     "workspace/WorkspaceHooks.cpp -> assessments/"
     "workspace/WorkspaceHooks.cpp -> discharge/"
+    # Where the shell hooks are wired to the windows the main window opens.
     "shell/ShellHooks.cpp -> charges/"
     "shell/ShellHooks.cpp -> results/"
     "shell/ShellHooks.cpp -> receivables/"
     "workspace/WorkspaceHooks.cpp -> care/"
     "shell/ShellHooks.cpp -> care/"
     "shell/ShellHooks.cpp -> discharge/"
-    # Where the shell hooks are wired: leaving the program asks the
-    # workspace's question about unsent orders.
-    "shell/ShellHooks.cpp -> workspace/frmFinal.h"
-    # The main window opens and refreshes the patient search.
-    "shell/ -> workspace/frmSearch.h"
+    # Where the shell hooks are wired to the patient list: the main window
+    # opens it, the toolbar, the patient information and the discharge order
+    # read its choice, a room transfer reads it again.
+    "shell/ShellHooks.cpp -> workspace/frmSearch.h"
 )
 
 # The layer folders below the window folders, lowest first.

@@ -5,12 +5,12 @@
 
 namespace assessments {
 
-void showCashAssessment(const workspace::PreparedWindow& prepared)
+void showCashAssessment(const services::PreparedWindow& prepared)
 {
     frmCashAssessment::ShowPrepared(prepared);
 }
 
-void showClinicalAssessment(const workspace::PreparedWindow& prepared)
+void showClinicalAssessment(const services::PreparedWindow& prepared)
 {
     frmAssessmentClinical::ShowPrepared(prepared);
 }

@@ -60,9 +60,9 @@ frmAssessmentClinical::frmAssessmentClinical()
     fraList->setTitle(QStringLiteral("List of Charges Entered"));
 }
 
-void frmAssessmentClinical::ShowPrepared(const workspace::PreparedWindow& prepared)
+void frmAssessmentClinical::ShowPrepared(const services::PreparedWindow& prepared)
 {
-    workspace::PreparedWindow own = prepared;
+    services::PreparedWindow own = prepared;
     own.caption.clear();
     ui::forms().get<frmAssessmentClinical>().applyPrepared(own);
 }

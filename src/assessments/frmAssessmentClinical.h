@@ -18,7 +18,7 @@ class frmAssessmentClinical : public frmCashAssessment
 public:
     frmAssessmentClinical();
 
-    static void ShowPrepared(const workspace::PreparedWindow& prepared);
+    static void ShowPrepared(const services::PreparedWindow& prepared);
 
     bool CompleteRow(int row) const override;
     void Form_Load() override;

@@ -52,12 +52,12 @@ frmCashAssessment::~frmCashAssessment() = default;
 // Opening
 // ---------------------------------------------------------------------------
 
-void frmCashAssessment::ShowPrepared(const workspace::PreparedWindow& prepared)
+void frmCashAssessment::ShowPrepared(const services::PreparedWindow& prepared)
 {
     ui::forms().get<frmCashAssessment>().applyPrepared(prepared);
 }
 
-void frmCashAssessment::applyPrepared(const workspace::PreparedWindow& prepared)
+void frmCashAssessment::applyPrepared(const services::PreparedWindow& prepared)
 {
     lvwDepartments->clear();
     addDepartments(prepared.departments);

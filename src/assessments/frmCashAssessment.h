@@ -16,7 +16,7 @@
 #include "assessments/AssessmentList.h"
 #include "assessments/AssessmentSave.h"
 #include "charges/LineEntryWindow.h"
-#include "workspace/WorkspaceHooks.h"
+#include "services/Workspace.h"
 
 #include <QString>
 #include <array>
@@ -39,10 +39,10 @@ public:
     ~frmCashAssessment() override;
 
     // The workspace's opening: departments, station, caption and header, modeless.
-    static void ShowPrepared(const workspace::PreparedWindow& prepared);
+    static void ShowPrepared(const services::PreparedWindow& prepared);
     // The departments, station, caption ("" keeps the window's own) and
     // header; then shown and the list loaded.
-    void applyPrepared(const workspace::PreparedWindow& prepared);
+    void applyPrepared(const services::PreparedWindow& prepared);
 
     // ---- controls ----
     QStackedWidget* listPages = nullptr; // the list, or txtMessage when it is empty

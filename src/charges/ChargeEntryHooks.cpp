@@ -4,12 +4,12 @@
 
 namespace charges {
 
-void showChargeEntry(const workspace::PreparedWindow& prepared)
+void showChargeEntry(const services::PreparedWindow& prepared)
 {
     frmCharge::ShowPrepared(prepared);
 }
 
-void showChargeEntryFromToolbar(const workspace::DepartmentList& departments)
+void showChargeEntryFromToolbar(const services::DepartmentList& departments)
 {
     frmCharge::ShowFromToolbar(departments);
 }

@@ -1,13 +1,13 @@
 // Where the workspace and the main window open the charge entry window.
 #pragma once
 
-#include "workspace/WorkspaceHooks.h"
+#include "services/Workspace.h"
 
 namespace charges {
 
 // The workspace's post-charges command: prepared and shown modeless.
-void showChargeEntry(const workspace::PreparedWindow& prepared);
+void showChargeEntry(const services::PreparedWindow& prepared);
 // The main window's toolbar: the departments, the workspace's patient; modal.
-void showChargeEntryFromToolbar(const workspace::DepartmentList& departments);
+void showChargeEntryFromToolbar(const services::DepartmentList& departments);
 
 } // namespace charges

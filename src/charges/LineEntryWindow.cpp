@@ -120,7 +120,7 @@ QPushButton* LineEntryWindow::newCommandButton(int index, const char* caption)
 }
 
 // The list is replaced: a window opened again while open lists each code once.
-void LineEntryWindow::addDepartments(const workspace::DepartmentList& departments)
+void LineEntryWindow::addDepartments(const services::DepartmentList& departments)
 {
     lvwDepartments->clear();
     for (const auto& [code, name] : departments)

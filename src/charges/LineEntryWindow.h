@@ -94,7 +94,7 @@ public:
 
     // ---- routines ----
     // Fills the department list (replacing what it held).
-    void addDepartments(const workspace::DepartmentList& departments);
+    void addDepartments(const services::DepartmentList& departments);
     void ResetEntryGrid();
     void PutTextBox(int col, int row);
     // Columns the editor passes over: the description and the amount always;

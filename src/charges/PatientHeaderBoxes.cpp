@@ -70,7 +70,7 @@ void PatientHeaderBoxes::placeIn(QWidget* frame)
     }
 }
 
-void PatientHeaderBoxes::copy(const workspace::HeaderCopy& h)
+void PatientHeaderBoxes::copy(const services::HeaderCopy& h)
 {
     const std::pair<QLineEdit*, QString> boxes[] = { { txtPatient, h.txtPatient },
         { txtDoctor1, h.txtDoctor1 }, { txtDoctor2, h.txtDoctor2 }, { txtDoctor3, h.txtDoctor3 },

@@ -5,7 +5,7 @@
 
 #include "charges/ChargePricing.h"
 #include "charges/ChargeSlipPrint.h"
-#include "workspace/WorkspaceHooks.h"
+#include "services/Workspace.h"
 
 #include <array>
 
@@ -38,7 +38,7 @@ struct PatientHeaderBoxes
     QGroupBox* build(QWidget* parent);
     // The boxes placed by position inside `frame` (the charge entry's layout).
     void placeIn(QWidget* frame);
-    void copy(const workspace::HeaderCopy& header);
+    void copy(const services::HeaderCopy& header);
     // Every box emptied.
     void clearBoxes();
     // The boxes as the slip and the saves read them; `stationCode` the window's.

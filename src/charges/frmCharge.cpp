@@ -17,9 +17,9 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Conversion.h"
 #include "services/CdfSummary.h"
+#include "services/Workspace.h"
 #include "services/clsSettings.h"
 #include "services/modGlobals.h"
-#include "workspace/frmFinal.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -55,7 +55,7 @@ frmCharge::~frmCharge() = default;
 // Opening
 // ---------------------------------------------------------------------------
 
-void frmCharge::ShowPrepared(const workspace::PreparedWindow& prepared)
+void frmCharge::ShowPrepared(const services::PreparedWindow& prepared)
 {
     frmCharge& window = ui::forms().get<frmCharge>();
     window.addDepartments(prepared.departments);
@@ -67,15 +67,15 @@ void frmCharge::ShowPrepared(const workspace::PreparedWindow& prepared)
     window.Get_Charges();
 }
 
-void frmCharge::ShowFromToolbar(const workspace::DepartmentList& departments)
+void frmCharge::ShowFromToolbar(const services::DepartmentList& departments)
 {
     frmCharge& window = ui::forms().get<frmCharge>();
     window.addDepartments(departments);
     // The toolbar charges the workspace's patient: without one the header
     // stays empty and Save refuses.
-    if (frmFinal* workspace = ui::forms().find<frmFinal>();
-        workspace && !workspace->txtId->text().trimmed().isEmpty()) {
-        window.copy(workspace->HeaderTexts());
+    if (const services::Workspace* workspace = services::openWorkspace();
+        workspace && !workspace->patient().idNum.trimmed().isEmpty()) {
+        window.copy(services::HeaderCopy::of(workspace->patient()));
         window.lblDeptCode->setText(g().StationCode);
     }
     window.move(ui::twipsToPixels(20, &window), ui::twipsToPixels(1140, &window));

@@ -16,7 +16,7 @@
 
 #include "charges/ChargeRevoke.h"
 #include "charges/LineEntryWindow.h"
-#include "workspace/WorkspaceHooks.h"
+#include "services/Workspace.h"
 
 #include <QString>
 #include <array>
@@ -36,10 +36,10 @@ public:
     ~frmCharge() override;
 
     // The workspace's opening: departments, station, caption and header, modeless.
-    static void ShowPrepared(const workspace::PreparedWindow& prepared);
+    static void ShowPrepared(const services::PreparedWindow& prepared);
     // The toolbar's opening: departments and, when the workspace has a
     // patient, its header; modal.
-    static void ShowFromToolbar(const workspace::DepartmentList& departments);
+    static void ShowFromToolbar(const services::DepartmentList& departments);
 
     charges::ChargeHeader header() const;
 

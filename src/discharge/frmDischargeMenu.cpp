@@ -9,9 +9,9 @@
 #include "platform/ui/KeyRules.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Vb.h"
+#include "services/Workspace.h"
 #include "services/modGlobals.h"
-#include "workspace/WorkspaceHooks.h"
-#include "workspace/frmFinal.h"
+#include "shell/ShellHooks.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -153,21 +153,21 @@ void frmDischargeMenu::buildControls()
 
 QString frmDischargeMenu::idNum() const
 {
-    const frmFinal* workspace = ui::forms().find<frmFinal>();
-    return workspace != nullptr ? workspace->txtId->text() : g().IDNum;
+    const services::Workspace* workspace = services::openWorkspace();
+    return workspace != nullptr ? workspace->patient().idNum : g().IDNum;
 }
 
 QString frmDischargeMenu::workspaceRoom() const
 {
-    const frmFinal* workspace = ui::forms().find<frmFinal>();
-    return workspace != nullptr ? workspace->txtRoom->text() : QString();
+    const services::Workspace* workspace = services::openWorkspace();
+    return workspace != nullptr ? workspace->patient().room : QString();
 }
 
 void frmDischargeMenu::Form_Load()
 {
     // The component holds the workspace's admission for the time checks.
-    if (frmFinal* workspace = ui::forms().find<frmFinal>())
-        workspace->ReloadCurrentPatient();
+    if (services::Workspace* workspace = services::openWorkspace())
+        workspace->reloadPatient();
     modGlobals::LoadServerDate();
     dtpTimeTransfer->setTime(g().ServerDate.time());
     const QDateTime admitted = admittedAt();
@@ -237,9 +237,9 @@ bool frmDischargeMenu::txtNewRoom_Validate()
     txtNewStation->setText(room.Station.Description);
     setKeptRoomRate(room.RoomRate);
     if (vb::Trim(room.Station.text()) != vb::Trim(g().StationCode)) {
-        if (frmFinal* workspace = ui::forms().find<frmFinal>()) {
-            workspace->Get_CanPenProc();
-            if (!workspace->mshflexProcessed[1]->IsBlank()) {
+        if (services::Workspace* workspace = services::openWorkspace()) {
+            workspace->refreshRequestLists();
+            if (workspace->pendingRequestsListed()) {
                 ui::MsgBox(QStringLiteral("You can`t transfer this Patient to other stations at this time! "
                                           "There are still pending requests.")
                         + QStringLiteral("\n\r \n\r")
@@ -338,9 +338,11 @@ void frmDischargeMenu::saveTransfer()
     Unload();
     // The workspace shows the old room; the patient is opened again from the
     // patient list, which is read again and shows the patient in the new room.
-    if (frmFinal* workspace = ui::forms().find<frmFinal>())
-        ui::forms().unload(*workspace);
-    workspace::hooks().ShowMovedPatient(moved);
+    // The workspace is unloaded without its leaving questions.
+    if (services::Workspace* workspace = services::openWorkspace())
+        if (auto* window = dynamic_cast<ui::FormBase*>(workspace->window()))
+            ui::forms().unload(*window);
+    shell::hooks().ShowMovedPatient(moved);
 }
 
 bool frmDischargeMenu::keepsMaintainedRoom() const

@@ -9,9 +9,9 @@
 #include "platform/vb/Vb.h"
 #include "services/CancelValidation.h"
 #include "services/UserAccess.h"
+#include "services/Workspace.h"
 #include "services/modGlobals.h"
-#include "workspace/frmFinal.h"
-#include "workspace/frmSearch.h"
+#include "shell/ShellHooks.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -178,22 +178,19 @@ void frmHBPS::buildControls()
 
 QString frmHBPS::headerId() const
 {
-    const frmFinal* workspace = ui::forms().find<frmFinal>();
-    return workspace != nullptr ? workspace->txtId->text() : g().IDNum;
+    const services::Workspace* workspace = services::openWorkspace();
+    return workspace != nullptr ? workspace->patient().idNum : g().IDNum;
 }
 
 QString frmHBPS::headerPatient() const
 {
-    const frmFinal* workspace = ui::forms().find<frmFinal>();
-    return workspace != nullptr ? workspace->txtPatient->text() : g().PatientName;
+    const services::Workspace* workspace = services::openWorkspace();
+    return workspace != nullptr ? workspace->patient().name : g().PatientName;
 }
 
 bool frmHBPS::inPatient() const
 {
-    const frmSearch* search = ui::forms().find<frmSearch>();
-    if (search != nullptr && search->optPatientType[0] != nullptr)
-        return search->optPatientType[0]->isChecked();
-    return g().PatientType != QLatin1String("O");
+    return shell::hooks().LoadedPatientListShowsInPatients().value_or(g().PatientType != QLatin1String("O"));
 }
 
 QDate frmHBPS::admissionDate() const

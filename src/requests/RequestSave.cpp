@@ -7,9 +7,9 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Vb.h"
 #include "services/UserAccess.h"
+#include "services/Workspace.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
-#include "workspace/frmFinal.h"
 
 #include <QLineEdit>
 
@@ -44,11 +44,11 @@ void writeFrequency(data::Connection& db, const QString& table, const QString& i
 
 RequestPatient workspacePatient()
 {
-    const frmFinal* w = ui::forms().find<frmFinal>();
-    if (w == nullptr)
+    const services::Workspace* workspace = services::openWorkspace();
+    if (workspace == nullptr)
         return {};
-    return { w->txtPno->text(), w->txtId->text(), w->txtPatient->text(), w->txtAge->text(), w->txtSex->text(),
-        w->txtPxAccount->text(), w->txtRoom->text() };
+    const services::WorkspacePatient p = workspace->patient();
+    return { p.hospNum, p.idNum, p.name, p.age, p.sex, p.account, p.room };
 }
 
 bool passesAccountGate(const RequestPatient& patient, const QString& revenue)

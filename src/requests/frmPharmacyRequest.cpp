@@ -11,11 +11,11 @@
 #include "requests/frmPHEntrywithRouting.h"
 #include "requests/frmRequestReprint.h"
 #include "returns/frmReturn.h"
+#include "services/Workspace.h"
 #include "services/clsSettings.h"
 #include "services/frmSupervisorAccessCode.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
-#include "workspace/frmFinal.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -111,15 +111,15 @@ void frmPharmacyRequest::cmdRequest_Click(int Index)
     case 1:
         if (pharmacyMode())
             requestMedicines();
-        else if (frmFinal* workspace = ui::forms().find<frmFinal>())
-            workspace->CSR();
+        else if (services::Workspace* workspace = services::openWorkspace())
+            workspace->openSupplyEntry();
         break;
     case 2:
         Unload();
         break;
     case 3:
-        if (const frmFinal* workspace = ui::forms().find<frmFinal>())
-            frmReturn::ShowFor(!pharmacyMode(), workspace->txtId->text());
+        if (const services::Workspace* workspace = services::openWorkspace())
+            frmReturn::ShowFor(!pharmacyMode(), workspace->patient().idNum);
         else
             frmReturn::ShowFor(!pharmacyMode(), QString());
         break;

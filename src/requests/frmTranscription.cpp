@@ -17,9 +17,9 @@
 #include "platform/vb/Vb.h"
 #include "requests/frmRequestEntry.h"
 #include "requests/frmTranscriptionStatus.h"
+#include "services/Workspace.h"
 #include "services/clsSettings.h"
 #include "services/modGlobals.h"
-#include "workspace/frmFinal.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -150,20 +150,21 @@ void frmTranscription::configureEditor()
 
 void frmTranscription::copyHeader()
 {
-    const frmFinal* w = ui::forms().find<frmFinal>();
-    if (w == nullptr)
+    const services::Workspace* workspace = services::openWorkspace();
+    if (workspace == nullptr)
         return;
-    txtPatient->setText(w->txtPatient->text());
-    txtDoctor1->setText(w->txtDoctor1->text());
-    txtDoctor2->setText(w->txtDoctor2->text());
-    txtPno->setText(w->txtPno->text());
-    txtId->setText(w->txtId->text());
-    txtDateAdmitted->setText(w->txtDateAdmitted->text());
-    txtDiagnosis->setText(w->txtADMDiagnosis->text());
-    txtRoom->setText(w->txtRoom->text());
-    txtStatus->setText(w->txtStatus->text());
-    txtSex->setText(w->txtSex->text());
-    txtAge->setText(w->txtAge->text());
+    const services::WorkspacePatient p = workspace->patient();
+    txtPatient->setText(p.name);
+    txtDoctor1->setText(p.doctor1);
+    txtDoctor2->setText(p.doctor2);
+    txtPno->setText(p.hospNum);
+    txtId->setText(p.idNum);
+    txtDateAdmitted->setText(p.dateAdmitted);
+    txtDiagnosis->setText(p.admDiagnosis);
+    txtRoom->setText(p.room);
+    txtStatus->setText(p.status);
+    txtSex->setText(p.sex);
+    txtAge->setText(p.age);
     if (g().PatientSearch)
         txtAccount->setText(g().PatientSearch->PatientMaster().Account().AccountNumber);
 }

@@ -8,15 +8,17 @@
 #include "discharge/DischargeHooks.h"
 
 #include "platform/data/Connection.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 #include "receivables/ReceivableHooks.h"
 #include "results/ResultsHooks.h"
 #include "services/UserAccess.h"
+#include "services/Workspace.h"
 #include "services/modGlobals.h"
 #include "services/modRights.h"
 #include "shell/ShellVariables.h"
-#include "workspace/frmFinal.h"
 #include "workspace/frmSearch.h"
 
 #include <QRadioButton>
@@ -69,6 +71,29 @@ QString admissionRoom()
     return g().PatientSearch ? g().PatientSearch->Admission().Room().text() : QString();
 }
 
+// ---- the patient list ----
+
+bool patientListShowsInPatients()
+{
+    return ui::forms().get<frmSearch>().optPatientType[0]->isChecked();
+}
+QString patientListText(int row, int col)
+{
+    return ui::forms().get<frmSearch>().mshflexList->TextMatrix(row, col);
+}
+std::optional<bool> loadedPatientListShowsInPatients()
+{
+    const frmSearch* search = ui::forms().find<frmSearch>();
+    if (search == nullptr || search->optPatientType[0] == nullptr)
+        return std::nullopt;
+    return search->optPatientType[0]->isChecked();
+}
+void showMovedPatient(const QString& idNum)
+{
+    if (frmSearch* search = ui::forms().find<frmSearch>())
+        ui::guard([search, &idNum] { search->ShowMovedPatient(idNum); });
+}
+
 // ---- windows of later subsystems: not in this build ----
 void showChargeSlipSetting() // frmChargeSlipVerification
 {
@@ -111,14 +136,15 @@ void showDischargeComm() // frmDischargeComm
 // One line per loaded window that holds unsaved work, "Caption: what"; of
 // `askingWorkspace` (a workspace that asks its own question about its orders
 // cart) only the record's edits in progress.
-QStringList unsavedWorkLines(const frmFinal* askingWorkspace)
+QStringList unsavedWorkLines(services::Workspace* askingWorkspace)
 {
+    const QWidget* asking = askingWorkspace ? askingWorkspace->window() : nullptr;
     QStringList lines;
     const QList<ui::FormBase*> windows = ui::forms().loaded();
     for (const ui::FormBase* window : windows) {
+        const bool isAsking = asking != nullptr && dynamic_cast<const QWidget*>(window) == asking;
         const QString work
-            = (window == askingWorkspace ? askingWorkspace->unsavedRecordWork() : window->unsavedWork())
-                  .trimmed();
+            = (isAsking ? askingWorkspace->unsavedRecordWork() : window->unsavedWork()).trimmed();
         if (work.isEmpty())
             continue;
         const QString caption = window->Caption().trimmed();
@@ -129,7 +155,7 @@ QStringList unsavedWorkLines(const frmFinal* askingWorkspace)
 
 // One question for all the unsaved work, No (stay) the default; true when
 // there is none or the user chose to end the program anyway.
-bool confirmUnsavedWorkLost(const frmFinal* askingWorkspace)
+bool confirmUnsavedWorkLost(services::Workspace* askingWorkspace)
 {
     const QStringList lines = unsavedWorkLines(askingWorkspace);
     if (lines.isEmpty())
@@ -143,19 +169,19 @@ bool confirmUnsavedWorkLost(const frmFinal* askingWorkspace)
 
 bool confirmProgramExit()
 {
-    frmFinal* workspace = ui::forms().find<frmFinal>();
+    services::Workspace* workspace = services::openWorkspace();
     // The workspace with orders in its cart asks its own exit question
     // (after this one): its work is not listed twice.
-    const bool workspaceAsks = workspace && workspace->HasUnsentOrders();
+    const bool workspaceAsks = workspace && workspace->hasUnsentOrders();
     if (!confirmUnsavedWorkLost(workspaceAsks ? workspace : nullptr))
         return false;
     if (!workspaceAsks)
         return true;
-    if (!workspace->ConfirmLeave())
+    if (!workspace->confirmLeave())
         return false;
     // A send that was refused or failed has said why; its orders keep the
     // program open.
-    return !(g().SendRequestsAnswerYes && workspace->HasUnsentOrders());
+    return !(g().SendRequestsAnswerYes && workspace->hasUnsentOrders());
 }
 
 ShellHooks defaults()
@@ -169,6 +195,10 @@ ShellHooks defaults()
     h.RefreshAdmission = refreshAdmission;
     h.AdmissionBillingDate = admissionBillingDate;
     h.AdmissionRoom = admissionRoom;
+    h.PatientListShowsInPatients = patientListShowsInPatients;
+    h.PatientListText = patientListText;
+    h.LoadedPatientListShowsInPatients = loadedPatientListShowsInPatients;
+    h.ShowMovedPatient = showMovedPatient;
     h.ShowChargeSlipSetting = showChargeSlipSetting;
     h.ShowChargeEntryFromToolbar = showChargeEntryFromToolbar;
     h.ShowStayEntry = showStayEntry;

@@ -14,6 +14,7 @@
 #include <QPair>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace shell {
 
@@ -47,6 +48,20 @@ struct ShellHooks
     std::function<QDateTime()> AdmissionBillingDate;
     // PatientSearch.Admission.Room, as text.
     std::function<QString()> AdmissionRoom;
+
+    // ---- the patient list (frmSearch) ----
+    // The list shows in-patients (optPatientType(0)); the patient search is
+    // loaded first when it is not.
+    std::function<bool()> PatientListShowsInPatients;
+    // The list's mshflexList.TextMatrix(row, col); the patient search is
+    // loaded first when it is not.
+    std::function<QString(int row, int col)> PatientListText;
+    // Whether the loaded list shows in-patients; none while the patient search
+    // is not loaded (nothing is loaded by asking).
+    std::function<std::optional<bool>()> LoadedPatientListShowsInPatients;
+    // After a room transfer of the patient `idNum`: the patient list is read
+    // again and the moved patient picked again (frmSearch::ShowMovedPatient).
+    std::function<void(const QString& idNum)> ShowMovedPatient;
 
     // ---- charges ----
     // frmChargeSlipVerification, modal.

@@ -1,10 +1,8 @@
 #include "shell/frmInfo.h"
 
-#include "platform/ui/FlexGrid.h"
 #include "platform/vb/Format.h"
 #include "shell/ShellHooks.h"
 #include "shell/ShellVariables.h"
-#include "workspace/frmSearch.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -60,14 +58,14 @@ frmInfo::frmInfo()
 
 void frmInfo::Form_Load()
 {
-    frmSearch& search = ui::forms().get<frmSearch>();
-    ui::FlexGrid* list = search.mshflexList;
-    const int row = g().SearchRow;
-    lblInfo[0]->setText(list->TextMatrix(row, 1));
-    lblInfo[1]->setText(list->TextMatrix(row, 2));
-    lblPatient->setText(list->TextMatrix(row, 3));
-    lblInfo[2]->setText(vb::Format(list->TextMatrix(row, 4), QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")));
-    if (search.optPatientType[0]->isChecked())
+    // Asking loads the patient list when it is not loaded.
+    const bool inPatients = shell::hooks().PatientListShowsInPatients();
+    const auto text = [row = g().SearchRow](int col) { return shell::hooks().PatientListText(row, col); };
+    lblInfo[0]->setText(text(1));
+    lblInfo[1]->setText(text(2));
+    lblPatient->setText(text(3));
+    lblInfo[2]->setText(vb::Format(text(4), QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")));
+    if (inPatients)
         lblInfo[3]->setText(shell::hooks().AdmissionRoom());
     else
         lblInfo[3]->setText(QStringLiteral("ER/OPD"));

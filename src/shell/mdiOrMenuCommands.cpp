@@ -12,7 +12,6 @@
 #include "shell/StatusBar.h"
 #include "shell/ToolbarIcons.h"
 #include "shell/frmInfo.h"
-#include "workspace/frmSearch.h"
 
 #include <QAction>
 #include <QDialog>
@@ -482,7 +481,7 @@ void mdiOrMenu::Toolbar1_ButtonMenuClick(const QString& key)
 bool mdiOrMenu::accountClosedForToolbar()
 {
     // Out-patients skip the test.
-    if (!ui::forms().get<frmSearch>().optPatientType[0]->isChecked())
+    if (!shell::hooks().PatientListShowsInPatients())
         return false;
     shell::hooks().RefreshAdmission();
     if (!shell::hooks().AdmissionBillingDate().isValid())

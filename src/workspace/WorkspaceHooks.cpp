@@ -20,7 +20,6 @@
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/Guard.h"
 #include "workspace/frmFinal.h"
 #include "workspace/frmSearch.h"
 
@@ -155,12 +154,6 @@ void returnToPatientList()
     search->mshflexList->setFocus();
 }
 
-void showMovedPatient(const QString& idNum)
-{
-    if (frmSearch* search = ui::forms().find<frmSearch>())
-        ui::guard([search, &idNum] { search->ShowMovedPatient(idNum); });
-}
-
 // ---- outside components ----
 void validateICDCode() { } // ICDSearch.ValidateICDCode
 
@@ -195,7 +188,6 @@ WorkspaceHooks defaults()
     h.ShowDischargeMenu = showDischargeMenu;
     h.ShowDischargeOrder = showDischargeOrder;
     h.ReturnToPatientList = returnToPatientList;
-    h.ShowMovedPatient = showMovedPatient;
     h.ValidateICDCode = validateICDCode;
     results::installHooks(h);
     care::installHooks(h);

@@ -113,9 +113,6 @@ struct WorkspaceHooks
     // After the workspace was left: disables the patient search's three
     // links (lblProcedures) and gives its patient list the focus.
     std::function<void()> ReturnToPatientList;
-    // After a room transfer of the patient `idNum`: the patient list is read
-    // again and the moved patient picked again (frmSearch::ShowMovedPatient).
-    std::function<void(const QString& idNum)> ShowMovedPatient;
 
     // ---- outside components ----
     // ICDSearch.ValidateICDCode: the component's ICD-10 code search.

@@ -121,7 +121,7 @@ public:
     // The orders still in the cart ("2 unsent exam orders"), empty when none.
     QString unsavedWork() const override;
     // The clinical record's edits in progress only (without the orders cart).
-    QString unsavedRecordWork() const;
+    QString unsavedRecordWork() const override;
     // The admission or visit in txtId is a visit: its trimmed last character
     // is "B" (`foldCase`: the patient load also takes "b").
     bool IsVisit(bool foldCase = false) const;
@@ -179,6 +179,7 @@ public:
     void refreshRequestLists() override { Get_CanPenProc(); }
     void openSupplyEntry() override { CSR(); }
     void setProgress(int percent) override;
+    bool pendingRequestsListed() const override;
 
     // ---- leaving ----
 

@@ -5,6 +5,7 @@
 
 #include "platform/data/Connection.h"
 #include "platform/ui/CheckList.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Vb.h"
 #include "services/clsSettings.h"
@@ -121,6 +122,11 @@ void frmFinal::setHeightWeight(const QString& height, const QString& weight)
 void frmFinal::setProgress(int percent)
 {
     ProgressBarMeter->setValue(percent);
+}
+
+bool frmFinal::pendingRequestsListed() const
+{
+    return !mshflexProcessed[1]->IsBlank();
 }
 
 // ---------------------------------------------------------------------------

@@ -17,10 +17,10 @@ AssessmentBench::AssessmentBench(const QString& user)
 {
 }
 
-workspace::PreparedWindow AssessmentBench::prepareAssessment(const QString& procedure,
+services::PreparedWindow AssessmentBench::prepareAssessment(const QString& procedure,
     const QVariantList& args, const QString& idNum, const QString& hospNum, const QString& room)
 {
-    workspace::PreparedWindow prepared = prepare(procedure, args, idNum, hospNum, room);
+    services::PreparedWindow prepared = prepare(procedure, args, idNum, hospNum, room);
     prepared.header.txtPatient = QStringLiteral("SALAZAR, ROSARIO LUNA");
     prepared.header.txtAge = QStringLiteral("67");
     prepared.header.txtSex = QStringLiteral("F");
@@ -36,7 +36,7 @@ void AssessmentBench::show(frmCashAssessment* window)
 frmCashAssessment& AssessmentBench::openCash(
     const QString& idNum, const QString& hospNum, const QString& room)
 {
-    workspace::PreparedWindow prepared
+    services::PreparedWindow prepared
         = prepareAssessment(QStringLiteral("sp_RR_ChargingCodes"), {}, idNum, hospNum, room);
     prepared.caption = QStringLiteral("Cash Assessment Entry");
     frmCashAssessment::ShowPrepared(prepared);

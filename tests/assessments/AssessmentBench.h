@@ -35,7 +35,7 @@ public:
     QString counter(const QString& column);
 
 private:
-    workspace::PreparedWindow prepareAssessment(const QString& procedure, const QVariantList& args,
+    services::PreparedWindow prepareAssessment(const QString& procedure, const QVariantList& args,
         const QString& idNum, const QString& hospNum, const QString& room);
     void show(frmCashAssessment* window);
 

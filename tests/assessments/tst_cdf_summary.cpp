@@ -168,7 +168,7 @@ private Q_SLOTS:
         AssessmentBench bench;
         g().IDNum = QStringLiteral("24000103");
         g().HospNum = QStringLiteral("100003");
-        workspace::PreparedWindow prepared;
+        services::PreparedWindow prepared;
         prepared.header.txtId = g().IDNum;
         prepared.header.txtPno = g().HospNum;
         frmCharge::ShowPrepared(prepared);

@@ -11,7 +11,7 @@ ChargeBench::ChargeBench(const QString& user)
 
 frmCharge& ChargeBench::open(const QString& idNum, const QString& hospNum, const QString& room)
 {
-    workspace::PreparedWindow prepared
+    services::PreparedWindow prepared
         = prepare(QStringLiteral("sp_RR_ChargingCodes"), {}, idNum, hospNum, room);
     prepared.caption = QStringLiteral("POST CHARGES");
     prepared.header.txtPatient = QStringLiteral("DEMO, PATIENT");

@@ -14,6 +14,7 @@
 #include "support/WindowShots.h"
 #include "workspace/WorkspaceHooks.h"
 #include "workspace/frmFinal.h"
+#include "workspace/frmSearch.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -134,6 +135,46 @@ private slots:
         QCOMPARE(row.text(QStringLiteral("RECORDSTATUS")), QStringLiteral("F"));
         QVERIFY(row.isNull(QStringLiteral("OperationDate")));
         QCOMPARE(row.text(QStringLiteral("FinalDiagnosis")), QStringLiteral("S/P CHOLECYSTECTOMY"));
+    }
+
+    // The patient type sent is the patient list's choice while the list is
+    // loaded, else the type of the patient opened; asking loads no list.
+    void sentPatientTypeFollowsThePatientList_data()
+    {
+        QTest::addColumn<int>("listChoice"); // optPatientType index; -1: the list is not loaded
+        QTest::addColumn<QString>("openedType");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("no list, admission opened") << -1 << "I"
+                                                   << "I";
+        QTest::newRow("no list, visit opened") << -1 << "O"
+                                               << "O";
+        QTest::newRow("list on out-patients") << 1 << "I"
+                                              << "O";
+        QTest::newRow("list on in-patients") << 0 << "O"
+                                             << "I";
+    }
+    void sentPatientTypeFollowsThePatientList()
+    {
+        QFETCH(int, listChoice);
+        QFETCH(QString, openedType);
+        QFETCH(QString, sent);
+        bench->openPatient(kHospNum, kPatient, 0);
+        if (listChoice >= 0)
+            ui::forms().get<frmSearch>().optPatientType[listChoice]->setChecked(true);
+        g().PatientType = openedType;
+        bench->fx.clearLog();
+        frmHBPS& w = ui::forms().get<frmHBPS>();
+        w.Show();
+        w.txtMedDiagnosis->setPlainText(QStringLiteral("S/P CHOLECYSTECTOMY"));
+        {
+            UiResponder ui;
+            validate(ui, QStringLiteral("HN01"), 0);
+            w.Command1_Click(1);
+        }
+        QCOMPARE(ui::forms().isLoaded<frmSearch>(), listChoice >= 0);
+        const auto calls = bench->fx.callsTo(QStringLiteral("STATION..Nurse_SendDcrNotice"));
+        QCOMPARE(int(calls.size()), 1);
+        QCOMPARE(calls.front().values.at(12).toString(), sent);
     }
 
     void buttonsFollowTheStatus_data()
