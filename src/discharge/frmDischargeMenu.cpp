@@ -239,7 +239,7 @@ bool frmDischargeMenu::txtNewRoom_Validate()
     if (vb::Trim(room.Station.text()) != vb::Trim(g().StationCode)) {
         if (frmFinal* workspace = ui::forms().find<frmFinal>()) {
             workspace->Get_CanPenProc();
-            if (!workspace->mshflexProcessed[1]->IsBlank()) {
+            if (workspace->pendingRequestsListed()) {
                 ui::MsgBox(QStringLiteral("You can`t transfer this Patient to other stations at this time! "
                                           "There are still pending requests.")
                         + QStringLiteral("\n\r \n\r")

@@ -133,6 +133,9 @@ public:
     virtual void openSupplyEntry() = 0;
     // The "Loading Patient Records" bar: a value from 0 to 100.
     virtual void setProgress(int percent) = 0;
+    // The pending list of the request status lists holds a request; read it
+    // right after refreshRequestLists().
+    virtual bool pendingRequestsListed() = 0;
 };
 
 // The loaded workspace, or null.

@@ -123,6 +123,11 @@ void frmFinal::setProgress(int percent)
     ProgressBarMeter->setValue(percent);
 }
 
+bool frmFinal::pendingRequestsListed()
+{
+    return workspace::hooks().PendingRequestsListed(*this);
+}
+
 // ---------------------------------------------------------------------------
 // The current patient in the patient-search component
 // ---------------------------------------------------------------------------
