@@ -7,7 +7,6 @@
 #include "platform/ui/KeyRules.h"
 #include "workspace/ClientArea.h"
 #include "workspace/HeadingBar.h"
-#include "workspace/ReportPictures.h"
 #include "workspace/WorkspaceHooks.h"
 
 #include <QCalendarWidget>
@@ -25,7 +24,6 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <tuple>
