@@ -133,8 +133,9 @@ public:
     virtual void openSupplyEntry() = 0;
     // The "Loading Patient Records" bar: a value from 0 to 100.
     virtual void setProgress(int percent) = 0;
-    // The pending requests list holds a request (mshflexProcessed(1) not blank).
-    virtual bool pendingRequestsListed() const = 0;
+    // The pending list of the request status lists holds a request; read it
+    // right after refreshRequestLists().
+    virtual bool pendingRequestsListed() = 0;
     // The record's edits in progress on the pages, as a phrase (unsavedWork()
     // without the orders cart); empty when none.
     virtual QString unsavedRecordWork() const = 0;

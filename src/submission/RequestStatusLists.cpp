@@ -1,7 +1,6 @@
-// Get_CanPenProc and the other controls of the request status tab: the
-// request lists, the clinical-assessment list, the pending-request reports
-// and the tab's buttons.
-#include "submission/RequestStatus.h"
+// Get_CanPenProc of the request status page: the request lists, the
+// clinical-assessment list and the pending-request reports.
+#include "submission/RequestStatusPage.h"
 
 #include "components/CurrentUser.h"
 #include "components/NurseActivity.h"
@@ -9,26 +8,15 @@
 #include "platform/data/Error.h"
 #include "platform/reports/ReportProcedures.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/Guard.h"
 #include "platform/vb/Conversion.h"
+#include "services/Workspace.h"
 #include "services/modGlobals.h"
-#include "workspace/frmFinal.h"
+#include "submission/RequestStatus.h"
 
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QStringList>
-#include <QToolButton>
 
 namespace submission {
 namespace {
-
-enum RequestList : int
-{
-    ProcessedList = 0,
-    PendingList = 1,
-    ResultsList = 2,
-};
 
 // Titles of columns 1 to 11 and the fields they show (modes "1" and "3").
 const QStringList& requestTitles()
@@ -48,10 +36,6 @@ const QStringList& requestFields()
         QStringLiteral("RESULT DATE/TIME"), QStringLiteral("RESULT BY"), QStringLiteral("Remarks") };
     return fields;
 }
-
-// The layout of an empty processed or results list: six columns.
-const QString EmptyListLayout = QStringLiteral(" |<ITEM DESCRIPTION                                     "
-                                               "|QTY|DEPT|<DATE/TIME                     |<Code");
 
 // Clears a request list and lays it out: 2 rows, 12 columns (13 for the
 // pending list), the widths (some a share of the list's own width, some
@@ -76,11 +60,11 @@ void layOutRequestList(ui::FlexGrid& list, bool pending)
 }
 
 // The processed or results list from its recordset, record by record.
-void fillRequestList(ui::FlexGrid& list, data::Recordset& rs, QProgressBar* progress)
+void fillRequestList(ui::FlexGrid& list, data::Recordset& rs, services::Workspace& workspace)
 {
     if (rs.RecordCount() == 0) {
         list.setCols(6);
-        list.setFormatString(EmptyListLayout);
+        list.setFormatString(RequestStatusPage::emptyListLayout());
         list.setRows(2);
         list.setEnabled(false);
         return;
@@ -90,8 +74,7 @@ void fillRequestList(ui::FlexGrid& list, data::Recordset& rs, QProgressBar* prog
     // row 1, each further one into a row added at the bottom (a record whose
     // description is empty does not leave row 1 free for the next one).
     for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext()) {
-        if (progress != nullptr)
-            progress->setValue(int(rs.AbsolutePosition() * 100.0 / rs.RecordCount()));
+        workspace.setProgress(int(rs.AbsolutePosition() * 100.0 / rs.RecordCount()));
         if (rs.AbsolutePosition() > 1)
             list.setRows(list.Rows() + 1);
         const int row = list.Rows() - 1;
@@ -116,11 +99,18 @@ data::Connection& loginConnection()
 
 } // namespace
 
-void Get_CanPenProc(frmFinal& workspace)
+const QString& RequestStatusPage::emptyListLayout()
 {
-    ui::FlexGrid& processed = *workspace.mshflexProcessed[ProcessedList];
-    ui::FlexGrid& pending = *workspace.mshflexProcessed[PendingList];
-    ui::FlexGrid& results = *workspace.mshflexProcessed[ResultsList];
+    static const QString layout = QStringLiteral(" |<ITEM DESCRIPTION                                     "
+                                                 "|QTY|DEPT|<DATE/TIME                     |<Code");
+    return layout;
+}
+
+void RequestStatusPage::Get_CanPenProc()
+{
+    ui::FlexGrid& processed = *mshflexProcessed[ProcessedList];
+    ui::FlexGrid& pending = *mshflexProcessed[PendingList];
+    ui::FlexGrid& results = *mshflexProcessed[ResultsList];
     layOutRequestList(processed, false);
     layOutRequestList(pending, true);
     layOutRequestList(results, false);
@@ -128,7 +118,7 @@ void Get_CanPenProc(frmFinal& workspace)
     data::Connection& connection = loginConnection();
     connection.cursorLocation = data::CursorLocation::Client;
     const QString connectionString = connection.ConnectionString();
-    const QString idText = workspace.txtId->text();
+    const QString idText = m_workspace.patient().idNum;
     components::INurseRequest& component = requestLists();
 
     const data::Recordset pendingRequests
@@ -142,12 +132,12 @@ void Get_CanPenProc(frmFinal& workspace)
     }
 
     data::Recordset processedRequests = component.GetRequests(connectionString, idText, QStringLiteral("1"));
-    fillRequestList(processed, processedRequests, workspace.ProgressBarMeter);
+    fillRequestList(processed, processedRequests, m_workspace);
 
     data::Recordset withResults = component.GetRequests(connectionString, idText, QStringLiteral("3"));
-    fillRequestList(results, withResults, workspace.ProgressBarMeter);
+    fillRequestList(results, withResults, m_workspace);
 
-    LoadAssessmentList(*workspace.mshflexList, workspace.txtMessage, idText);
+    LoadAssessmentList(*mshflexList, txtMessage, idText);
 }
 
 void LoadAssessmentList(ui::FlexGrid& list, QWidget* txtMessage, const QString& idText)
@@ -169,40 +159,25 @@ void LoadAssessmentList(ui::FlexGrid& list, QWidget* txtMessage, const QString& 
         list.setRow(1);
 }
 
-void attachRequestStatus(frmFinal& workspace)
+bool RequestStatusPage::pendingRequestsListed() const
 {
-    // Once per window: a second connection would revoke twice.
-    static const char* const Attached = "requestStatusAttached";
-    if (workspace.property(Attached).toBool())
-        return;
-    workspace.setProperty(Attached, true);
-    frmFinal* w = &workspace;
-    for (int index = ProcessedList; index <= ResultsList; ++index) {
-        ui::connectGuarded(w->mshflexProcessed[index], &ui::FlexGrid::DblClick, w,
-            [w, index] { mshflexProcessed_DblClick(*w, index); });
-    }
-    for (int index = 0; index < 2; ++index) {
-        ui::connectGuarded(
-            w->cmdView[index], &QPushButton::clicked, w, [w, index] { cmdView_Click(*w, index); });
-        ui::connectGuarded(w->imgPendingRequest[index], &QToolButton::clicked, w,
-            [index] { imgPendingRequest_Click(index); });
-    }
+    return !mshflexProcessed[PendingList]->IsBlank();
 }
 
-void cmdView_Click(frmFinal& workspace, int index)
+void RequestStatusPage::cmdView_Click(int index)
 {
     if (index == 0) {
         try {
-            Get_CanPenProc(workspace);
+            Get_CanPenProc();
         } catch (const std::exception& error) {
             modGlobals::ReportError(error);
         }
     } else if (index == 1) {
-        workspace.cmdExit_Click();
+        m_workspace.leave();
     }
 }
 
-void imgPendingRequest_Click(int index)
+void RequestStatusPage::imgPendingRequest_Click(int index)
 {
     if (index != 0 && index != 1)
         return;

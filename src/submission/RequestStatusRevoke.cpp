@@ -1,5 +1,5 @@
-// The revoke of a pending request from the workspace's pending list.
-#include "submission/RequestStatus.h"
+// The revoke of a pending request from the request status page's pending list.
+#include "submission/RequestStatusPage.h"
 
 #include "platform/data/Connection.h"
 #include "platform/ui/FlexGrid.h"
@@ -11,7 +11,7 @@
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
 #include "services/modRights.h"
-#include "workspace/frmFinal.h"
+#include "submission/RequestStatus.h"
 
 #include <optional>
 
@@ -67,15 +67,15 @@ bool revokePendingRow(ui::FlexGrid& pending, int row)
 
 } // namespace
 
-void mshflexProcessed_DblClick(frmFinal& workspace, int index)
+void RequestStatusPage::mshflexProcessed_DblClick(int index)
 {
     try {
         // The transaction guard rolls back a revoke that did not commit
         // before the error reaches this handler.
-        const bool reload = index != 1
-            || revokePendingRow(*workspace.mshflexProcessed[1], workspace.mshflexProcessed[1]->Row());
+        ui::FlexGrid& pending = *mshflexProcessed[PendingList];
+        const bool reload = index != PendingList || revokePendingRow(pending, pending.Row());
         if (reload)
-            Get_CanPenProc(workspace);
+            Get_CanPenProc();
     } catch (const std::exception& error) {
         modGlobals::ReportError(error);
     }

@@ -5,10 +5,10 @@
 #include "platform/data/Error.h"
 #include "platform/ui/Guard.h"
 #include "platform/vb/Vb.h"
+#include "services/Workspace.h"
 #include "services/modGlobals.h"
 #include "submission/LabRequestForm.h"
 #include "submission/SubmissionVariables.h"
-#include "workspace/frmFinal.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,12 +20,13 @@
 
 namespace {
 
-frmFinal& openWorkspace()
+// The patient in the open workspace's header.
+services::WorkspacePatient workspacePatient()
 {
-    frmFinal* workspace = ui::forms().find<frmFinal>();
+    const services::Workspace* workspace = services::openWorkspace();
     if (workspace == nullptr)
         throw data::Error(QStringLiteral("The patient workspace is not open."));
-    return *workspace;
+    return workspace->patient();
 }
 
 QString employeeCode()
@@ -100,12 +101,12 @@ void frmPrintRequestForm::cmdOption_Click(int Index)
 void frmPrintRequestForm::SaveLabRequestForm()
 {
     using namespace submission;
-    const frmFinal& workspace = openWorkspace();
+    const services::WorkspacePatient patient = workspacePatient();
     const GlobalState& v = g();
     const QString reference = g().LabRequestReferenceNum.trimmed();
     data::Recordset exams
         = modGlobals::db().call(QStringLiteral("STATION..sp_Nurse_Get_LaboratoryExamPosted"),
-            { workspace.txtId->text(), v.StationCode, reference, QStringLiteral("1") });
+            { patient.idNum, v.StationCode, reference, QStringLiteral("1") });
     if (exams.EOF())
         return;
 
@@ -142,12 +143,11 @@ void frmPrintRequestForm::PrintLabRequestForm(
     using namespace submission;
     QVariantList values;
     try {
-        const frmFinal& workspace = openWorkspace();
+        const services::WorkspacePatient patient = workspacePatient();
         const GlobalState& v = g();
-        values = { v.HospitalAddress, v.HospitalPhone, workspace.txtPno->text(), workspace.txtId->text(),
-            workspace.txtPatient->text(), workspace.txtAge->text(), workspace.txtSex->text(),
-            workspace.txtRoom->text(), RoomAccommodation(), referenceNum, QString(),
-            PriorityWording(priority), v.TransplantType, v.DialysisType, workspace.txtDoctor2->text(),
+        values = { v.HospitalAddress, v.HospitalPhone, patient.hospNum, patient.idNum, patient.name,
+            patient.age, patient.sex, patient.room, RoomAccommodation(), referenceNum, QString(),
+            PriorityWording(priority), v.TransplantType, v.DialysisType, patient.doctor2,
             QStringLiteral("In-Patient"), employeeCode(), section };
     } catch (const std::exception& error) {
         modGlobals::ReportError(error);

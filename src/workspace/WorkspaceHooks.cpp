@@ -17,23 +17,40 @@
 #include "results/ResultsHooks.h"
 #include "submission/OrdersSend.h"
 #include "submission/RequestStatus.h"
+#include "submission/RequestStatusPage.h"
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Guard.h"
+#include "workspace/HeadingBar.h"
+#include "workspace/ReportPictures.h"
 #include "workspace/frmFinal.h"
 #include "workspace/frmSearch.h"
 
+#include <QIcon>
 #include <QLabel>
 
 namespace workspace {
 
 namespace {
 
+// The request status page of a workspace, built into its hosts the first time.
+submission::RequestStatusPage& requestStatusPage(frmFinal& workspace)
+{
+    submission::RequestStatusHosts hosts;
+    hosts.lists = workspace.requestListsHost;
+    hosts.pending = workspace.pendingListHost;
+    hosts.headingBar = headingBar;
+    hosts.pendingPictures = { QIcon(pictures::picture(8)), QIcon(pictures::picture(6)) };
+    hosts.buttons = workspace.cmdView;
+    return submission::RequestStatusPage::attach(workspace, hosts);
+}
+
 // ---- a new workspace window ----
 void attachToWorkspace(frmFinal& workspace)
 {
     ordering::attachOrdering(workspace);
-    submission::attachRequestStatus(workspace);
+    requestStatusPage(workspace);
     clinical::attachClinical(workspace);
 }
 
@@ -63,8 +80,11 @@ void sendOrders(frmFinal& workspace) // cmdSave_Click
 }
 void loadRequestStatus(frmFinal& workspace) // Get_CanPenProc
 {
-    submission::attachRequestStatus(workspace);
-    submission::Get_CanPenProc(workspace);
+    requestStatusPage(workspace).Get_CanPenProc();
+}
+bool pendingRequestsListed(frmFinal& workspace)
+{
+    return requestStatusPage(workspace).pendingRequestsListed();
 }
 // frmNotificationforHemodialysis
 void showHemodialysisNotification(const QString& idNum, const QString& hospNum)
@@ -168,6 +188,7 @@ WorkspaceHooks defaults()
     h.RecordEditsInProgress = recordEditsInProgress;
     h.SendOrders = sendOrders;
     h.LoadRequestStatus = loadRequestStatus;
+    h.PendingRequestsListed = pendingRequestsListed;
     h.ShowHemodialysisNotification = showHemodialysisNotification;
     h.ShowChargeEntry = showChargeEntry;
     h.ShowRequestMenu = showRequestMenu;

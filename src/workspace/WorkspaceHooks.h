@@ -59,8 +59,10 @@ struct WorkspaceHooks
     // ---- order submission and request status ----
     // cmdSave_Click: sends the orders cart with its own checks and messages.
     std::function<void(frmFinal&)> SendOrders;
-    // Get_CanPenProc: the request status lists mshflexProcessed(0) to (2).
+    // Get_CanPenProc: the request status page's lists.
     std::function<void(frmFinal&)> LoadRequestStatus;
+    // The request status page's pending list holds a request.
+    std::function<bool(frmFinal&)> PendingRequestsListed;
     // frmNotificationforHemodialysis, modal.
     std::function<void(const QString& idNum, const QString& hospNum)> ShowHemodialysisNotification;
 

@@ -7,7 +7,6 @@
 #include "platform/ui/KeyRules.h"
 #include "workspace/ClientArea.h"
 #include "workspace/HeadingBar.h"
-#include "workspace/ReportPictures.h"
 #include "workspace/WorkspaceHooks.h"
 
 #include <QCalendarWidget>
@@ -25,7 +24,6 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <tuple>
@@ -372,57 +370,12 @@ QWidget* frmFinal::buildSendRequestsPage()
 QWidget* frmFinal::buildNursesActivityPage()
 {
     auto* page = new QWidget;
-    const QString status = QStringLiteral(" |<ITEM DESCRIPTION                                     "
-                                          "|QTY|DEPT|<DATE/TIME                     |<Code");
-    const QString headings[] = { QStringLiteral("List of Processed Requests"),
-        QStringLiteral("List of Pending Requests"), QStringLiteral("List of Exams with Results") };
-    for (int i = 0; i < 3; ++i) {
-        mshflexProcessed[size_t(i)] = listGrid(QStringLiteral("mshflexProcessed%1").arg(i), status, page);
-        lblListHeading[size_t(i)] = workspace::headingBar(headings[i], page);
-    }
-
-    // The clinical assessments, with the note that stands in for an empty list.
-    fraAssessment = new QGroupBox(QStringLiteral("List of Assessment Entered"), page);
-    fraAssessment->setObjectName(QStringLiteral("fraAssessment"));
-    mshflexList = grid(QStringLiteral("mshflexList"), fraAssessment);
-    mshflexList->setRows(2);
-    txtMessage = new QLineEdit(QStringLiteral("No Assessment Entered"), fraAssessment);
-    txtMessage->setObjectName(QStringLiteral("txtMessage"));
-    txtMessage->setReadOnly(true);
-    txtMessage->setFocusPolicy(Qt::NoFocus);
-    txtMessage->setAlignment(Qt::AlignCenter);
-    txtMessage->setFixedWidth(txtMessage->fontMetrics().horizontalAdvance(txtMessage->text()) + 48);
-    // The note stands over the middle of the empty list.
-    auto* assessment = new QGridLayout(fraAssessment);
-    // Thin margins: the list's rows get the height of the frame.
-    assessment->setContentsMargins(4, 2, 4, 4);
-    assessment->addWidget(mshflexList, 0, 0);
-    assessment->addWidget(txtMessage, 0, 0, Qt::AlignCenter);
-    txtMessage->raise();
-
-    // The pending-request report, of this station and of all stations.
-    const QString reportCaptions[] = { QStringLiteral("Pending Requests Current Station"),
-        QStringLiteral("Pending Requests All Station") };
-    const QString reportTips[] = { QStringLiteral("View All Pending Request in current Station"),
-        QStringLiteral("View All Pending Request in All Station") };
-    auto* reportButtons = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        auto* picture = new QToolButton(page);
-        picture->setObjectName(QStringLiteral("imgPendingRequest%1").arg(i));
-        picture->setIcon(QIcon(workspace::pictures::picture(i == 0 ? 8 : 6)));
-        picture->setIconSize(QSize(21, 18));
-        picture->setAutoRaise(true);
-        picture->setToolTip(reportTips[i]);
-        picture->setCursor(Qt::PointingHandCursor);
-        auto* label = new QLabel(reportCaptions[i], page);
-        label->setObjectName(QStringLiteral("lblPendingRequest%1").arg(i));
-        imgPendingRequest[size_t(i)] = picture;
-        lblPendingRequest[size_t(i)] = label;
-        reportButtons->addWidget(picture);
-        reportButtons->addWidget(label);
-        reportButtons->addSpacing(12);
-    }
-    reportButtons->addStretch(1);
+    // The request lists, the assessments and the pending-request reports are
+    // the request status page's, built into these hosts.
+    requestListsHost = new QWidget(page);
+    requestListsHost->setObjectName(QStringLiteral("requestListsHost"));
+    pendingListHost = new QWidget(page);
+    pendingListHost->setObjectName(QStringLiteral("pendingListHost"));
 
     mshflexReports = grid(QStringLiteral("mshflexReports"), page);
     mshflexReports->setMinimumWidth(ui::twipsToPixels(5400, this));
@@ -453,20 +406,12 @@ QWidget* frmFinal::buildNursesActivityPage()
     // reports, the station reports and the buttons down the right.
     auto* left = new QVBoxLayout;
     left->setSpacing(2);
-    left->addWidget(lblListHeading[0]);
-    left->addWidget(mshflexProcessed[0], 3);
-    left->addSpacing(6);
-    left->addWidget(lblListHeading[2]);
-    left->addWidget(mshflexProcessed[2], 3);
-    left->addSpacing(6);
-    left->addWidget(fraAssessment, 3);
+    left->addWidget(requestListsHost, 1);
     left->addWidget(pctMeter);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(2);
-    right->addWidget(lblListHeading[1]);
-    right->addWidget(mshflexProcessed[1], 3);
-    right->addLayout(reportButtons);
+    right->addWidget(pendingListHost, 3);
     right->addSpacing(6);
     right->addWidget(lblReportsHeading);
     right->addWidget(mshflexReports, 2);

@@ -179,7 +179,7 @@ public:
     void refreshRequestLists() override { Get_CanPenProc(); }
     void openSupplyEntry() override { CSR(); }
     void setProgress(int percent) override;
-    bool pendingRequestsListed() const override;
+    bool pendingRequestsListed() override;
 
     // ---- leaving ----
 
@@ -276,15 +276,10 @@ public:
     // Request lists: 0 processed (and revoked) requests, 1 pending requests,
     // 2 exams with results; 3 is the vital signs history of "Vita&L Signs".
     std::array<ui::FlexGrid*, 4> mshflexProcessed {};
-    // The heading pictures above mshflexProcessed(0 to 2): "List of Processed
-    // Requests", "List of Pending Requests", "List of Exams with Results".
-    std::array<QLabel*, 3> lblListHeading {};
-    QGroupBox* fraAssessment = nullptr; // "List of Assessment Entered"
-    ui::FlexGrid* mshflexList = nullptr; // the clinical assessments
-    QLineEdit* txtMessage = nullptr; // "No Assessment Entered", while mshflexList has no row
-    // The pending-request report: 0 of the current station, 1 of all stations.
-    std::array<QToolButton*, 2> imgPendingRequest {};
-    std::array<QLabel*, 2> lblPendingRequest {};
+    // Where the request status page (submission) builds its lists: the left
+    // column above the meter, the right column above the reports.
+    QWidget* requestListsHost = nullptr;
+    QWidget* pendingListHost = nullptr;
     QLabel* lblReportsHeading = nullptr; // "Reports"
     ui::FlexGrid* mshflexReports = nullptr; // station reports list
     std::array<QPushButton*, 2> cmdView {}; // 0 "Refresh", 1 "&Exit"

@@ -209,7 +209,7 @@ void frmFinal::openDischargeOrder()
         return;
     }
     Get_CanPenProc();
-    if (!mshflexProcessed[1]->IsBlank()) {
+    if (pendingRequestsListed()) {
         info(QStringLiteral("You can`t send discharge order at this time.There are still pending requests."),
             kNotification);
         return;

@@ -124,9 +124,9 @@ void frmFinal::setProgress(int percent)
     ProgressBarMeter->setValue(percent);
 }
 
-bool frmFinal::pendingRequestsListed() const
+bool frmFinal::pendingRequestsListed()
 {
-    return !mshflexProcessed[1]->IsBlank();
+    return workspace::hooks().PendingRequestsListed(*this);
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "ordering/OrdersCart.h"
 #include "platform/ui/FlexGrid.h"
+#include "submission/RequestStatusPage.h"
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
 #include "workspace/frmFinal.h"
@@ -44,8 +45,9 @@ private Q_SLOTS:
         QVERIFY(gui::showAndActivate(window));
         QCoreApplication::processEvents();
 
-        const QList<ui::FlexGrid*> grids { w.mshflexProcessed[0], w.mshflexProcessed[1],
-            w.mshflexProcessed[2], w.mshflexOrders };
+        const QList<ui::FlexGrid*> grids { submission::RequestStatusPage::of(w)->mshflexProcessed[0],
+            submission::RequestStatusPage::of(w)->mshflexProcessed[1],
+            submission::RequestStatusPage::of(w)->mshflexProcessed[2], w.mshflexOrders };
         for (const ui::FlexGrid* grid : grids) {
             QVERIFY(!grid->IsBlank());
             const QStringList cut = gui::cutColumns(*grid);

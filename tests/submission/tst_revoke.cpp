@@ -9,6 +9,7 @@
 #include "services/frmTransaction_UserValidation.h"
 #include "services/modGlobals.h"
 #include "submission/RequestStatus.h"
+#include "submission/RequestStatusPage.h"
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
@@ -93,7 +94,7 @@ private Q_SLOTS:
         if (laboratoryGuard)
             bench.setNurseSetup(QStringLiteral("DisableLBCancellation"), QStringLiteral("1"));
         frmFinal& w = bench.open();
-        ui::FlexGrid& pending = *w.mshflexProcessed[1];
+        ui::FlexGrid& pending = *submission::RequestStatusPage::of(w)->mshflexProcessed[1];
         const int row = rowOf(pending, request);
         // The number as the list may show it: the revoke sends it trimmed.
         pending.setTextMatrix(row, 12, QStringLiteral(" ") + request + QStringLiteral(" "));
@@ -122,7 +123,9 @@ private Q_SLOTS:
         QVERIFY(!bench.fx.db().inTransaction());
 
         QCOMPARE(StatusBench::column(pending, 12).contains(request), false);
-        QCOMPARE(StatusBench::column(*w.mshflexProcessed[0], 11).contains("REVOKED: WRONG PATIENT"), true);
+        QCOMPARE(StatusBench::column(*submission::RequestStatusPage::of(w)->mshflexProcessed[0], 11)
+                     .contains("REVOKED: WRONG PATIENT"),
+            true);
 
         // A second attempt from a list not reloaded is refused, naming the
         // revoking user by the code the suite stores.
@@ -134,7 +137,7 @@ private Q_SLOTS:
             .expect(QStringLiteral("Item(s)/exam(s) requested has been revoked By: SN01 at ")
                 + vb::Format(bench.fx.now(), QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")))
             .title("Message");
-        submission::mshflexProcessed_DblClick(w, 1);
+        submission::RequestStatusPage::of(w)->mshflexProcessed_DblClick(1);
     }
 
     // Refusals before any database call leave the lists as they are.
@@ -160,12 +163,12 @@ private Q_SLOTS:
         if (laboratoryGuard)
             bench.setNurseSetup(QStringLiteral("DisableLBCancellation"), QStringLiteral("1"));
         frmFinal& w = bench.open();
-        ui::FlexGrid& pending = *w.mshflexProcessed[1];
+        ui::FlexGrid& pending = *submission::RequestStatusPage::of(w)->mshflexProcessed[1];
         pending.setRow(rowOf(pending, CbcRequest));
         {
             UiResponder ui;
             ui.expect(message).title("Notification").buttons(ui::vbInformation);
-            submission::mshflexProcessed_DblClick(w, 1);
+            submission::RequestStatusPage::of(w)->mshflexProcessed_DblClick(1);
         }
         QCOMPARE(statusOf(bench, CbcRequest), QString());
         QVERIFY(bench.fx.callsTo(QStringLiteral("STATION..sp_Nurse_Check_Request")).empty());
@@ -196,13 +199,13 @@ private Q_SLOTS:
         QFETCH(QString, message);
         StatusBench bench;
         frmFinal& w = bench.open();
-        ui::FlexGrid& pending = *w.mshflexProcessed[1];
+        ui::FlexGrid& pending = *submission::RequestStatusPage::of(w)->mshflexProcessed[1];
         pending.setRow(rowOf(pending, CbcRequest));
         bench.fx.exec(change);
         {
             UiResponder ui;
             ui.expect(message).title("Message").buttons(ui::vbInformation);
-            submission::mshflexProcessed_DblClick(w, 1);
+            submission::RequestStatusPage::of(w)->mshflexProcessed_DblClick(1);
         }
         QVERIFY(bench.fx.callsTo(QStringLiteral("STATION..sp_Nurse_Revoke_Request")).empty());
         // Reloaded: a request no longer pending has left the list.
@@ -222,7 +225,7 @@ private Q_SLOTS:
         QFETCH(bool, atConfirmation);
         StatusBench bench;
         frmFinal& w = bench.open();
-        ui::FlexGrid& pending = *w.mshflexProcessed[1];
+        ui::FlexGrid& pending = *submission::RequestStatusPage::of(w)->mshflexProcessed[1];
         pending.setRow(rowOf(pending, CbcRequest));
         pending.setTextMatrix(pending.Row(), 1, QStringLiteral("SHOWN AS CHANGED")); // the reload restores it
         {
@@ -236,7 +239,7 @@ private Q_SLOTS:
                     .title("Confirmation")
                     .buttons(ui::vbInformation | ui::vbYesNo);
             }
-            submission::mshflexProcessed_DblClick(w, 1);
+            submission::RequestStatusPage::of(w)->mshflexProcessed_DblClick(1);
         }
         QCOMPARE(statusOf(bench, CbcRequest), QString());
         QVERIFY(bench.fx.callsTo(QStringLiteral("STATION..sp_Nurse_Revoke_Request")).empty());
@@ -248,7 +251,7 @@ private Q_SLOTS:
     {
         StatusBench bench;
         frmFinal& w = bench.open();
-        ui::FlexGrid& pending = *w.mshflexProcessed[1];
+        ui::FlexGrid& pending = *submission::RequestStatusPage::of(w)->mshflexProcessed[1];
         pending.setRow(rowOf(pending, IvSetRequest));
         {
             UiResponder ui;
@@ -256,7 +259,7 @@ private Q_SLOTS:
             leaveValidation(ui);
             ui.expect(NotRevoked, ui::vbYes);
             validateAs(ui, QStringLiteral("HN01"), QStringLiteral("NOT NEEDED"));
-            submission::mshflexProcessed_DblClick(w, 1);
+            submission::RequestStatusPage::of(w)->mshflexProcessed_DblClick(1);
         }
         QCOMPARE(statusOf(bench, IvSetRequest), QStringLiteral("R"));
     }
@@ -269,11 +272,11 @@ private Q_SLOTS:
         const QString added = bench.addRequest(QStringLiteral("24000101"), QStringLiteral("XR"),
             QStringLiteral("2002"), QStringLiteral("Skull AP"));
         UiResponder ui;
-        submission::mshflexProcessed_DblClick(w, 0);
-        QVERIFY(rowOf(*w.mshflexProcessed[1], added) > 0);
+        submission::RequestStatusPage::of(w)->mshflexProcessed_DblClick(0);
+        QVERIFY(rowOf(*submission::RequestStatusPage::of(w)->mshflexProcessed[1], added) > 0);
         bench.process(added);
-        submission::mshflexProcessed_DblClick(w, 2);
-        QCOMPARE(rowOf(*w.mshflexProcessed[1], added), 0);
+        submission::RequestStatusPage::of(w)->mshflexProcessed_DblClick(2);
+        QCOMPARE(rowOf(*submission::RequestStatusPage::of(w)->mshflexProcessed[1], added), 0);
         QVERIFY(bench.fx.callsTo(QStringLiteral("STATION..sp_Nurse_Check_Request")).empty());
     }
 
@@ -287,7 +290,7 @@ private Q_SLOTS:
             [](data::SqliteBackend&, const QVariantList&) -> data::Recordset {
                 throw data::Error(QStringLiteral("The log book is full."));
             });
-        ui::FlexGrid& pending = *w.mshflexProcessed[1];
+        ui::FlexGrid& pending = *submission::RequestStatusPage::of(w)->mshflexProcessed[1];
         pending.setRow(rowOf(pending, CbcRequest));
         pending.setTextMatrix(pending.Row(), 1, QStringLiteral("CBC "));
         {
@@ -295,7 +298,7 @@ private Q_SLOTS:
             ui.expect(askCancel(QStringLiteral("CBC ")), ui::vbYes);
             validateAs(ui, QStringLiteral("SN01"), QStringLiteral("X"));
             ui.expectContaining(QStringLiteral("The log book is full.")).title("Notification");
-            submission::mshflexProcessed_DblClick(w, 1);
+            submission::RequestStatusPage::of(w)->mshflexProcessed_DblClick(1);
         }
         QVERIFY(!bench.fx.db().inTransaction());
         QCOMPARE(statusOf(bench, CbcRequest), QString());

@@ -10,6 +10,7 @@
 #include "platform/ui/CheckList.h"
 #include "platform/ui/FlexGrid.h"
 #include "services/frmTransaction_UserValidation.h"
+#include "submission/RequestStatusPage.h"
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
@@ -69,8 +70,8 @@ private Q_SLOTS:
         SendBench bench;
         bench.useRealStatusLists();
         frmFinal& w = bench.open();
-        ui::FlexGrid& pending = *w.mshflexProcessed[1];
-        ui::FlexGrid& processed = *w.mshflexProcessed[0];
+        ui::FlexGrid& pending = *submission::RequestStatusPage::of(w)->mshflexProcessed[1];
+        ui::FlexGrid& processed = *submission::RequestStatusPage::of(w)->mshflexProcessed[0];
         QCOMPARE(rowShowing(pending, QStringLiteral("100020")), 0);
         const int chestFilms = rowsShowing(processed, QStringLiteral("2001")); // one of yesterday
 

@@ -6,6 +6,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "services/modGlobals.h"
 #include "submission/RequestStatus.h"
+#include "submission/RequestStatusPage.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
 #include "workspace/frmFinal.h"
@@ -21,15 +22,15 @@ const QStringList ListTitles { "ITEM DESCRIPTION", "QTY", "DEPT", "REQUEST DATE/
 
 ui::FlexGrid& processedList(frmFinal& w)
 {
-    return *w.mshflexProcessed[0];
+    return *submission::RequestStatusPage::of(w)->mshflexProcessed[0];
 }
 ui::FlexGrid& pendingList(frmFinal& w)
 {
-    return *w.mshflexProcessed[1];
+    return *submission::RequestStatusPage::of(w)->mshflexProcessed[1];
 }
 ui::FlexGrid& resultsList(frmFinal& w)
 {
-    return *w.mshflexProcessed[2];
+    return *submission::RequestStatusPage::of(w)->mshflexProcessed[2];
 }
 
 // The pending test other windows run right after Get_CanPenProc.
@@ -117,7 +118,7 @@ private Q_SLOTS:
         const QString number = bench.addRequest(QStringLiteral("24000103"), QStringLiteral("XR"),
             QStringLiteral("2001"), QStringLiteral("Chest PA"));
 
-        submission::cmdView_Click(w, 0); // "Refresh"
+        submission::RequestStatusPage::of(w)->cmdView_Click(0); // "Refresh"
         QCOMPARE(StatusBench::column(pendingList(w), 12), QStringList { number });
         QCOMPARE(pendingList(w).TextMatrix(1, 6), QStringLiteral("AQUINO, SARAH"));
         QVERIFY(hasPending(w));

@@ -9,6 +9,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/vb/Vb.h"
 #include "services/modGlobals.h"
+#include "submission/RequestStatusPage.h"
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
@@ -234,8 +235,9 @@ private Q_SLOTS:
         testing::UiResponder ui;
 
         // A pending request, put there by the request status lists.
-        workspace::hooks().LoadRequestStatus
-            = [](frmFinal& f) { f.mshflexProcessed[1]->setTextMatrix(1, 1, "X"); };
+        workspace::hooks().LoadRequestStatus = [](frmFinal& f) {
+            submission::RequestStatusPage::of(f)->mshflexProcessed[1]->setTextMatrix(1, 1, "X");
+        };
         ui.expect(
               QStringLiteral("You can`t send discharge order at this time.There are still pending requests."))
             .title(QStringLiteral("Notification"));
@@ -243,8 +245,9 @@ private Q_SLOTS:
         QVERIFY(ui.verify());
 
         // No request pending, but a remote-control charge of the demo patient.
-        workspace::hooks().LoadRequestStatus
-            = [](frmFinal& f) { f.mshflexProcessed[1]->setTextMatrix(1, 1, ""); };
+        workspace::hooks().LoadRequestStatus = [](frmFinal& f) {
+            submission::RequestStatusPage::of(f)->mshflexProcessed[1]->setTextMatrix(1, 1, "");
+        };
         ui.expect(
               QStringLiteral("Records indicate that the Patient has Remote Control Charges! \r\n"
                              "Please credit first the remote control charge before sending Discharge Order."))

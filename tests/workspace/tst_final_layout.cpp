@@ -9,6 +9,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "shell/mdiOrMenu.h"
+#include "submission/RequestStatusPage.h"
 #include "support/GuiDriver.h"
 #include "support/ProgramBench.h"
 #include "support/TestRegistry.h"
@@ -147,7 +148,7 @@ private Q_SLOTS:
             w.tabSSTab1->setCurrentIndex(tab);
             testing::settle();
             QCOMPARE(w.tabSSTab1->currentIndex(), tab);
-            verifyNothingOverlaps(&w, { w.txtMessage });
+            verifyNothingOverlaps(&w, { submission::RequestStatusPage::of(w)->txtMessage });
             if (QTest::currentTestFailed())
                 return;
             testing::shoot(&main,

@@ -10,6 +10,7 @@
 #include "platform/reports/frmReportViewer.h"
 #include "platform/ui/FlexGrid.h"
 #include "services/modGlobals.h"
+#include "submission/RequestStatusPage.h"
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
@@ -57,6 +58,9 @@ struct StatusTabBench
                 { "StationID", station } });
     }
 
+    // The request status page of the workspace.
+    submission::RequestStatusPage& status() const { return *submission::RequestStatusPage::of(*w); }
+
     FinalBench bench;
     frmFinal* w = nullptr;
 };
@@ -90,34 +94,35 @@ private Q_SLOTS:
     {
         StatusTabBench tab;
         frmFinal& w = *tab.w;
+        submission::RequestStatusPage& status = tab.status();
         QWidget* page = w.tabSSTab1->widget(frmFinal::TabNursesActivity);
         QCOMPARE(
             w.tabSSTab1->tabText(frmFinal::TabNursesActivity), QStringLiteral("Nurses Activity Request"));
 
-        QCOMPARE(w.lblListHeading[0]->text(), QStringLiteral("List of Processed Requests"));
-        QCOMPARE(w.lblListHeading[1]->text(), QStringLiteral("List of Pending Requests"));
-        QCOMPARE(w.lblListHeading[2]->text(), QStringLiteral("List of Exams with Results"));
+        QCOMPARE(status.lblListHeading[0]->text(), QStringLiteral("List of Processed Requests"));
+        QCOMPARE(status.lblListHeading[1]->text(), QStringLiteral("List of Pending Requests"));
+        QCOMPARE(status.lblListHeading[2]->text(), QStringLiteral("List of Exams with Results"));
         QCOMPARE(w.lblReportsHeading->text(), QStringLiteral("Reports"));
-        QCOMPARE(w.fraAssessment->title(), QStringLiteral("List of Assessment Entered"));
-        QCOMPARE(w.txtMessage->text(), QStringLiteral("No Assessment Entered"));
-        QCOMPARE(w.lblPendingRequest[0]->text(), QStringLiteral("Pending Requests Current Station"));
-        QCOMPARE(w.lblPendingRequest[1]->text(), QStringLiteral("Pending Requests All Station"));
-        QCOMPARE(
-            w.imgPendingRequest[0]->toolTip(), QStringLiteral("View All Pending Request in current Station"));
-        QCOMPARE(
-            w.imgPendingRequest[1]->toolTip(), QStringLiteral("View All Pending Request in All Station"));
+        QCOMPARE(status.fraAssessment->title(), QStringLiteral("List of Assessment Entered"));
+        QCOMPARE(status.txtMessage->text(), QStringLiteral("No Assessment Entered"));
+        QCOMPARE(status.lblPendingRequest[0]->text(), QStringLiteral("Pending Requests Current Station"));
+        QCOMPARE(status.lblPendingRequest[1]->text(), QStringLiteral("Pending Requests All Station"));
+        QCOMPARE(status.imgPendingRequest[0]->toolTip(),
+            QStringLiteral("View All Pending Request in current Station"));
+        QCOMPARE(status.imgPendingRequest[1]->toolTip(),
+            QStringLiteral("View All Pending Request in All Station"));
         QCOMPARE(w.cmdView[0]->text(), QStringLiteral("Refresh"));
         QCOMPARE(w.cmdView[1]->text(), QStringLiteral("&Exit"));
         // The request list reads them by these names.
-        QCOMPARE(w.findChild<ui::FlexGrid*>(QStringLiteral("mshflexList")), w.mshflexList);
-        QCOMPARE(w.findChild<QWidget*>(QStringLiteral("txtMessage")), w.txtMessage);
+        QCOMPARE(w.findChild<ui::FlexGrid*>(QStringLiteral("mshflexList")), status.mshflexList);
+        QCOMPARE(w.findChild<QWidget*>(QStringLiteral("txtMessage")), status.txtMessage);
 
-        QList<QWidget*> controls { w.mshflexList, w.txtMessage, w.fraAssessment, w.lblReportsHeading,
-            w.mshflexReports };
+        QList<QWidget*> controls { status.mshflexList, status.txtMessage, status.fraAssessment,
+            w.lblReportsHeading, w.mshflexReports };
         for (int i = 0; i < 3; ++i)
-            controls << w.mshflexProcessed[size_t(i)] << w.lblListHeading[size_t(i)];
+            controls << status.mshflexProcessed[size_t(i)] << status.lblListHeading[size_t(i)];
         for (int i = 0; i < 2; ++i)
-            controls << w.imgPendingRequest[size_t(i)] << w.lblPendingRequest[size_t(i)]
+            controls << status.imgPendingRequest[size_t(i)] << status.lblPendingRequest[size_t(i)]
                      << w.cmdView[size_t(i)];
         for (QWidget* control : controls) {
             QVERIFY2(page->isAncestorOf(control), qPrintable(control->objectName()));
@@ -130,27 +135,48 @@ private Q_SLOTS:
 
         const auto at = [page](const QWidget* control) { return placeOf(control, page); };
         for (int i = 0; i < 3; ++i) {
-            const QRect heading = at(w.lblListHeading[size_t(i)]);
-            const QRect list = at(w.mshflexProcessed[size_t(i)]);
+            const QRect heading = at(status.lblListHeading[size_t(i)]);
+            const QRect list = at(status.mshflexProcessed[size_t(i)]);
             QVERIFY(heading.bottom() < list.top());
             QCOMPARE(heading.left(), list.left());
         }
-        const QRect processed = at(w.mshflexProcessed[0]);
-        const QRect pending = at(w.mshflexProcessed[1]);
-        const QRect results = at(w.mshflexProcessed[2]);
+        const QRect processed = at(status.mshflexProcessed[0]);
+        const QRect pending = at(status.mshflexProcessed[1]);
+        const QRect results = at(status.mshflexProcessed[2]);
         QVERIFY(processed.right() < pending.left());
         QCOMPARE(processed.top(), pending.top());
-        QVERIFY(processed.bottom() < at(w.lblListHeading[2]).top());
-        QVERIFY(results.bottom() < at(w.fraAssessment).top());
-        QVERIFY(at(w.fraAssessment).right() < pending.left());
+        QVERIFY(processed.bottom() < at(status.lblListHeading[2]).top());
+        QVERIFY(results.bottom() < at(status.fraAssessment).top());
+        QVERIFY(at(status.fraAssessment).right() < pending.left());
         for (int i = 0; i < 2; ++i) {
-            QVERIFY(pending.bottom() < at(w.imgPendingRequest[size_t(i)]).top());
-            QVERIFY(at(w.imgPendingRequest[size_t(i)]).bottom() < at(w.lblReportsHeading).top());
+            QVERIFY(pending.bottom() < at(status.imgPendingRequest[size_t(i)]).top());
+            QVERIFY(at(status.imgPendingRequest[size_t(i)]).bottom() < at(w.lblReportsHeading).top());
         }
         QVERIFY(at(w.lblReportsHeading).bottom() < at(w.mshflexReports).top());
         QVERIFY(at(w.mshflexReports).bottom() < at(w.cmdView[0]).top());
         QVERIFY(at(w.cmdView[0]).right() < at(w.cmdView[1]).left());
         QVERIFY(at(w.cmdView[1]).right() > pending.right() - 30);
+    }
+
+    // Tab goes down the request lists, the assessments and the report
+    // pictures, then to the station reports and the buttons.
+    void tabGoesThroughTheAreaInOrder()
+    {
+        StatusTabBench tab;
+        frmFinal& w = *tab.w;
+        submission::RequestStatusPage& status = tab.status();
+        const QList<QWidget*> expected { status.mshflexProcessed[0], status.mshflexProcessed[1],
+            status.mshflexProcessed[2], status.mshflexList, status.imgPendingRequest[0],
+            status.imgPendingRequest[1], w.mshflexReports, w.cmdView[0], w.cmdView[1] };
+        // The controls Tab stops at, one after the other from the first list.
+        QList<QWidget*> order;
+        QWidget* control = expected.first();
+        for (int step = 0; step < 1000 && order.size() < expected.size(); ++step) {
+            if (control->isVisible() && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus))
+                order << control;
+            control = control->nextInFocusChain();
+        }
+        QCOMPARE(order, expected);
     }
 
     // "Refresh" rebuilds the lists of the patient in the header, the
@@ -177,25 +203,26 @@ private Q_SLOTS:
         QFETCH(bool, noAssessment);
         StatusTabBench tab(hospNum, idNum);
         frmFinal& w = *tab.w;
+        submission::RequestStatusPage& status = tab.status();
 
         gui::click(w.cmdView[0]);
-        QCOMPARE(column(*w.mshflexProcessed[1], 1), pending);
-        QCOMPARE(w.mshflexProcessed[1]->isEnabled(), !pending.first().isEmpty());
-        QCOMPARE(w.mshflexProcessed[0]->Cols(), processed > 0 ? 12 : 6);
+        QCOMPARE(column(*status.mshflexProcessed[1], 1), pending);
+        QCOMPARE(status.mshflexProcessed[1]->isEnabled(), !pending.first().isEmpty());
+        QCOMPARE(status.mshflexProcessed[0]->Cols(), processed > 0 ? 12 : 6);
         if (processed > 0)
-            QCOMPARE(w.mshflexProcessed[0]->Rows() - 1, processed);
-        QCOMPARE(w.txtMessage->isVisible(), noAssessment);
-        QCOMPARE(w.mshflexList->Rows() - 1, noAssessment ? 0 : 1);
+            QCOMPARE(status.mshflexProcessed[0]->Rows() - 1, processed);
+        QCOMPARE(status.txtMessage->isVisible(), noAssessment);
+        QCOMPARE(status.mshflexList->Rows() - 1, noAssessment ? 0 : 1);
         if (!noAssessment)
-            QCOMPARE(w.mshflexList->Row(), 1);
+            QCOMPARE(status.mshflexList->Row(), 1);
         QCOMPARE(w.tabSSTab1->currentIndex(), int(frmFinal::TabNursesActivity));
 
         // A request sent meanwhile shows at the next refresh.
         tab.addPending(QStringLiteral("990001"), hospNum, idNum, QStringLiteral("Skull AP"));
         gui::click(w.cmdView[0]);
-        QCOMPARE(column(*w.mshflexProcessed[1], 1).last(), QStringLiteral("Skull AP"));
-        QCOMPARE(column(*w.mshflexProcessed[1], 12).last(), QStringLiteral("990001"));
-        QVERIFY(w.mshflexProcessed[1]->isEnabled());
+        QCOMPARE(column(*status.mshflexProcessed[1], 1).last(), QStringLiteral("Skull AP"));
+        QCOMPARE(column(*status.mshflexProcessed[1], 12).last(), QStringLiteral("990001"));
+        QVERIFY(status.mshflexProcessed[1]->isEnabled());
         QVERIFY(ui::forms().isLoaded<frmFinal>());
     }
 
@@ -235,7 +262,7 @@ private Q_SLOTS:
         tab.addPending(QStringLiteral("990002"), QStringLiteral("100002"), QStringLiteral("24000102"),
             QStringLiteral("Skull AP"), QStringLiteral("W3"));
 
-        gui::click(tab.w->imgPendingRequest[size_t(index)]);
+        gui::click(tab.status().imgPendingRequest[size_t(index)]);
 
         const QList<frmReportViewer*> open = testing::reportViewers();
         QCOMPARE(open.size(), 1);
@@ -268,7 +295,7 @@ private Q_SLOTS:
         testing::UiResponder ui;
         ui.expectContaining(QStringLiteral("Please notify your IT department."))
             .title(QStringLiteral("Notification"));
-        gui::click(tab.w->imgPendingRequest[0]);
+        gui::click(tab.status().imgPendingRequest[0]);
         QVERIFY(ui.verify());
         QVERIFY(testing::reportViewers().isEmpty());
     }
