@@ -26,8 +26,6 @@ ALLOWED=(
     "submission/ -> workspace/WorkspaceHooks.h"
     "charges/ -> workspace/frmFinal.h"
     "charges/ -> workspace/WorkspaceHooks.h"
-    "results/ -> workspace/frmFinal.h"
-    "results/ -> workspace/WorkspaceHooks.h"
     "requests/ -> workspace/frmFinal.h"
     "clinical/ -> workspace/frmFinal.h"
     # The receivable update is the charge entry window over its own patient.
