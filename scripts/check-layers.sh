@@ -24,8 +24,6 @@ ALLOWED=(
     "ordering/ -> workspace/frmFinal.h"
     "submission/ -> workspace/frmFinal.h"
     "submission/ -> workspace/WorkspaceHooks.h"
-    "results/ -> workspace/frmFinal.h"
-    "results/ -> workspace/WorkspaceHooks.h"
     "clinical/ -> workspace/frmFinal.h"
     # The receivable update is the charge entry window over its own patient.
     "receivables/ -> charges/"

@@ -10,12 +10,11 @@
 #include "platform/vb/Conversion.h"
 #include "results/ResultGrid.h"
 #include "results/ResultsPages.h"
+#include "services/Workspace.h"
 #include "services/modGlobals.h"
-#include "workspace/frmFinal.h"
 
 #include <QHash>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace results {
@@ -59,25 +58,27 @@ QList<HeartForm> formsOf(const QString& letter)
 // The parameter values of a letter's reports. The echocardiogram gets the
 // same fifteen values whether it is printed from its own row or as a
 // member of a package.
-QVariantList parametersOf(frmFinal& w, const QString& letter, const QString& requestNum)
+QVariantList parametersOf(services::Workspace& w, const QString& letter, const QString& requestNum)
 {
     const ResultsPages& p = ResultsPages::of(w);
     const QString attending = p.lblHEart[10]->text();
     const QString cardiologist = p.lblHEart[11]->text();
+    const services::WorkspacePatient patient = w.patient();
     if (letter == QLatin1String("J"))
-        return { requestNum, w.txtPatient->text(), attending, cardiologist };
+        return { requestNum, patient.name, attending, cardiologist };
     if (letter == QLatin1String("A")) {
         const GlobalState& v = g();
-        return { v.HospitalAddress, requestNum, w.txtPatient->text(), v.ChartPatientAddress, w.txtAge->text(),
-            w.txtSex->text(), attending, QString(), QString(), QString(), QString(), w.txtRoom->text(),
-            QString(), QString(), requestNum };
+        return { v.HospitalAddress, requestNum, patient.name, v.ChartPatientAddress, patient.age, patient.sex,
+            attending, QString(), QString(), QString(), QString(), patient.room, QString(), QString(),
+            requestNum };
     }
     return { requestNum };
 }
 
 // Prints the reports of one examination, each in a viewer of its own.
 // `fromViewButton`: the client rule for "G" applies.
-void printExamination(frmFinal& w, const QString& letter, const QString& requestNum, bool fromViewButton)
+void printExamination(
+    services::Workspace& w, const QString& letter, const QString& requestNum, bool fromViewButton)
 {
     const QVariantList values = parametersOf(w, letter, requestNum);
     for (HeartForm form : formsOf(letter)) {
@@ -90,7 +91,7 @@ void printExamination(frmFinal& w, const QString& letter, const QString& request
 
 } // namespace
 
-void Get_HeartResults(frmFinal& w)
+void Get_HeartResults(services::Workspace& w)
 {
     ResultsPages& p = ResultsPages::of(w);
     ui::FlexGrid& grid = *p.mshflexHeart;
@@ -101,13 +102,13 @@ void Get_HeartResults(frmFinal& w)
         { 1000, 3000, 2000, 2000, 1000, 4000, 4000 });
     for (int e = 6; e <= 11; ++e)
         p.lblHEart[size_t(e)]->clear();
-    loadList(grid, loginConnection().call(QStringLiteral("STATION..Nurse_GetHrt"), { w.txtId->text() }),
+    loadList(grid, loginConnection().call(QStringLiteral("STATION..Nurse_GetHrt"), { w.patient().idNum }),
         { QStringLiteral("Request No."), QStringLiteral("EXAMINATION NAME"), QStringLiteral("TRANS. DATE"),
             QStringLiteral("RESULT DATE"), QStringLiteral("Form"), QStringLiteral("ATTN. DOCTOR"),
             QStringLiteral("CARDIOLOGIST") });
 }
 
-void mshflexHeart_Click(frmFinal& w)
+void mshflexHeart_Click(services::Workspace& w)
 {
     ResultsPages& p = ResultsPages::of(w);
     const ui::FlexGrid& grid = *p.mshflexHeart;
@@ -119,7 +120,7 @@ void mshflexHeart_Click(frmFinal& w)
     p.cmdExitResultE[2]->setEnabled(true);
 }
 
-void PrintHeartStationResult(frmFinal& w, const QString& idNum, const QString& requestNum)
+void PrintHeartStationResult(services::Workspace& w, const QString& idNum, const QString& requestNum)
 {
     try {
         data::Recordset rs
@@ -134,12 +135,12 @@ void PrintHeartStationResult(frmFinal& w, const QString& idNum, const QString& r
     }
 }
 
-void cmdExitResultE_Click(frmFinal& w, int index)
+void cmdExitResultE_Click(services::Workspace& w, int index)
 {
     ResultsPages& p = ResultsPages::of(w);
     try {
         if (index == 0) {
-            w.cmdExit_Click();
+            w.leave();
         } else if (index == 1) {
             Get_HeartResults(w);
             p.cmdExitResultE[2]->setEnabled(false);
@@ -148,7 +149,7 @@ void cmdExitResultE_Click(frmFinal& w, int index)
             const int row = grid.Row();
             const QString letter = grid.TextMatrix(row, 5).trimmed();
             if (letter.isEmpty())
-                PrintHeartStationResult(w, w.txtId->text(), grid.TextMatrix(row, 1).trimmed());
+                PrintHeartStationResult(w, w.patient().idNum, grid.TextMatrix(row, 1).trimmed());
             else
                 printExamination(w, letter, grid.TextMatrix(row, 1).trimmed(), true);
             p.cmdExitResultE[2]->setEnabled(false);

@@ -14,12 +14,11 @@
 #include "platform/ui/MsgBox.h"
 #include "results/ResultGrid.h"
 #include "results/ResultsPages.h"
+#include "services/Workspace.h"
 #include "services/modGlobals.h"
-#include "workspace/frmFinal.h"
 
 #include <QColor>
 #include <QHash>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace results {
@@ -48,7 +47,7 @@ void setViewButtons(ResultsPages& p, bool on)
 
 } // namespace
 
-void LoadLabResults(frmFinal& w)
+void LoadLabResults(services::Workspace& w)
 {
     ResultsPages& p = ResultsPages::of(w);
     setViewButtons(p, false);
@@ -65,7 +64,7 @@ void LoadLabResults(frmFinal& w)
     try {
         loadList(grid,
             resultsComponent().GetResults(
-                loginConnection().ConnectionString(), w.txtId->text(), QStringLiteral("4")),
+                loginConnection().ConnectionString(), w.patient().idNum, QStringLiteral("4")),
             { QStringLiteral("REQUESTNUM"), QStringLiteral("Resultdate"), QStringLiteral("LabExamID"),
                 QStringLiteral("LabExam"), QStringLiteral("SectionName"), QStringLiteral("Reference") });
     } catch (...) {
@@ -81,12 +80,12 @@ void LoadLabResults(frmFinal& w)
     }
     grid.setRedraw(true);
 
-    p.LabTabularFormat.setAdmissionNumber(w.txtId->text());
+    p.LabTabularFormat.setAdmissionNumber(w.patient().idNum);
     p.LabTabularFormat.Load_Results(*p.mshflexLabTabular);
     p.cmdTabular->setEnabled(!p.mshflexLabTabular->TextMatrix(2, 0).isEmpty());
 }
 
-void mshflexLab_Click(frmFinal& w)
+void mshflexLab_Click(services::Workspace& w)
 {
     ResultsPages& p = ResultsPages::of(w);
     p.SelectedLabChargeSlip = p.mshflexLab->TextMatrix(p.mshflexLab->Row(), 6).trimmed();
@@ -94,7 +93,7 @@ void mshflexLab_Click(frmFinal& w)
     setViewButtons(p, true);
 }
 
-void cmdLabView_Click(frmFinal& w, int index)
+void cmdLabView_Click(services::Workspace& w, int index)
 {
     if (index != 0 && index != 1)
         return;
@@ -111,12 +110,13 @@ void cmdLabView_Click(frmFinal& w, int index)
         viewer.setAutoPrint(perExam);
         viewer.setViewMode(0);
         viewer.setSqlconnection(loginConnection());
-        viewer.setHospitalNumber(w.txtPno->text().trimmed());
-        viewer.setIDNumber(w.txtId->text().trimmed());
-        viewer.setRoomNumber(w.txtRoom->text().trimmed());
-        viewer.setPatientName(w.txtPatient->text());
-        viewer.setAge(w.txtAge->text());
-        viewer.setSex(w.txtSex->text());
+        const services::WorkspacePatient patient = w.patient();
+        viewer.setHospitalNumber(patient.hospNum.trimmed());
+        viewer.setIDNumber(patient.idNum.trimmed());
+        viewer.setRoomNumber(patient.room.trimmed());
+        viewer.setPatientName(patient.name);
+        viewer.setAge(patient.age);
+        viewer.setSex(patient.sex);
         viewer.setStatus(QString());
         viewer.setUserID(v.CurrentUser->EmployeeCode());
         viewer.setStationID(QStringLiteral("ER"));
@@ -126,7 +126,7 @@ void cmdLabView_Click(frmFinal& w, int index)
     }
 }
 
-void cmdTabular_Click(frmFinal& w)
+void cmdTabular_Click(services::Workspace& w)
 {
     ResultsPages& p = ResultsPages::of(w);
     if (p.mshflexLabTabular->isHidden()) {
@@ -143,7 +143,7 @@ void cmdTabular_Click(frmFinal& w)
     }
 }
 
-void mshflexLabTabular_Click(frmFinal& w)
+void mshflexLabTabular_Click(services::Workspace& w)
 {
     ResultsPages& p = ResultsPages::of(w);
     const ui::FlexGrid& table = *p.mshflexLabTabular;
@@ -154,17 +154,17 @@ void mshflexLabTabular_Click(frmFinal& w)
         return;
     try {
         reports::OpenReport(reportPath(QStringLiteral("LaboratoryResult_InTabularFormat_Graph.rpt")),
-            { w.txtId->text().trimmed(), table.TextMatrix(row, table.Cols() - 1).trimmed() });
+            { w.patient().idNum.trimmed(), table.TextMatrix(row, table.Cols() - 1).trimmed() });
         reports::ShowReport(false, QString(), false, false);
     } catch (const std::exception& error) {
         modGlobals::ReportError(error);
     }
 }
 
-void cmdExitResultL_Click(frmFinal& w, int index)
+void cmdExitResultL_Click(services::Workspace& w, int index)
 {
     if (index == 0) {
-        w.cmdExit_Click();
+        w.leave();
     } else if (index == 1) {
         try {
             LoadLabResults(w);

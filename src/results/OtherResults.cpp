@@ -8,21 +8,20 @@
 #include "platform/ui/FlexGrid.h"
 #include "results/ResultGrid.h"
 #include "results/ResultsPages.h"
+#include "services/Workspace.h"
 #include "services/clsSettings.h"
 #include "services/modGlobals.h"
-#include "workspace/frmFinal.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 
 namespace results {
 namespace {
 
-data::Recordset stationList(const char* procedure, frmFinal& w)
+data::Recordset stationList(const char* procedure, services::Workspace& w)
 {
-    return loginConnection().call(QString::fromLatin1(procedure), { w.txtId->text() });
+    return loginConnection().call(QString::fromLatin1(procedure), { w.patient().idNum });
 }
 
 // The detail values of an exam row: trans. no, trans. date, result date,
@@ -51,7 +50,7 @@ void showReport(const QString& caption)
 
 // ---- rehabilitation and nuclear ----
 
-void Get_PTResults(frmFinal& w)
+void Get_PTResults(services::Workspace& w)
 {
     ResultsPages& p = ResultsPages::of(w);
     resetList(*p.mshflexPT, 8,
@@ -66,7 +65,7 @@ void Get_PTResults(frmFinal& w)
             QStringLiteral("Endorsement") });
 }
 
-void Get_NuclearResults(frmFinal& w)
+void Get_NuclearResults(services::Workspace& w)
 {
     ResultsPages& p = ResultsPages::of(w);
     resetList(*p.mshflexNuclear, 9, ExamListFormat, { 1000, 3000, 2000, 2000, 1500, 1500, 1500, 1500 });
@@ -76,7 +75,7 @@ void Get_NuclearResults(frmFinal& w)
         examFields(QStringLiteral("TRANS. NO.")));
 }
 
-void mshflexPT_Click(frmFinal& w)
+void mshflexPT_Click(services::Workspace& w)
 {
     ResultsPages& p = ResultsPages::of(w);
     const int row = p.mshflexPT->Row();
@@ -84,7 +83,7 @@ void mshflexPT_Click(frmFinal& w)
         p.txtPT[size_t(i)]->setPlainText(p.mshflexPT->TextMatrix(row, 5 + i));
 }
 
-void mshflexNuclear_Click(frmFinal& w)
+void mshflexNuclear_Click(services::Workspace& w)
 {
     ResultsPages& p = ResultsPages::of(w);
     clearLabels(p.lblNuclearInfo, 5, 9);
@@ -98,13 +97,13 @@ void mshflexNuclear_Click(frmFinal& w)
     p.txtNucInterp->setPlainText(grid.TextMatrix(row, 8));
 }
 
-void cmdNuclear_Click(frmFinal& w, int index)
+void cmdNuclear_Click(services::Workspace& w, int index)
 {
     try {
         if (index == 0)
             Get_NuclearResults(w);
         else if (index == 1)
-            w.cmdExit_Click();
+            w.leave();
     } catch (const std::exception& error) {
         modGlobals::ReportError(error);
     }
@@ -112,7 +111,7 @@ void cmdNuclear_Click(frmFinal& w, int index)
 
 // ---- pulmonary and neurology ----
 
-void LoadPulmonaryResults(frmFinal& w)
+void LoadPulmonaryResults(services::Workspace& w)
 {
     ResultsPages& p = ResultsPages::of(w);
     ui::FlexGrid& grid = *p.mshflexPulmo;
@@ -126,7 +125,7 @@ void LoadPulmonaryResults(frmFinal& w)
     loadList(grid, stationList("STATION..Nurse_GetPulmo", w), fields);
 }
 
-void LoadNeurologyResults(frmFinal& w)
+void LoadNeurologyResults(services::Workspace& w)
 {
     ResultsPages& p = ResultsPages::of(w);
     ui::FlexGrid& grid = *p.mshflexNeuro;
@@ -144,7 +143,7 @@ void LoadNeurologyResults(frmFinal& w)
             QStringLiteral("File Number") });
 }
 
-void mshflexPulmo_Click(frmFinal& w)
+void mshflexPulmo_Click(services::Workspace& w)
 {
     ResultsPages& p = ResultsPages::of(w);
     clearLabels(p.lblPulmoInfo, 5, 9);
@@ -158,18 +157,18 @@ void mshflexPulmo_Click(frmFinal& w)
     p.txtPulmoInterpretation->setPlainText(grid.TextMatrix(row, 8));
 }
 
-void mshflexNeuro_Click(frmFinal& w)
+void mshflexNeuro_Click(services::Workspace& w)
 {
     ResultsPages::of(w).cmdNeuro[1]->setEnabled(true);
 }
 
-void cmdPulmo_Click(frmFinal& w, int index)
+void cmdPulmo_Click(services::Workspace& w, int index)
 {
     try {
         if (index == 0) {
             LoadPulmonaryResults(w);
         } else if (index == 1) {
-            w.cmdExit_Click();
+            w.leave();
         } else if (index == 2) {
             const ui::FlexGrid& grid = *ResultsPages::of(w).mshflexPulmo;
             const int row = grid.Row();
@@ -185,13 +184,13 @@ void cmdPulmo_Click(frmFinal& w, int index)
     }
 }
 
-void cmdNeuro_Click(frmFinal& w, int index)
+void cmdNeuro_Click(services::Workspace& w, int index)
 {
     try {
         if (index == 0) {
             LoadNeurologyResults(w);
         } else if (index == 2) {
-            w.cmdExit_Click();
+            w.leave();
         } else if (index == 1) {
             const ui::FlexGrid& grid = *ResultsPages::of(w).mshflexNeuro;
             const int row = grid.Row();
@@ -199,7 +198,7 @@ void cmdNeuro_Click(frmFinal& w, int index)
             if (grid.TextMatrix(row, 6).trimmed() == QLatin1String("A")) {
                 reports::OpenReport(reportPath(QStringLiteral("EEGReport.Rpt")), { fileNumber });
             } else {
-                const QString hospNum = w.txtPno->text().trimmed();
+                const QString hospNum = w.patient().hospNum.trimmed();
                 reports::OpenReport(reportPath(QStringLiteral("EMG-NCVReport.Rpt")), { fileNumber });
                 reports::OpenSubreport(QStringLiteral("NCVDataReport"), { fileNumber, hospNum });
                 reports::OpenSubreport(QStringLiteral("EMGDataReport"), { fileNumber, hospNum });
@@ -213,9 +212,9 @@ void cmdNeuro_Click(frmFinal& w, int index)
 
 // ---- the results tab's loaders ----
 
-void LoadResults(frmFinal& w, int tab)
+void LoadResults(services::Workspace& w, int tab)
 {
-    using Loader = void (*)(frmFinal&);
+    using Loader = void (*)(services::Workspace&);
     static const Loader loaders[] = { LoadXrayResults, LoadUltrasoundResults, LoadCTResults, LoadLabResults,
         Get_HeartResults, Get_PTResults, Get_NuclearResults, LoadPulmonaryResults, LoadNeurologyResults };
     if (tab >= 0 && tab < int(std::size(loaders)))

@@ -13,12 +13,11 @@
 #include "platform/vb/Conversion.h"
 #include "results/ResultGrid.h"
 #include "results/ResultsPages.h"
+#include "services/Workspace.h"
 #include "services/modGlobals.h"
 #include "services/modRights.h"
-#include "workspace/frmFinal.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -28,7 +27,7 @@ namespace {
 // One radiology tab and what differs between the three.
 struct RadiologyTab
 {
-    int tab; // frmFinal::ResultsTab
+    int tab; // ResultsTab
     const char* componentCode; // NurseResults.GetResults
     int printCode; // STATION..sp_Nurse_Get_RadiologyResults: 1 x-ray, 2 CT, 3 ultrasound
     const char* interpretationQuery;
@@ -37,43 +36,43 @@ struct RadiologyTab
     std::array<int, 5> clearedValues; // trans. no, trans. date, result date, exam name, doctor
 };
 
-const RadiologyTab XrayTab { frmFinal::ResultsXray, "1", 1,
+const RadiologyTab XrayTab { ResultsXray, "1", 1,
     "Select Interpretation From Radiology..tbXRResult Where Requestnum = ?", "X-RAY SECTION", "Xray Result",
     { 6, 7, 8, 9, 11 } };
-const RadiologyTab UltrasoundTab { frmFinal::ResultsUltrasound, "2", 3,
+const RadiologyTab UltrasoundTab { ResultsUltrasound, "2", 3,
     "Select U.Interpretation From Radiology..tbUlResult U  Where U.Requestnum = ?", "ULTRASOUND SECTION",
     "ULTRASOUND Result", { 17, 16, 15, 14, 12 } };
-const RadiologyTab CTTab { frmFinal::ResultsCT, "3", 2,
+const RadiologyTab CTTab { ResultsCT, "3", 2,
     "Select Interpretation From Radiology..tbCTResult Where Requestnum = ?", "C.T. SCAN SECTION",
     "CTSCAN Result", { 29, 28, 27, 26, 24 } };
 
 ui::FlexGrid& gridOf(ResultsPages& p, const RadiologyTab& t)
 {
-    return t.tab == frmFinal::ResultsXray      ? *p.mshflexXray
-        : t.tab == frmFinal::ResultsUltrasound ? *p.mshflexUltra
-                                               : *p.mshflexCT;
+    return t.tab == ResultsXray      ? *p.mshflexXray
+        : t.tab == ResultsUltrasound ? *p.mshflexUltra
+                                     : *p.mshflexCT;
 }
 
 QTextEdit& boxOf(ResultsPages& p, const RadiologyTab& t)
 {
-    return t.tab == frmFinal::ResultsXray      ? *p.txtXrayInterp
-        : t.tab == frmFinal::ResultsUltrasound ? *p.txtUltraInterp
-                                               : *p.txtCTInterp;
+    return t.tab == ResultsXray      ? *p.txtXrayInterp
+        : t.tab == ResultsUltrasound ? *p.txtUltraInterp
+                                     : *p.txtCTInterp;
 }
 
-QPushButton& viewOf(frmFinal& w, const RadiologyTab& t)
+QPushButton& viewOf(ResultsPages& p, const RadiologyTab& t)
 {
-    return t.tab == frmFinal::ResultsXray      ? *w.cmdResultX[2]
-        : t.tab == frmFinal::ResultsUltrasound ? *w.cmdResultU[2]
-                                               : *w.cmdCtexit[2];
+    return t.tab == ResultsXray      ? *p.cmdResultX[2]
+        : t.tab == ResultsUltrasound ? *p.cmdResultU[2]
+                                     : *p.cmdCtexit[2];
 }
 
-void loadRadiology(frmFinal& w, const RadiologyTab& t)
+void loadRadiology(services::Workspace& w, const RadiologyTab& t)
 {
     ResultsPages& p = ResultsPages::of(w);
     ui::FlexGrid& grid = gridOf(p, t);
     resetList(grid, 9, ExamListFormat, { 1000, 3000, 2000, 2000, 1500, 1500, 1500, 1500 });
-    if (t.tab == frmFinal::ResultsXray) {
+    if (t.tab == ResultsXray) {
         // The x-ray load blanks the value labels of all three tabs.
         for (int e = 6; e <= 17; ++e)
             p.lblXrayInfo[size_t(e)]->clear();
@@ -82,11 +81,11 @@ void loadRadiology(frmFinal& w, const RadiologyTab& t)
     }
     boxOf(p, t).clear();
     data::Recordset rs = resultsComponent().GetResults(
-        loginConnection().ConnectionString(), w.txtId->text(), QString::fromLatin1(t.componentCode));
+        loginConnection().ConnectionString(), w.patient().idNum, QString::fromLatin1(t.componentCode));
     fillList(grid, rs, examFields(QStringLiteral("TRANS. NO")));
 }
 
-void clickRadiology(frmFinal& w, const RadiologyTab& t)
+void clickRadiology(services::Workspace& w, const RadiologyTab& t)
 {
     ResultsPages& p = ResultsPages::of(w);
     ui::FlexGrid& grid = gridOf(p, t);
@@ -96,7 +95,7 @@ void clickRadiology(frmFinal& w, const RadiologyTab& t)
     box.clear();
     const int row = grid.Row();
     if (grid.TextMatrix(row, 1).isEmpty() && grid.Rows() == 2) {
-        viewOf(w, t).setEnabled(false);
+        viewOf(p, t).setEnabled(false);
         return;
     }
     const auto& v = t.clearedValues;
@@ -109,13 +108,13 @@ void clickRadiology(frmFinal& w, const RadiologyTab& t)
         QString::fromLatin1(t.interpretationQuery), { grid.TextMatrix(row, 1).trimmed() });
     if (!rs.EOF())
         box.setHtml(components::rtf::toHtml(vb::CStr(rs.field(QStringLiteral("Interpretation")))));
-    viewOf(w, t).setEnabled(true);
+    viewOf(p, t).setEnabled(true);
 }
 
 // View: the result of the grid's current row into the print buffer, then
 // RadioResult.Rpt for the user and admission. The interpretation goes to the
 // buffer as plain text, as the report prints it.
-void viewRadiology(frmFinal& w, const RadiologyTab& t)
+void viewRadiology(services::Workspace& w, const RadiologyTab& t)
 {
     ResultsPages& p = ResultsPages::of(w);
     ui::FlexGrid& grid = gridOf(p, t);
@@ -127,27 +126,28 @@ void viewRadiology(frmFinal& w, const RadiologyTab& t)
     if (!rs.EOF()) {
         GlobalState& v = g();
         const QString employee = v.CurrentUser->EmployeeCode();
+        const services::WorkspacePatient patient = w.patient();
         const QString field = QString();
         const auto f = [&rs](const char* name) { return vb::CStr(rs.field(QLatin1String(name))); };
         connection.execute(QStringLiteral("DELETE RADIOLOGY..tbRadioResult WHERE UserID = ? and AdmNum = ?;"),
-            { employee, w.txtId->text().trimmed() });
+            { employee, patient.idNum.trimmed() });
         connection.call(QStringLiteral("RADIOLOGY..SPRADIO_ResultPrint"),
-            { w.txtPatient->text(), w.txtPno->text(), w.txtDoctor2->text(), grid.TextMatrix(row, 2),
-                w.txtStatus->text(), w.txtAge->text(), w.txtSex->text(), w.txtId->text(), f("XrayNum"),
-                w.txtRoom->text(), grid.TextMatrix(row, 3), components::rtf::toPlainText(f("Interpretation")),
+            { patient.name, patient.hospNum, patient.doctor2, grid.TextMatrix(row, 2), patient.status,
+                patient.age, patient.sex, patient.idNum, f("XrayNum"), patient.room, grid.TextMatrix(row, 3),
+                components::rtf::toPlainText(f("Interpretation")),
                 grid.TextMatrix(row, 5) + QStringLiteral(", ") + grid.TextMatrix(row, 6) + QStringLiteral(" ")
                     + grid.TextMatrix(row, 7),
                 v.PatientAddress, f("TelNum"), f("XrayNum"), f("ControlNum"), employee, f("Radiologist2"),
                 f("Remarks"), field, f("RadCode").trimmed(), f("Radiologist3"), f("Radiologist4") });
         reports::OpenReport(reportPath(QStringLiteral("RadioResult.Rpt")),
             { QString::fromLatin1(t.sectionTitle), v.HospitalName.trimmed(), v.HospitalAddress.trimmed(),
-                employee.trimmed(), w.txtId->text().trimmed() });
+                employee.trimmed(), patient.idNum.trimmed() });
         reports::ShowReport(false, QString::fromLatin1(t.viewerCaption), false, false);
     }
-    viewOf(w, t).setEnabled(false);
+    viewOf(p, t).setEnabled(false);
 }
 
-void radiologyButton(frmFinal& w, const RadiologyTab& t, int index)
+void radiologyButton(services::Workspace& w, const RadiologyTab& t, int index)
 {
     try {
         g().ViewerPrintEnabled = modGlobals::HasRight(QStringLiteral("16"), QString());
@@ -156,7 +156,7 @@ void radiologyButton(frmFinal& w, const RadiologyTab& t, int index)
             loadRadiology(w, t);
             break;
         case 1:
-            w.cmdExit_Click();
+            w.leave();
             break;
         case 2:
             viewRadiology(w, t);
@@ -171,47 +171,47 @@ void radiologyButton(frmFinal& w, const RadiologyTab& t, int index)
 
 } // namespace
 
-void LoadXrayResults(frmFinal& w)
+void LoadXrayResults(services::Workspace& w)
 {
     loadRadiology(w, XrayTab);
 }
 
-void LoadUltrasoundResults(frmFinal& w)
+void LoadUltrasoundResults(services::Workspace& w)
 {
     loadRadiology(w, UltrasoundTab);
 }
 
-void LoadCTResults(frmFinal& w)
+void LoadCTResults(services::Workspace& w)
 {
     loadRadiology(w, CTTab);
 }
 
-void mshflexXray_Click(frmFinal& w)
+void mshflexXray_Click(services::Workspace& w)
 {
     clickRadiology(w, XrayTab);
 }
 
-void mshflexUltra_Click(frmFinal& w)
+void mshflexUltra_Click(services::Workspace& w)
 {
     clickRadiology(w, UltrasoundTab);
 }
 
-void mshflexCT_Click(frmFinal& w)
+void mshflexCT_Click(services::Workspace& w)
 {
     clickRadiology(w, CTTab);
 }
 
-void cmdResultX_Click(frmFinal& w, int index)
+void cmdResultX_Click(services::Workspace& w, int index)
 {
     radiologyButton(w, XrayTab, index);
 }
 
-void cmdResultU_Click(frmFinal& w, int index)
+void cmdResultU_Click(services::Workspace& w, int index)
 {
     radiologyButton(w, UltrasoundTab, index);
 }
 
-void cmdCtexit_Click(frmFinal& w, int index)
+void cmdCtexit_Click(services::Workspace& w, int index)
 {
     radiologyButton(w, CTTab, index);
 }

@@ -1,11 +1,8 @@
-// Where the program opens the windows of the results inquiry: the
-// workspace's result pages (workspace::hooks().LoadResults) and the main
-// window's exam inquiry commands (shell::hooks().ShowExamInquiry).
+// Where the program opens the windows of the results inquiry: the main
+// window's exam inquiry commands (shell::hooks().ShowExamInquiry). The
+// workspace's result pages are wired in workspace/WorkspaceHooks.cpp
+// (ResultsPages::attach, LoadResults).
 #pragma once
-
-namespace workspace {
-struct WorkspaceHooks;
-}
 
 namespace shell {
 struct ShellHooks;
@@ -13,7 +10,6 @@ struct ShellHooks;
 
 namespace results {
 
-void installHooks(workspace::WorkspaceHooks& hooks);
 void installHooks(shell::ShellHooks& hooks);
 
 } // namespace results

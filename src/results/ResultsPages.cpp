@@ -1,9 +1,9 @@
 #include "results/ResultsPages.h"
 
+#include "platform/data/Error.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Guard.h"
-#include "results/Results.h"
-#include "workspace/frmFinal.h"
+#include "services/Workspace.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,12 +21,12 @@ namespace {
 
 const char* const AttachedName = "resultsPages";
 
-// The page of results sub-tab `tab`, emptied of its layout (its widgets stay).
-QWidget* emptiedPage(frmFinal& w, int tab)
+// The heading format every list shows until its first load.
+const QString& emptyListFormat()
 {
-    QWidget* page = w.tabSSTab2->widget(tab);
-    delete page->layout();
-    return page;
+    static const QString format = QStringLiteral(
+        " |<Date Requested     |<Reference #|<Examination                              |<Status       ");
+    return format;
 }
 
 QLabel* heading(const QString& text, QWidget* parent)
@@ -100,12 +100,13 @@ QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons)
     return row;
 }
 
-// Takes a workspace button over: its caption, and no handler of the
-// workspace's any more (ours are connected in wire()).
-void takeOver(QPushButton* b, const QString& text, frmFinal& w)
+// The Refresh, Exit and View buttons of a radiology or the pulmonary page,
+// made in the order the keyboard walks them (Refresh, View, Exit).
+void refreshExitView(std::array<QPushButton*, 3>& set, const QString& exitText, QWidget* page)
 {
-    QObject::disconnect(b, nullptr, &w, nullptr);
-    b->setText(text);
+    set[0] = new QPushButton(QStringLiteral("Refresh"), page);
+    set[2] = new QPushButton(QStringLiteral("View"), page);
+    set[1] = new QPushButton(exitText, page);
 }
 
 QVBoxLayout* headed(QLabel* head, QWidget* content)
@@ -119,19 +120,44 @@ QVBoxLayout* headed(QLabel* head, QWidget* content)
 
 } // namespace
 
-ResultsPages& ResultsPages::of(frmFinal& workspace)
+void ResultsPages::attach(services::Workspace& workspace, QTabWidget& strip)
 {
-    if (auto* pages = workspace.findChild<ResultsPages*>(QLatin1String(AttachedName)))
-        return *pages;
-    return *new ResultsPages(workspace);
+    if (find(workspace) == nullptr)
+        new ResultsPages(workspace, strip);
 }
 
-ResultsPages::ResultsPages(frmFinal& workspace)
-    : QObject(&workspace)
+ResultsPages* ResultsPages::find(services::Workspace& workspace)
+{
+    return workspace.window()->findChild<ResultsPages*>(QLatin1String(AttachedName));
+}
+
+ResultsPages& ResultsPages::of(services::Workspace& workspace)
+{
+    if (ResultsPages* pages = find(workspace))
+        return *pages;
+    throw data::Error(QStringLiteral("The result pages are not available."));
+}
+
+void ResultsPages::showRadiologyViewButtons(bool shown)
+{
+    for (auto* set : { &cmdResultX, &cmdResultU, &cmdCtexit })
+        (*set)[2]->setVisible(shown);
+}
+
+void ResultsPages::showPulmonaryPrint()
+{
+    cmdPulmo[2]->show();
+    lblHead[11]->hide();
+    fraPulmo->hide();
+}
+
+ResultsPages::ResultsPages(services::Workspace& workspace, QTabWidget& strip)
+    : QObject(&strip)
     , w(workspace)
+    , m_strip(strip)
 {
     setObjectName(QLatin1String(AttachedName));
-    for (int tab : { frmFinal::ResultsXray, frmFinal::ResultsUltrasound, frmFinal::ResultsCT })
+    for (int tab : { ResultsXray, ResultsUltrasound, ResultsCT })
         buildRadiologyPage(tab);
     buildLaboratoryPage();
     buildHeartPage();
@@ -142,10 +168,33 @@ ResultsPages::ResultsPages(frmFinal& workspace)
     wire();
 }
 
+QWidget* ResultsPages::hostPage(int tab) const
+{
+    return m_strip.widget(tab);
+}
+
+// The list of page `tab` under its member name, as it shows before its first
+// load: the heading format and one empty row.
+ui::FlexGrid* ResultsPages::buildList(int tab, const char* name)
+{
+    auto* grid = new ui::FlexGrid(hostPage(tab));
+    grid->setObjectName(QLatin1String(name));
+    grid->setSelectionMode(ui::flexSelectionByRow);
+    grid->setRows(2);
+    grid->setFormatString(emptyListFormat());
+    mshflexResults[size_t(tab)] = grid;
+    return grid;
+}
+
 void ResultsPages::buildRadiologyPage(int tab)
 {
-    QWidget* page = emptiedPage(w, tab);
-    ui::FlexGrid* grid = w.mshflexResults[size_t(tab)];
+    QWidget* page = hostPage(tab);
+    const char* names[] = { "mshflexXray", "mshflexUltra", "mshflexCT" };
+    ui::FlexGrid* grid = buildList(tab, names[tab]);
+    std::array<QPushButton*, 3>& set = tab == 0 ? cmdResultX : tab == 1 ? cmdResultU : cmdCtexit;
+    refreshExitView(set, tab == ResultsCT ? QStringLiteral("&Exit") : QStringLiteral("Exit"), page);
+    set[2]->setEnabled(false);
+
     // Caption elements ("Trans. No.", "Trans.Date", "Result Date", "Exam
     // Name", "No. of Films", doctor) and the value element of each.
     static const int captionElements[3][6]
@@ -154,7 +203,7 @@ void ResultsPages::buildRadiologyPage(int tab)
         = { { 6, 7, 8, 9, 10, 11 }, { 17, 16, 15, 14, 13, 12 }, { 29, 28, 27, 26, 25, 24 } };
     const QStringList captions = { QStringLiteral("Trans. No."), QStringLiteral("Trans.Date"),
         QStringLiteral("Result Date"), QStringLiteral("Exam Name"), QStringLiteral("No. of Films"),
-        tab == frmFinal::ResultsUltrasound ? QStringLiteral("Sonologist") : QStringLiteral("Radiologist") };
+        tab == ResultsUltrasound ? QStringLiteral("Sonologist") : QStringLiteral("Radiologist") };
     const int* caps = captionElements[tab];
     const int* vals = valueElements[tab];
     for (int i = 0; i < 6; ++i) {
@@ -171,24 +220,16 @@ void ResultsPages::buildRadiologyPage(int tab)
             [&valueOf](int element) { return valueOf.at(element); });
 
     QTextEdit* box = displayBox(page);
-    const char* names[] = { "mshflexXray", "mshflexUltra", "mshflexCT" };
     const char* boxes[] = { "txtXrayInterp", "txtUltraInterp", "txtCTInterp" };
-    grid->setObjectName(QLatin1String(names[tab]));
     box->setObjectName(QLatin1String(boxes[tab]));
     (tab == 0 ? mshflexXray : tab == 1 ? mshflexUltra : mshflexCT) = grid;
     (tab == 0 ? txtXrayInterp : tab == 1 ? txtUltraInterp : txtCTInterp) = box;
-    w.lblHead[size_t(2 * tab + 1)] = heading(QStringLiteral("List of Examinations"), page);
-    w.lblHead[size_t(2 * tab)] = heading(QStringLiteral("Interpretation"), page);
-
-    std::array<QPushButton*, 3>& set = tab == 0 ? w.cmdResultX : tab == 1 ? w.cmdResultU : w.cmdCtexit;
-    takeOver(set[0], QStringLiteral("Refresh"), w);
-    takeOver(set[1], tab == frmFinal::ResultsCT ? QStringLiteral("&Exit") : QStringLiteral("Exit"), w);
-    takeOver(set[2], QStringLiteral("View"), w);
-    set[2]->setEnabled(false);
+    lblHead[size_t(2 * tab + 1)] = heading(QStringLiteral("List of Examinations"), page);
+    lblHead[size_t(2 * tab)] = heading(QStringLiteral("Interpretation"), page);
 
     auto* lists = new QHBoxLayout;
-    lists->addLayout(headed(w.lblHead[size_t(2 * tab + 1)], grid), 3);
-    lists->addLayout(headed(w.lblHead[size_t(2 * tab)], box), 2);
+    lists->addLayout(headed(lblHead[size_t(2 * tab + 1)], grid), 3);
+    lists->addLayout(headed(lblHead[size_t(2 * tab)], box), 2);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(info);
     layout->addLayout(lists, 1);
@@ -197,14 +238,13 @@ void ResultsPages::buildRadiologyPage(int tab)
 
 void ResultsPages::buildLaboratoryPage()
 {
-    QWidget* page = emptiedPage(w, frmFinal::ResultsLaboratory);
-    mshflexLab = w.mshflexResults[frmFinal::ResultsLaboratory];
-    mshflexLab->setObjectName(QStringLiteral("mshflexLab"));
+    QWidget* page = hostPage(ResultsLaboratory);
+    mshflexLab = buildList(ResultsLaboratory, "mshflexLab");
     mshflexLabTabular = new ui::FlexGrid(page);
     mshflexLabTabular->setObjectName(QStringLiteral("mshflexLabTabular"));
     mshflexLabTabular->setSelectionMode(ui::flexSelectionByRow);
     mshflexLabTabular->hide();
-    w.lblHead[9] = heading(QStringLiteral("List of Examinations"), page);
+    lblHead[9] = heading(QStringLiteral("List of Examinations"), page);
     cmdLabView[0] = button(QStringLiteral("View Result Per Exam"), page);
     cmdLabView[1] = button(QStringLiteral("View Result Per ChargeSlip"), page);
     cmdTabular = button(QStringLiteral("View Tabular Format"), page);
@@ -213,7 +253,7 @@ void ResultsPages::buildLaboratoryPage()
     cmdExitResultL[1] = button(QStringLiteral("Refresh"), page);
     auto* layout = new QVBoxLayout(page);
     layout->setSpacing(2);
-    layout->addWidget(w.lblHead[9]);
+    layout->addWidget(lblHead[9]);
     layout->addWidget(mshflexLab, 1);
     layout->addWidget(mshflexLabTabular, 1);
     auto* buttons = new QHBoxLayout;
@@ -229,9 +269,8 @@ void ResultsPages::buildLaboratoryPage()
 
 void ResultsPages::buildHeartPage()
 {
-    QWidget* page = emptiedPage(w, frmFinal::ResultsHeart);
-    mshflexHeart = w.mshflexResults[frmFinal::ResultsHeart];
-    mshflexHeart->setObjectName(QStringLiteral("mshflexHeart"));
+    QWidget* page = hostPage(ResultsHeart);
+    mshflexHeart = buildList(ResultsHeart, "mshflexHeart");
     fraHeart = new QGroupBox(page);
     const QStringList captions = { QStringLiteral("Request No."), QStringLiteral("Exam Date"),
         QStringLiteral("Result Date"), QStringLiteral("Exam Name"), QStringLiteral("Attending Doctor"),
@@ -243,22 +282,21 @@ void ResultsPages::buildHeartPage()
     }
     // Captions 0 to 2 down the left column, 3 to 5 down the right.
     fraHeart->setLayout(infoLines(lblHEart, { { 0, 3 }, { 1, 4 }, { 2, 5 } }, [](int e) { return e + 6; }));
-    w.lblHead[8] = heading(QStringLiteral("List of Examinations"), page);
+    lblHead[8] = heading(QStringLiteral("List of Examinations"), page);
     cmdExitResultE[0] = button(QStringLiteral("Exit"), page);
     cmdExitResultE[1] = button(QStringLiteral("Refresh"), page);
     cmdExitResultE[2] = button(QStringLiteral("View"), page);
     cmdExitResultE[2]->setEnabled(false);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(fraHeart);
-    layout->addLayout(headed(w.lblHead[8], mshflexHeart), 1);
+    layout->addLayout(headed(lblHead[8], mshflexHeart), 1);
     layout->addLayout(buttonRow({ cmdExitResultE[1], cmdExitResultE[2], cmdExitResultE[0] }));
 }
 
 void ResultsPages::buildRehabilitationPage()
 {
-    QWidget* page = emptiedPage(w, frmFinal::ResultsRehabilitation);
-    mshflexPT = w.mshflexResults[frmFinal::ResultsRehabilitation];
-    mshflexPT->setObjectName(QStringLiteral("mshflexPT"));
+    QWidget* page = hostPage(ResultsRehabilitation);
+    mshflexPT = buildList(ResultsRehabilitation, "mshflexPT");
     lblPT = heading(QStringLiteral("List of Examinations"), page);
     const QStringList titles
         = { QStringLiteral("Result"), QStringLiteral("Initial Evaluation"), QStringLiteral("Endorsement") };
@@ -279,9 +317,8 @@ void ResultsPages::buildRehabilitationPage()
 
 void ResultsPages::buildNuclearPage()
 {
-    QWidget* page = emptiedPage(w, frmFinal::ResultsNuclear);
-    mshflexNuclear = w.mshflexResults[frmFinal::ResultsNuclear];
-    mshflexNuclear->setObjectName(QStringLiteral("mshflexNuclear"));
+    QWidget* page = hostPage(ResultsNuclear);
+    mshflexNuclear = buildList(ResultsNuclear, "mshflexNuclear");
     // Caption element: value element.
     static const std::map<int, int> valueOf = { { 0, 5 }, { 2, 6 }, { 4, 7 }, { 1, 8 }, { 3, 9 } };
     const QStringList captions = { QStringLiteral("Trans. No."), QStringLiteral("Exam. Name"),
@@ -294,18 +331,18 @@ void ResultsPages::buildNuclearPage()
     }
     QGridLayout* info
         = infoLines(lblNuclearInfo, { { 0, 4, 3 }, { 2, 1 } }, [](int e) { return valueOf.at(e); });
-    w.lblHead[7] = heading(QStringLiteral("List of Examinations"), page);
-    w.lblHead[6] = heading(QStringLiteral("Interpretation"), page);
+    lblHead[7] = heading(QStringLiteral("List of Examinations"), page);
+    lblHead[6] = heading(QStringLiteral("Interpretation"), page);
     fraInterpretation = new QGroupBox(page);
     txtNucInterp = displayBox(fraInterpretation);
     txtNucInterp->setAcceptRichText(false);
     txtNucInterp->setObjectName(QStringLiteral("txtNucInterp"));
     auto* inner = new QVBoxLayout(fraInterpretation);
-    inner->addWidget(w.lblHead[6]);
+    inner->addWidget(lblHead[6]);
     inner->addWidget(txtNucInterp, 1);
     cmdNuclear[0] = button(QStringLiteral("Refresh"), page);
     cmdNuclear[1] = button(QStringLiteral("&Exit"), page);
-    auto* left = headed(w.lblHead[7], mshflexNuclear);
+    auto* left = headed(lblHead[7], mshflexNuclear);
     auto* leftButtons = new QHBoxLayout;
     leftButtons->addWidget(cmdNuclear[0]);
     leftButtons->addWidget(cmdNuclear[1]);
@@ -321,46 +358,47 @@ void ResultsPages::buildNuclearPage()
 
 void ResultsPages::buildPulmonaryPage()
 {
-    QWidget* page = emptiedPage(w, frmFinal::ResultsPulmonary);
-    mshflexPulmo = w.mshflexPulmo;
-    txtPulmoInterpretation = w.fraPulmo->findChild<QTextEdit*>();
-    delete w.fraPulmo->layout();
-    txtPulmoInterpretation->setReadOnly(true);
+    QWidget* page = hostPage(ResultsPulmonary);
+    lblHead[10] = new QLabel(QStringLiteral("List of Examinations"), page);
+    lblHead[11] = new QLabel(QStringLiteral("Interpretation"), page);
+    mshflexPulmo = buildList(ResultsPulmonary, "mshflexPulmo");
+    fraPulmo = new QGroupBox(page);
+    txtPulmoInterpretation = displayBox(fraPulmo);
     txtPulmoInterpretation->setAcceptRichText(false);
     txtPulmoInterpretation->setObjectName(QStringLiteral("txtPulmoInterpretation"));
+    refreshExitView(cmdPulmo, QStringLiteral("Exit"), page);
+    // The View button shows only with the pulmonary print (showPulmonaryPrint).
+    cmdPulmo[2]->hide();
+
     const QStringList captions = { QStringLiteral("Trans. No."), QStringLiteral("Trans. Date"),
         QStringLiteral("Result Date"), QStringLiteral("Exam Name"), QStringLiteral("Doctor") };
     for (int i = 0; i < 5; ++i) {
-        lblPulmoInfo[size_t(i)] = caption(captions.at(i), w.fraPulmo);
-        lblPulmoInfo[size_t(i + 5)] = value(w.fraPulmo);
+        lblPulmoInfo[size_t(i)] = caption(captions.at(i), fraPulmo);
+        lblPulmoInfo[size_t(i + 5)] = value(fraPulmo);
         lblPulmoInfo[size_t(i + 5)]->setObjectName(QStringLiteral("lblPulmoInfo%1").arg(i + 5));
     }
-    auto* frame = new QVBoxLayout(w.fraPulmo);
+    auto* frame = new QVBoxLayout(fraPulmo);
     frame->addLayout(
         infoLines(lblPulmoInfo, { { 0 }, { 1 }, { 2 }, { 3 }, { 4 } }, [](int e) { return e + 5; }));
     frame->addWidget(txtPulmoInterpretation, 1);
 
-    takeOver(w.cmdPulmo[0], QStringLiteral("Refresh"), w);
-    takeOver(w.cmdPulmo[1], QStringLiteral("Exit"), w);
-    takeOver(w.cmdPulmo[2], QStringLiteral("View"), w);
     auto* columns = new QGridLayout;
-    columns->addWidget(w.lblHead[10], 0, 0);
-    columns->addWidget(w.lblHead[11], 0, 1);
+    columns->addWidget(lblHead[10], 0, 0);
+    columns->addWidget(lblHead[11], 0, 1);
     columns->addWidget(mshflexPulmo, 1, 0);
-    columns->addWidget(w.fraPulmo, 1, 1);
+    columns->addWidget(fraPulmo, 1, 1);
     columns->setColumnStretch(0, 3);
     columns->setColumnStretch(1, 2);
     columns->setRowStretch(1, 1);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(columns, 1);
-    layout->addLayout(buttonRow({ w.cmdPulmo[2], w.cmdPulmo[0], w.cmdPulmo[1] }));
+    layout->addLayout(buttonRow({ cmdPulmo[2], cmdPulmo[0], cmdPulmo[1] }));
 }
 
 void ResultsPages::buildNeurologyPage()
 {
-    QWidget* page = emptiedPage(w, frmFinal::ResultsNeurology);
-    mshflexNeuro = w.mshflexResults[frmFinal::ResultsNeurology];
-    mshflexNeuro->setObjectName(QStringLiteral("mshflexNeuro"));
+    QWidget* page = hostPage(ResultsNeurology);
+    mshflexNeuro = buildList(ResultsNeurology, "mshflexNeuro");
     cmdNeuro[0] = button(QStringLiteral("Refresh"), page);
     cmdNeuro[1] = button(QStringLiteral("View"), page);
     cmdNeuro[2] = button(QStringLiteral("Exit"), page);
@@ -372,8 +410,8 @@ void ResultsPages::buildNeurologyPage()
 
 void ResultsPages::wire()
 {
-    frmFinal* ws = &w;
-    const auto onClick = [this, ws](ui::FlexGrid* grid, void (*handler)(frmFinal&)) {
+    services::Workspace* ws = &w;
+    const auto onClick = [this, ws](ui::FlexGrid* grid, void (*handler)(services::Workspace&)) {
         ui::connectGuarded(grid, &ui::FlexGrid::Click, this, [ws, handler] { handler(*ws); });
     };
     onClick(mshflexXray, mshflexXray_Click);
@@ -389,19 +427,19 @@ void ResultsPages::wire()
 
     // Each button array's handler shows its own errors; the guard catches
     // anything that still escapes.
-    const auto onButtons = [this, ws](auto& set, void (*handler)(frmFinal&, int)) {
+    const auto onButtons = [this, ws](auto& set, void (*handler)(services::Workspace&, int)) {
         for (int i = 0; i < int(set.size()); ++i)
             ui::connectGuarded(
                 set[size_t(i)], &QPushButton::clicked, this, [ws, handler, i] { handler(*ws, i); });
     };
-    onButtons(w.cmdResultX, cmdResultX_Click);
-    onButtons(w.cmdResultU, cmdResultU_Click);
-    onButtons(w.cmdCtexit, cmdCtexit_Click);
+    onButtons(cmdResultX, cmdResultX_Click);
+    onButtons(cmdResultU, cmdResultU_Click);
+    onButtons(cmdCtexit, cmdCtexit_Click);
     onButtons(cmdLabView, cmdLabView_Click);
     onButtons(cmdExitResultL, cmdExitResultL_Click);
     onButtons(cmdExitResultE, cmdExitResultE_Click);
     onButtons(cmdNuclear, cmdNuclear_Click);
-    onButtons(w.cmdPulmo, cmdPulmo_Click);
+    onButtons(cmdPulmo, cmdPulmo_Click);
     onButtons(cmdNeuro, cmdNeuro_Click);
     ui::connectGuarded(cmdTabular, &QPushButton::clicked, this, [ws] { cmdTabular_Click(*ws); });
 }

@@ -14,7 +14,8 @@
 #include "ordering/OrdersCart.h"
 #include "ordering/WorkspaceOrdering.h"
 #include "ordering/frmPickList.h"
-#include "results/ResultsHooks.h"
+#include "results/Results.h"
+#include "results/ResultsPages.h"
 #include "submission/OrdersSend.h"
 #include "submission/RequestStatus.h"
 #include "submission/RequestStatusPage.h"
@@ -52,6 +53,7 @@ void attachToWorkspace(frmFinal& workspace)
     ordering::attachOrdering(workspace);
     requestStatusPage(workspace);
     clinical::attachClinical(workspace);
+    results::ResultsPages::attach(workspace, *workspace.tabSSTab2);
 }
 
 // ---- examination ordering ----
@@ -113,7 +115,31 @@ void showSupplyEntry() // frmCSREntry
 }
 
 // ---- results ----
-void loadResults(frmFinal&, int) { }
+// The workspace's results strip and the results area count the pages alike.
+static_assert(int(frmFinal::ResultsXray) == results::ResultsXray
+    && int(frmFinal::ResultsUltrasound) == results::ResultsUltrasound
+    && int(frmFinal::ResultsCT) == results::ResultsCT
+    && int(frmFinal::ResultsLaboratory) == results::ResultsLaboratory
+    && int(frmFinal::ResultsHeart) == results::ResultsHeart
+    && int(frmFinal::ResultsRehabilitation) == results::ResultsRehabilitation
+    && int(frmFinal::ResultsNuclear) == results::ResultsNuclear
+    && int(frmFinal::ResultsPulmonary) == results::ResultsPulmonary
+    && int(frmFinal::ResultsNeurology) == results::ResultsNeurology);
+void loadResults(frmFinal& workspace, int tab)
+{
+    results::LoadResults(workspace, tab);
+}
+// The settings' switches reach the pages where they are attached.
+void showRadiologyViewButtons(frmFinal& workspace, bool shown)
+{
+    if (results::ResultsPages* pages = results::ResultsPages::find(workspace))
+        pages->showRadiologyViewButtons(shown);
+}
+void showPulmonaryPrint(frmFinal& workspace)
+{
+    if (results::ResultsPages* pages = results::ResultsPages::find(workspace))
+        pages->showPulmonaryPrint();
+}
 
 // ---- clinical documentation ----
 void loadVitalSigns(frmFinal& workspace) // Get_VitalSigns
@@ -195,6 +221,8 @@ WorkspaceHooks defaults()
     h.ShowMedicineEntry = showMedicineEntry;
     h.ShowSupplyEntry = showSupplyEntry;
     h.LoadResults = loadResults;
+    h.ShowRadiologyViewButtons = showRadiologyViewButtons;
+    h.ShowPulmonaryPrint = showPulmonaryPrint;
     h.LoadVitalSigns = loadVitalSigns;
     h.LoadNurseNotes = loadNurseNotes;
     h.LoadNursingProfile = loadNursingProfile;
@@ -210,7 +238,6 @@ WorkspaceHooks defaults()
     h.ShowDischargeOrder = showDischargeOrder;
     h.ReturnToPatientList = returnToPatientList;
     h.ValidateICDCode = validateICDCode;
-    results::installHooks(h);
     care::installHooks(h);
     return h;
 }

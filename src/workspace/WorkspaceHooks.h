@@ -84,6 +84,12 @@ struct WorkspaceHooks
     // Get_HeartResults, Get_PTResults, Get_NuclearResults,
     // LoadPulmonaryResults, LoadNeurologyResults.
     std::function<void(frmFinal&, int resultsTab)> LoadResults;
+    // Form_Load: the View buttons of the x-ray, ultrasound and CT pages
+    // shown or hidden (IsNursePrint).
+    std::function<void(frmFinal&, bool shown)> ShowRadiologyViewButtons;
+    // Form_Activate with the pulmonary print: the pulmonary list takes the
+    // page's width and shows its "View" button.
+    std::function<void(frmFinal&)> ShowPulmonaryPrint;
 
     // ---- clinical documentation ----
     std::function<void(frmFinal&)> LoadVitalSigns; // Get_VitalSigns

@@ -437,56 +437,10 @@ QWidget* frmFinal::buildResultsPage()
         QStringLiteral("CT-Scan"), QStringLiteral("&Laboratory"), QStringLiteral("Heart Station"),
         QStringLiteral("Rehabilitation Medicine"), QStringLiteral("Nuclear"), QStringLiteral("Pulmonary"),
         QStringLiteral("Neurology") };
-    const QString examFormat = QStringLiteral(
-        " |<Date Requested     |<Reference #|<Examination                              |<Status       ");
-    for (int i = 0; i < int(captions.size()); ++i) {
-        auto* sub = new QWidget;
-        auto* layout = new QVBoxLayout(sub);
-        if (i == ResultsPulmonary) {
-            lblHead[10] = new QLabel(QStringLiteral("List of Examinations"), sub);
-            lblHead[11] = new QLabel(QStringLiteral("Interpretation"), sub);
-            mshflexPulmo = listGrid(QStringLiteral("mshflexPulmo"), examFormat, sub);
-            mshflexResults[i] = mshflexPulmo;
-            fraPulmo = new QGroupBox(sub);
-            auto* interpretation = new QVBoxLayout(fraPulmo);
-            interpretation->addWidget(new QTextEdit(fraPulmo));
-            auto* columns = new QGridLayout;
-            columns->addWidget(lblHead[10], 0, 0);
-            columns->addWidget(lblHead[11], 0, 1);
-            columns->addWidget(mshflexPulmo, 1, 0);
-            columns->addWidget(fraPulmo, 1, 1);
-            columns->setColumnStretch(0, 1);
-            columns->setColumnStretch(1, 1);
-            layout->addLayout(columns, 1);
-        } else {
-            mshflexResults[i] = listGrid(QStringLiteral("mshflexResults%1").arg(i), examFormat, sub);
-            layout->addWidget(mshflexResults[i], 1);
-        }
-        auto* buttons = new QHBoxLayout;
-        buttons->addStretch(1);
-        auto addButtons = [&](std::array<QPushButton*, 3>& set) {
-            set[0] = new QPushButton(QStringLiteral("&Refresh"), sub);
-            set[2] = new QPushButton(QStringLiteral("View"), sub);
-            set[1] = new QPushButton(QStringLiteral("E&xit"), sub);
-            ui::connectGuarded(
-                set[0], &QPushButton::clicked, this, [this, i] { workspace::hooks().LoadResults(*this, i); });
-            ui::connectGuarded(set[1], &QPushButton::clicked, this, [this] { cmdExit_Click(); });
-            for (QPushButton* b : set)
-                buttons->addWidget(b);
-        };
-        if (i == ResultsXray)
-            addButtons(cmdResultX);
-        else if (i == ResultsUltrasound)
-            addButtons(cmdResultU);
-        else if (i == ResultsCT)
-            addButtons(cmdCtexit);
-        else if (i == ResultsPulmonary)
-            addButtons(cmdPulmo);
-        if (buttons->count() > 1)
-            layout->addLayout(buttons);
-        tabSSTab2->addTab(sub, captions.at(i));
-    }
-    cmdPulmo[2]->hide();
+    // The results area builds each page's lists and buttons into these
+    // (workspace::hooks().AttachToWorkspace).
+    for (const QString& caption : captions)
+        tabSSTab2->addTab(new QWidget, caption);
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(tabSSTab2);

@@ -287,16 +287,6 @@ public:
     QLabel* lblMeter = nullptr;
     QProgressBar* ProgressBarMeter = nullptr;
 
-    // ---- "&View Results" ----
-    std::array<ui::FlexGrid*, 9> mshflexResults {}; // one list per sub-tab
-    std::array<QPushButton*, 3> cmdResultX {}; // 2: "View"
-    std::array<QPushButton*, 3> cmdResultU {};
-    std::array<QPushButton*, 3> cmdCtexit {};
-    std::array<QPushButton*, 3> cmdPulmo {};
-    std::array<QLabel*, 12> lblHead {}; // 10 "List of Examinations", 11 "Interpretation"
-    QGroupBox* fraPulmo = nullptr;
-    ui::FlexGrid* mshflexPulmo = nullptr;
-
     // ---- "Patient Pro&File" ----
     QLineEdit* txtADMDiagnosis = nullptr;
     QLineEdit* txtChiefComplaints = nullptr;

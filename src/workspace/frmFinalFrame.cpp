@@ -151,10 +151,7 @@ void frmFinal::Form_Load()
 
     ArmPatientLoad();
 
-    const bool viewButtons = g().IsNursePrint;
-    cmdResultX[2]->setVisible(viewButtons);
-    cmdResultU[2]->setVisible(viewButtons);
-    cmdCtexit[2]->setVisible(viewButtons);
+    workspace::hooks().ShowRadiologyViewButtons(*this, g().IsNursePrint);
 
     QString package;
     ui::ignoreErrors([&] { package = modGlobals::GetAdmissionPackage(g().IDNum, QStringLiteral("I")); });
@@ -169,9 +166,7 @@ void frmFinal::Form_Activate()
     if (Settings().EnablePulmoResultPrint()) {
         // The pulmonary page becomes a full-width list with a "View" button.
         tabSSTab2->setTabVisible(ResultsPulmonary, true);
-        cmdPulmo[2]->show();
-        lblHead[11]->hide();
-        fraPulmo->hide();
+        workspace::hooks().ShowPulmonaryPrint(*this);
     }
     cmdNextPatient[ActSendClearance]->setEnabled(!Settings().DisableDcrOrder());
 }

@@ -61,7 +61,7 @@ private slots:
         ResultsBench bench;
         frmFinal& w = bench.open();
         results::LoadResults(w, tab);
-        ui::FlexGrid& grid = *w.mshflexResults[size_t(tab)];
+        ui::FlexGrid& grid = *bench.pages().mshflexResults[size_t(tab)];
         QCOMPARE(grid.Rows(), 2);
         QVERIFY(!grid.isEnabled());
 
@@ -112,7 +112,7 @@ private slots:
         results::LoadResults(w, tab);
         ResultsBench::showPage(w, tab);
         ResultsPages& p = bench.pages();
-        testing::gui::clickCell(w.mshflexResults[size_t(tab)], 1, 1);
+        testing::gui::clickCell(p.mshflexResults[size_t(tab)], 1, 1);
         const bool nuclear = tab == frmFinal::ResultsNuclear;
         const auto& labels = nuclear ? p.lblNuclearInfo : p.lblPulmoInfo;
         QCOMPARE(labels[5]->text(), QStringLiteral("500021"));
@@ -143,8 +143,8 @@ private slots:
         frmFinal& w = bench.open();
         results::LoadPulmonaryResults(w);
         ResultsBench::showPage(w, frmFinal::ResultsPulmonary);
-        testing::gui::clickCell(w.mshflexPulmo, 1, 1);
-        testing::gui::click(w.cmdPulmo[2]);
+        testing::gui::clickCell(bench.pages().mshflexPulmo, 1, 1);
+        testing::gui::click(bench.pages().cmdPulmo[2]);
         QCOMPARE(ResultsBench::shownReports(),
             printed ? QStringList({ "ABG RESULT|ABGResult.Rpt" }) : QStringList());
         if (printed)

@@ -35,7 +35,7 @@ struct Tab
     QString table;
     ui::FlexGrid* ResultsPages::*grid;
     QTextEdit* ResultsPages::*box;
-    std::array<QPushButton*, 3> frmFinal::*buttons;
+    std::array<QPushButton*, 3> ResultsPages::*buttons;
     std::array<int, 5> values; // trans. no, trans. date, result date, exam, doctor
 };
 
@@ -44,13 +44,13 @@ Tab tabOf(int tab)
     switch (tab) {
     case frmFinal::ResultsUltrasound:
         return { tab, "tbUlResult", &ResultsPages::mshflexUltra, &ResultsPages::txtUltraInterp,
-            &frmFinal::cmdResultU, { 17, 16, 15, 14, 12 } };
+            &ResultsPages::cmdResultU, { 17, 16, 15, 14, 12 } };
     case frmFinal::ResultsCT:
         return { tab, "tbCTResult", &ResultsPages::mshflexCT, &ResultsPages::txtCTInterp,
-            &frmFinal::cmdCtexit, { 29, 28, 27, 26, 24 } };
+            &ResultsPages::cmdCtexit, { 29, 28, 27, 26, 24 } };
     default:
         return { tab, "tbXRResult", &ResultsPages::mshflexXray, &ResultsPages::txtXrayInterp,
-            &frmFinal::cmdResultX, { 6, 7, 8, 9, 11 } };
+            &ResultsPages::cmdResultX, { 6, 7, 8, 9, 11 } };
     }
 }
 
@@ -111,7 +111,7 @@ private slots:
         ResultsPages& p = bench.pages();
         results::LoadResults(w, tab);
         ui::FlexGrid& grid = *(p.*t.grid);
-        QPushButton* view = (w.*t.buttons)[2];
+        QPushButton* view = (p.*t.buttons)[2];
         ResultsBench::showPage(w, tab);
         QVERIFY(!view->isEnabled());
 
@@ -166,7 +166,7 @@ private slots:
         bench.fx.insert(QStringLiteral("RADIOLOGY..tbRadioResult"),
             { { "UserID", "HN01" }, { "AdmNum", ResultsBench::IdNum } });
         bench.fx.clearLog();
-        testing::gui::click((w.*t.buttons)[2]);
+        testing::gui::click((bench.pages().*t.buttons)[2]);
 
         const auto lookup = bench.fx.callsTo(QStringLiteral("STATION..sp_Nurse_Get_RadiologyResults"));
         QCOMPARE(int(lookup.size()), 1);
@@ -186,7 +186,7 @@ private slots:
         const QString text = testing::reportViewers().first()->CRViewer1->plainText();
         QVERIFY(text.contains(section));
         QVERIFY(text.contains(QLatin1String("Patient's skull is intact.")));
-        QVERIFY(!(w.*t.buttons)[2]->isEnabled());
+        QVERIFY(!(bench.pages().*t.buttons)[2]->isEnabled());
     }
 
     // Loading the x-ray list blanks the value labels of all three tabs; the

@@ -3,6 +3,7 @@
 #include "FinalBench.h"
 
 #include "platform/ui/FlexGrid.h"
+#include "results/ResultsPages.h"
 #include "services/modGlobals.h"
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
@@ -142,7 +143,8 @@ private Q_SLOTS:
         QVERIFY(!w.tabSSTab1->isTabVisible(frmFinal::TabScheduleOperation));
         for (int sub : { 5, 6, 7, 8 })
             QVERIFY(!w.tabSSTab2->isTabVisible(sub));
-        for (QPushButton* view : { w.cmdResultX[2], w.cmdResultU[2], w.cmdCtexit[2] })
+        const results::ResultsPages& pages = results::ResultsPages::of(w);
+        for (QPushButton* view : { pages.cmdResultX[2], pages.cmdResultU[2], pages.cmdCtexit[2] })
             QVERIFY(view->isHidden());
         QVERIFY(w.cmdNextPatient[frmFinal::ActSendClearance]->isEnabled());
     }
@@ -157,9 +159,10 @@ private Q_SLOTS:
         w.Form_Activate();
         QVERIFY(w.tabSSTab2->isTabVisible(frmFinal::ResultsPulmonary));
         QVERIFY(!w.tabSSTab2->isTabVisible(frmFinal::ResultsNeurology));
-        QVERIFY(!w.cmdPulmo[2]->isHidden());
-        QVERIFY(w.fraPulmo->isHidden());
-        QVERIFY(w.lblHead[11]->isHidden());
+        const results::ResultsPages& pages = results::ResultsPages::of(w);
+        QVERIFY(!pages.cmdPulmo[2]->isHidden());
+        QVERIFY(pages.fraPulmo->isHidden());
+        QVERIFY(pages.lblHead[11]->isHidden());
         QVERIFY(!w.cmdNextPatient[frmFinal::ActSendClearance]->isEnabled());
     }
 
