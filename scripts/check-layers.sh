@@ -29,15 +29,12 @@ ALLOWED=(
     "results/ -> workspace/frmFinal.h"
     "results/ -> workspace/WorkspaceHooks.h"
     "requests/ -> workspace/frmFinal.h"
-    "clinical/ -> workspace/frmFinal.h"
     # The receivable update is the charge entry window over its own patient.
     "receivables/ -> charges/"
     # The assessments take the workspace's header and price their lines,
     # number, print and pick oxygen readings as charge posting does.
     "assessments/ -> workspace/WorkspaceHooks.h"
     "assessments/ -> charges/"
-    "care/ -> workspace/frmFinal.h"
-    "care/ -> workspace/WorkspaceHooks.h"
     # The request menu's Post Returned Medicines/Supplies opens the returns window.
     "requests/frmPharmacyRequest.cpp -> returns/frmReturn.h"
     # The discharge order reads the workspace header and its patient list's choice.

@@ -159,7 +159,7 @@ void frmTranscription::copyHeader()
     txtPno->setText(w->txtPno->text());
     txtId->setText(w->txtId->text());
     txtDateAdmitted->setText(w->txtDateAdmitted->text());
-    txtDiagnosis->setText(w->txtADMDiagnosis->text());
+    txtDiagnosis->setText(w->patient().admDiagnosis);
     txtRoom->setText(w->txtRoom->text());
     txtStatus->setText(w->txtStatus->text());
     txtSex->setText(w->txtSex->text());

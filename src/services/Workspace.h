@@ -133,6 +133,21 @@ public:
     virtual void openSupplyEntry() = 0;
     // The "Loading Patient Records" bar: a value from 0 to 100.
     virtual void setProgress(int percent) = 0;
+    // The admission's data were checked: the header's diagnosis and the
+    // profile's admitting diagnosis show `diagnosis`, its chief complaints
+    // `chiefComplaints`.
+    virtual void setAdmittingTexts(const QString& diagnosis, const QString& chiefComplaints) = 0;
+};
+
+// The admission boxes of the "Patient Pro&File" page, as the workspace's
+// patient load fills them.
+struct AdmissionTexts
+{
+    QString admDiagnosis; // txtADMDiagnosis
+    QString chiefComplaints; // txtChiefComplaints
+    QString impression; // txtImpression
+    QString mannerOfAdmission; // txtMannerOfAdmission
+    bool operator==(const AdmissionTexts&) const = default;
 };
 
 // The loaded workspace, or null.

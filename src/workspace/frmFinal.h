@@ -31,8 +31,8 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
-class QCalendarWidget;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -40,7 +40,6 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
-class QTextEdit;
 class QTimer;
 class QToolButton;
 
@@ -179,6 +178,7 @@ public:
     void refreshRequestLists() override { Get_CanPenProc(); }
     void openSupplyEntry() override { CSR(); }
     void setProgress(int percent) override;
+    void setAdmittingTexts(const QString& diagnosis, const QString& chiefComplaints) override;
 
     // ---- leaving ----
 
@@ -273,8 +273,8 @@ public:
 
     // ---- "Nurses Activity Request" ----
     // Request lists: 0 processed (and revoked) requests, 1 pending requests,
-    // 2 exams with results; 3 is the vital signs history of "Vita&L Signs".
-    std::array<ui::FlexGrid*, 4> mshflexProcessed {};
+    // 2 exams with results.
+    std::array<ui::FlexGrid*, 3> mshflexProcessed {};
     // The heading pictures above mshflexProcessed(0 to 2): "List of Processed
     // Requests", "List of Pending Requests", "List of Exams with Results".
     std::array<QLabel*, 3> lblListHeading {};
@@ -301,20 +301,6 @@ public:
     QGroupBox* fraPulmo = nullptr;
     ui::FlexGrid* mshflexPulmo = nullptr;
 
-    // ---- "Patient Pro&File" ----
-    QLineEdit* txtADMDiagnosis = nullptr;
-    QLineEdit* txtChiefComplaints = nullptr;
-    QLineEdit* txtImpression = nullptr;
-    QLineEdit* txtMannerOfAdmission = nullptr;
-    QPushButton* cmdSaveprofile = nullptr;
-
-    // ---- "&Clinical Summary" ----
-    ui::FlexGrid* mshflexClin = nullptr;
-    QTextEdit* txtClinicalSummary = nullptr;
-
-    // ---- "Schedule Operation" ----
-    QCalendarWidget* MonthView1 = nullptr;
-
     // ---- action bar ----
     std::array<QPushButton*, 11> cmdNextPatient {}; // index 8 stays null
     QPushButton* cmdExit = nullptr; // "&Back to Patient list"
@@ -331,11 +317,6 @@ private:
     QWidget* buildSendRequestsPage();
     QWidget* buildNursesActivityPage();
     QWidget* buildResultsPage();
-    QWidget* buildVitalSignsPage();
-    QWidget* buildNursesNotesPage();
-    QWidget* buildProfilePage();
-    QWidget* buildClinicalSummaryPage();
-    QWidget* buildSchedulePage();
     QWidget* buildActionBar();
     void layOutCart();
     void layOutProfileList();
@@ -346,6 +327,8 @@ private:
     bool loadVisitHeader();
     void setHeaderDesignValuesKeepingNumbers();
     void readDiet();
+    // The admission boxes of the profile page: `change` edits what they show.
+    void changeAdmissionTexts(const std::function<void(services::AdmissionTexts&)>& change);
     void applyClearance();
     bool accountClosed();
     void setRequestControlsEnabled(bool on);
