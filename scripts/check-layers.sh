@@ -24,14 +24,11 @@ ALLOWED=(
     "ordering/ -> workspace/frmFinal.h"
     "submission/ -> workspace/frmFinal.h"
     "submission/ -> workspace/WorkspaceHooks.h"
-    "clinical/ -> workspace/frmFinal.h"
     # The receivable update is the charge entry window over its own patient.
     "receivables/ -> charges/"
     # The assessments price their lines, number, print and pick oxygen
     # readings as charge posting does.
     "assessments/ -> charges/"
-    "care/ -> workspace/frmFinal.h"
-    "care/ -> workspace/WorkspaceHooks.h"
     # The request menu's Post Returned Medicines/Supplies opens the returns window.
     "requests/frmPharmacyRequest.cpp -> returns/frmReturn.h"
     # Saving an order reads the orders cart.

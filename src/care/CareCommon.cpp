@@ -7,15 +7,15 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/KeyRules.h"
 #include "platform/ui/Keys.h"
+#include "services/Workspace.h"
 #include "services/modGlobals.h"
 #include "shell/ShellHooks.h"
-#include "workspace/frmFinal.h"
 
 namespace care {
 
-frmFinal& workspace()
+services::Workspace& workspace()
 {
-    frmFinal* window = ui::forms().find<frmFinal>();
+    services::Workspace* window = services::openWorkspace();
     if (window == nullptr)
         throw data::Error(QStringLiteral("No patient is open in the workspace."));
     return *window;

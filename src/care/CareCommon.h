@@ -6,17 +6,19 @@
 #include <QString>
 #include <functional>
 
-class frmFinal;
-
 namespace components {
 class ICodeSearch;
 }
 class QLineEdit;
 
+namespace services {
+class Workspace;
+}
+
 namespace care {
 
 // The open patient workspace; data::Error when there is none.
-frmFinal& workspace();
+services::Workspace& workspace();
 
 // The code-search component; data::Error when it is not there.
 components::ICodeSearch& codeSearch();

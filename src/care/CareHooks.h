@@ -1,11 +1,8 @@
-// Where the program opens the clinical documentation windows of this folder:
-// the workspace's action bar (height and weight, diet change, administered
-// medicines) and the main window's "Patient Stay Entry".
+// Where the main window opens the clinical documentation windows of this
+// folder: "Patient Stay Entry". The workspace's action bar (height and
+// weight, diet change, administered medicines) and its "Schedule Operation"
+// page reach this folder through the workspace's wiring file.
 #pragma once
-
-namespace workspace {
-struct WorkspaceHooks;
-}
 
 namespace shell {
 struct ShellHooks;
@@ -13,7 +10,6 @@ struct ShellHooks;
 
 namespace care {
 
-void installHooks(workspace::WorkspaceHooks& hooks);
 void installHooks(shell::ShellHooks& hooks);
 
 } // namespace care

@@ -6,7 +6,6 @@
 #include "platform/data/DateText.h"
 #include "platform/data/Error.h"
 #include "platform/planner/Schedule.h"
-#include "platform/ui/FlexGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/KeyRules.h"
 #include "platform/ui/Keys.h"
@@ -14,9 +13,9 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
+#include "services/Workspace.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
-#include "workspace/frmFinal.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -70,37 +69,38 @@ QToolButton* searchButton(QWidget* parent, const QString& name)
 
 } // namespace
 
-ScheduleTab::ScheduleTab(frmFinal& workspace)
-    : QObject(&workspace)
+ScheduleTab::ScheduleTab(services::Workspace& workspace)
+    : QObject(workspace.window())
     , m_workspace(workspace)
 {
     setObjectName(kObjectName);
 }
 
-ScheduleTab* ScheduleTab::of(frmFinal& workspace)
+ScheduleTab* ScheduleTab::of(services::Workspace& workspace)
 {
-    return workspace.findChild<ScheduleTab*>(kObjectName, Qt::FindDirectChildrenOnly);
+    return workspace.window()->findChild<ScheduleTab*>(kObjectName, Qt::FindDirectChildrenOnly);
 }
 
-ScheduleTab& ScheduleTab::attach(frmFinal& workspace)
+ScheduleTab& ScheduleTab::attach(services::Workspace& workspace, QWidget* page)
 {
     if (ScheduleTab* tab = of(workspace))
         return *tab;
     auto* tab = new ScheduleTab(workspace);
-    tab->build();
+    tab->build(page);
     return *tab;
 }
 
-void ScheduleTab::build()
+void ScheduleTab::build(QWidget* page)
 {
-    QWidget* page = m_workspace.MonthView1->parentWidget();
-    // The plain schedule list of the page gives way to the planner.
-    if (auto* placeholder = page->findChild<ui::FlexGrid*>(QStringLiteral("mshflexORSchedule"))) {
-        QWidget* frame = placeholder->parentWidget() != page ? placeholder->parentWidget() : placeholder;
-        frame->hide();
-        page->layout()->removeWidget(frame);
-    }
-    auto* pageLayout = qobject_cast<QBoxLayout*>(page->layout());
+    // The month calendar heads the page's left column.
+    MonthView1 = new QCalendarWidget(page);
+    MonthView1->setObjectName(QStringLiteral("MonthView1"));
+    MonthView1->setMaximumWidth(320);
+    auto* pageLayout = new QHBoxLayout(page);
+    auto* calendarColumn = new QVBoxLayout;
+    calendarColumn->addWidget(MonthView1);
+    calendarColumn->addStretch(1);
+    pageLayout->addLayout(calendarColumn);
 
     // ---- the request ----
     auto* fraSchedule = new QGroupBox(QStringLiteral("Request for Operation Schedule"), page);
@@ -200,16 +200,12 @@ void ScheduleTab::build()
     }
     details->addWidget(cmdSaveSchedule[2], detailRow, 1, Qt::AlignRight);
     // The details go under the calendar, the request beside it.
-    auto* calendarColumn = qobject_cast<QBoxLayout*>(pageLayout->itemAt(0)->layout());
+    calendarColumn->insertWidget(1, pictSchedule);
     auto* middle = new QVBoxLayout;
     middle->addWidget(fraSchedule);
-    if (calendarColumn != nullptr && calendarColumn->indexOf(m_workspace.MonthView1) >= 0)
-        calendarColumn->insertWidget(1, pictSchedule);
-    else
-        middle->addWidget(pictSchedule);
     middle->addStretch(1);
     pageLayout->addLayout(middle);
-    pictSchedule->setMaximumWidth(m_workspace.MonthView1->maximumWidth());
+    pictSchedule->setMaximumWidth(MonthView1->maximumWidth());
     pictSchedule->hide();
 
     // ---- the planner ----
@@ -224,8 +220,7 @@ void ScheduleTab::build()
 
     ui::connectGuarded(
         Schedule1, &planner::Schedule::AppointmentChosen, this, &ScheduleTab::Schedule1_Chosen);
-    ui::connectGuarded(
-        m_workspace.MonthView1, &QCalendarWidget::clicked, this, &ScheduleTab::MonthView1_DateClick);
+    ui::connectGuarded(MonthView1, &QCalendarWidget::clicked, this, &ScheduleTab::MonthView1_DateClick);
     ui::connectGuarded(cmdProcedure, &QToolButton::clicked, this, &ScheduleTab::cmdProcedure_Click);
     ui::connectGuarded(Command1, &QToolButton::clicked, this, &ScheduleTab::Command1_Click);
     ui::connectGuarded(Command2, &QToolButton::clicked, this, &ScheduleTab::Command2_Click);
@@ -270,7 +265,7 @@ void ScheduleTab::LoadORRooms()
 void ScheduleTab::LoadORSchedule()
 {
     Schedule1->clearAppointments();
-    const QDate date = m_workspace.MonthView1->selectedDate();
+    const QDate date = MonthView1->selectedDate();
     addRequests(date);
     const data::Recordset rs = modGlobals::db().call(
         QStringLiteral("SCHEDULE..sp_Get_ORSCHEDULE"), { date.toString(QStringLiteral("MM/dd/yyyy ")) });
@@ -366,7 +361,7 @@ void ScheduleTab::MonthView1_DateClick(const QDate& date)
     ui::MsgBox(clicked < current ? QStringLiteral("Can't view last month's schedule.")
                                  : QStringLiteral("Can't view next month's schedule."),
         ui::vbInformation, kNotification);
-    m_workspace.MonthView1->setSelectedDate(server);
+    MonthView1->setSelectedDate(server);
 }
 
 bool ScheduleTab::lookUpDoctor(std::array<QLineEdit*, 2>& boxes)
@@ -430,7 +425,7 @@ void ScheduleTab::cmdSaveSchedule_Click(int Index)
         save();
         break;
     case 1:
-        m_workspace.cmdExit_Click();
+        m_workspace.leave();
         break;
     default:
         pictSchedule->hide();
@@ -440,7 +435,8 @@ void ScheduleTab::cmdSaveSchedule_Click(int Index)
 
 void ScheduleTab::save()
 {
-    const QString idNum = m_workspace.txtId->text();
+    const services::WorkspacePatient patient = m_workspace.patient();
+    const QString idNum = patient.idNum;
     if (modGlobals::IsDepartmentCleared(idNum, QStringLiteral("OR"))) {
         ui::MsgBox(QStringLiteral("Patient is already cleared. OR schedule may not proceed."), ui::vbCritical,
             QStringLiteral("Notification!"));
@@ -472,12 +468,12 @@ void ScheduleTab::save()
     const QString user = care::validateUser();
     if (user.isEmpty())
         return;
-    const QString summary = QStringLiteral("Patient Name :") + m_workspace.txtPatient->text()
-        + QStringLiteral(" ") + QStringLiteral("Procedure :") + txtOperation[1]->text() + QStringLiteral(" ")
+    const QString summary = QStringLiteral("Patient Name :") + patient.name + QStringLiteral(" ")
+        + QStringLiteral("Procedure :") + txtOperation[1]->text() + QStringLiteral(" ")
         + QStringLiteral("Surgeon:") + txtSurgeon[1]->text() + QStringLiteral(" ")
         + QStringLiteral("Anesthesiologist :") + txtAnesthesiologist[1]->text() + QStringLiteral(" ");
     QVariantList args { scheduled, summary, scheduled, idNum, user, txtOperation[0]->text(),
-        txtSurgeon[0]->text(), txtAnesthesiologist[0]->text(), m_workspace.txtPno->text(), g().StationCode,
+        txtSurgeon[0]->text(), txtAnesthesiologist[0]->text(), patient.hospNum, g().StationCode,
         txtScheduleRemarks->toPlainText() };
     for (int i = 0; i < 14; ++i)
         args.append(QVariant());
@@ -486,8 +482,8 @@ void ScheduleTab::save()
     ui::MsgBox(QStringLiteral("Schedule Data Successfully Saved!"), ui::vbInformation, kNotification);
     // The planner shows the day of the request; the entry starts afresh from
     // the schedule database's clock.
-    if (start.date().month() == m_workspace.MonthView1->selectedDate().month())
-        m_workspace.MonthView1->setSelectedDate(start.date());
+    if (start.date().month() == MonthView1->selectedDate().month())
+        MonthView1->setSelectedDate(start.date());
     resetEntry(now);
     emptyLookUps();
     txtScheduleRemarks->clear();

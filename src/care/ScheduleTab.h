@@ -1,7 +1,7 @@
 // The workspace's "Schedule Operation" page: the request frame "Request for
 // Operation Schedule" (date, starting time, procedure, surgeon, anaesthetist,
 // remarks), the operating-room planner of the calendar's day and its
-// "Scheduled Details" panel. Built onto the workspace's page when the window
+// "Scheduled Details" panel. Built into the workspace's page when the window
 // is made (attach) and reached through the workspace hooks LoadORRooms and
 // ResetScheduleEntry.
 //
@@ -19,6 +19,7 @@
 #include <array>
 #include <optional>
 
+class QCalendarWidget;
 class QComboBox;
 class QDate;
 class QDateTime;
@@ -28,10 +29,14 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
-class frmFinal;
+class QWidget;
 
 namespace planner {
 class Schedule;
+}
+
+namespace services {
+class Workspace;
 }
 
 namespace care {
@@ -41,10 +46,11 @@ class ScheduleTab : public QObject
     Q_OBJECT
 
 public:
-    // Builds the page's controls onto the workspace window.
-    static ScheduleTab& attach(frmFinal& workspace);
+    // Builds the page's controls into `page`, the workspace's "Schedule
+    // Operation" tab; a second call on the same workspace builds nothing.
+    static ScheduleTab& attach(services::Workspace& workspace, QWidget* page);
     // The page of a workspace; nullptr before attach.
-    static ScheduleTab* of(frmFinal& workspace);
+    static ScheduleTab* of(services::Workspace& workspace);
 
     void LoadORRooms();
     void LoadORSchedule();
@@ -56,6 +62,7 @@ public:
     void Command2_Click(); // anaesthetist look-up
     void Schedule1_Chosen(int cookie);
 
+    QCalendarWidget* MonthView1 = nullptr; // the month of the planner's day
     QDateEdit* dtpSchedule = nullptr;
     QComboBox* cboStartTime = nullptr;
     std::array<QLineEdit*, 2> txtOperation {}; // 0 code, 1 name
@@ -73,8 +80,8 @@ public:
     std::array<QLineEdit*, 6> txtDuration {}; // 2 start, 3 length, 4 details, 5 date
 
 private:
-    explicit ScheduleTab(frmFinal& workspace);
-    void build();
+    explicit ScheduleTab(services::Workspace& workspace);
+    void build(QWidget* page);
     void save();
     bool lookUpDoctor(std::array<QLineEdit*, 2>& boxes);
     bool lookUpProcedure();
@@ -85,7 +92,7 @@ private:
     // nullopt when the text is not a time.
     std::optional<QTime> typedStartTime() const;
 
-    frmFinal& m_workspace;
+    services::Workspace& m_workspace;
 };
 
 } // namespace care

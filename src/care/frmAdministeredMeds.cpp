@@ -11,8 +11,8 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
+#include "services/Workspace.h"
 #include "services/modGlobals.h"
-#include "workspace/frmFinal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -251,7 +251,7 @@ frmAdministeredMeds::frmAdministeredMeds()
 
 QString frmAdministeredMeds::idNum() const
 {
-    return care::workspace().txtId->text().trimmed();
+    return care::workspace().patient().idNum.trimmed();
 }
 
 void frmAdministeredMeds::Form_Load()
@@ -497,7 +497,7 @@ void frmAdministeredMeds::chkFromPx_Click()
 
 void frmAdministeredMeds::chkOrder_Click()
 {
-    const QDateTime admitted = vb::CDate(care::workspace().txtDateAdmitted->text());
+    const QDateTime admitted = vb::CDate(care::workspace().patient().dateAdmitted);
     if (admitted.isValid()) {
         dtpOrder->setMinimumDateTime(admitted);
         dtpOrder->setDateTime(admitted);

@@ -7,8 +7,8 @@
 #include "platform/ui/KeyRules.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
+#include "services/Workspace.h"
 #include "services/modGlobals.h"
-#include "workspace/frmFinal.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -67,17 +67,17 @@ frmCheckData::frmCheckData()
 void frmCheckData::Form_Load()
 {
     ui::guard([this] {
-        frmFinal& w = care::workspace();
+        const services::WorkspacePatient patient = care::workspace().patient();
         if (const auto& search = g().PatientSearch) {
             search->Admission().Refresh();
             txtEntry[0]->setPlainText(search->Admission().History().AdmittingDiagnosis);
             txtEntry[1]->setPlainText(search->Admission().History().ChiefComplaint);
         }
-        txtDiet[0]->setText(w.txtAdiet->text());
+        txtDiet[0]->setText(patient.diet);
         // The stored diet code, so that a save without a new pick keeps it.
         const data::Recordset rs = modGlobals::db().open(
             QStringLiteral("SELECT DietID FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ?"),
-            { w.txtId->text().trimmed() });
+            { patient.idNum.trimmed() });
         txtDiet[1]->setText(rs.RecordCount() > 0 ? rs.text(QStringLiteral("DietID")) : QString());
     });
 }
@@ -107,17 +107,16 @@ void frmCheckData::cmdOption_Click(int Index)
             QStringLiteral("Can't save a blank diet!"), ui::vbExclamation, QStringLiteral("Notification"));
         return;
     }
-    frmFinal& w = care::workspace();
+    services::Workspace& w = care::workspace();
     data::Connection& db = modGlobals::db();
     {
         data::Transaction transaction(db);
         db.call(QStringLiteral("STATION..Nurse_UpdatePatientHistory"),
-            { w.txtId->text(), txtDiet[1]->text(), txtEntry[0]->toPlainText(), txtEntry[1]->toPlainText() });
+            { w.patient().idNum, txtDiet[1]->text(), txtEntry[0]->toPlainText(),
+                txtEntry[1]->toPlainText() });
         transaction.commit();
     }
-    w.txtADMDiagnosis->setText(txtEntry[0]->toPlainText());
-    w.txtDiagnosis->setText(txtEntry[0]->toPlainText());
-    w.txtChiefComplaints->setText(txtEntry[1]->toPlainText());
-    w.txtAdiet->setText(txtDiet[0]->text());
+    w.setAdmittingTexts(txtEntry[0]->toPlainText(), txtEntry[1]->toPlainText());
+    w.setDiet(txtDiet[0]->text());
     Unload();
 }

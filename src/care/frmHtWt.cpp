@@ -6,8 +6,8 @@
 #include "platform/ui/KeyRules.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
+#include "services/Workspace.h"
 #include "services/modGlobals.h"
-#include "workspace/frmFinal.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -64,9 +64,9 @@ frmHtWt::frmHtWt()
 void frmHtWt::Form_Load()
 {
     ui::guard([this] {
-        frmFinal& w = care::workspace();
-        txtHeight[0]->setText(w.txtHt->text());
-        txtHeight[1]->setText(w.txtWt->text());
+        const services::WorkspacePatient patient = care::workspace().patient();
+        txtHeight[0]->setText(patient.height);
+        txtHeight[1]->setText(patient.weight);
     });
 }
 
@@ -109,18 +109,18 @@ void frmHtWt::cmdOption_Click(int Index)
         Unload();
         return;
     }
-    frmFinal& w = care::workspace();
-    const std::optional<QString> height = valueToSave(0, w.txtHt->text());
+    services::Workspace& w = care::workspace();
+    const services::WorkspacePatient patient = w.patient();
+    const std::optional<QString> height = valueToSave(0, patient.height);
     if (!height)
         return;
-    const std::optional<QString> weight = valueToSave(1, w.txtWt->text());
+    const std::optional<QString> weight = valueToSave(1, patient.weight);
     if (!weight)
         return;
     modGlobals::db().call(
-        QStringLiteral("STATION..sp_Nurse_Save_Patient_HTWT"), { w.txtId->text(), *height, *weight });
+        QStringLiteral("STATION..sp_Nurse_Save_Patient_HTWT"), { patient.idNum, *height, *weight });
     ui::MsgBox(QStringLiteral("Data Successfully Saved! "), ui::vbOKOnly, QString());
-    w.txtHt->setText(*height);
-    w.txtWt->setText(*weight);
+    w.setHeightWeight(*height, *weight);
     txtHeight[0]->setText(*height);
     txtHeight[1]->setText(*weight);
 }

@@ -7,8 +7,8 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Format.h"
+#include "services/Workspace.h"
 #include "services/modGlobals.h"
-#include "workspace/frmFinal.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -80,11 +80,11 @@ void frmPostDiet::Form_Load()
 
 void frmPostDiet::LoadCurrentDiet()
 {
-    frmFinal& w = care::workspace();
-    txtOldDiet->setText(w.txtAdiet->text());
+    const services::WorkspacePatient patient = care::workspace().patient();
+    txtOldDiet->setText(patient.diet);
     const data::Recordset rs = modGlobals::db().open(
         QStringLiteral("Select DietID,DietRemarks from PATIENT_DATA..tbPatient2 where idnum = ?"),
-        { w.txtId->text().trimmed() });
+        { patient.idNum.trimmed() });
     if (rs.RecordCount() > 0) {
         txtDietCode->setText(rs.text(QStringLiteral("DietID")));
         txtRemarks->setPlainText(rs.text(QStringLiteral("DietRemarks")));
@@ -135,7 +135,8 @@ void frmPostDiet::save()
         return;
     GlobalState& v = g();
     modGlobals::LoadServerDate();
-    frmFinal& w = care::workspace();
+    services::Workspace& w = care::workspace();
+    const services::WorkspacePatient patient = w.patient();
     const QString remarks = txtRemarks->toPlainText();
     // The log keeps the names and remarks as they stand; apostrophes are sent
     // as values, so they need no replacing there.
@@ -146,15 +147,15 @@ void frmPostDiet::save()
     {
         data::Transaction transaction(db);
         db.call(QStringLiteral("STATION..Nurse_AppendDiet"),
-            { w.txtId->text(), w.txtPno->text(), txtDietCode->text(),
+            { patient.idNum, patient.hospNum, txtDietCode->text(),
                 vb::Format(v.ServerDate, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")),
                 QString(remarks).replace(QLatin1Char('\''), QLatin1Char('`')), v.TransactionUserName,
                 extraMeal });
         db.call(QStringLiteral("STATION..sp_Save_Station_Logs"),
-            { w.txtId->text().trimmed(), logText, v.TransactionUserID, v.StationCode });
+            { patient.idNum.trimmed(), logText, v.TransactionUserID, v.StationCode });
         transaction.commit();
     }
-    w.txtAdiet->setText(txtNewDiet->text());
+    w.setDiet(txtNewDiet->text());
     ui::MsgBox(QStringLiteral("Successfully updated patient's diet."), ui::vbInformation,
         QStringLiteral("Notification"));
     Unload();

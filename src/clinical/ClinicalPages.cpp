@@ -5,78 +5,68 @@
 #include "clinical/NursingProfile.h"
 #include "clinical/VitalSigns.h"
 
-#include "workspace/frmFinal.h"
+#include "services/Workspace.h"
 
-#include <QLayout>
 #include <QStringList>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace clinical {
 
 namespace {
 
-// Puts `content` in place of what tab `tab` of the workspace held so far.
-// The workspace's own controls that the content took over (reparented into
-// it before this call) stay; everything else of the former page goes.
-void fillTab(frmFinal& workspace, int tab, QWidget* content)
+// Puts `content` on the empty tab page `host`.
+void fillHost(QWidget* host, QWidget* content)
 {
-    QWidget* page = workspace.tabSSTab1->widget(tab);
-    delete page->layout();
-    const QList<QWidget*> former = page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* child : former)
-        if (child != content)
-            delete child;
-    auto* layout = new QVBoxLayout(page);
-    content->setParent(page);
+    auto* layout = new QVBoxLayout(host);
+    content->setParent(host);
     layout->addWidget(content);
 }
 
-template <class Page> Page* findPage(frmFinal& workspace)
+template <class Page> Page* findPage(services::Workspace& workspace)
 {
-    return workspace.findChild<Page*>();
+    return workspace.window()->findChild<Page*>();
 }
 
 } // namespace
 
-void attachClinical(frmFinal& workspace)
+void attachClinical(services::Workspace& workspace, const PageHosts& hosts)
 {
     if (notesPage(workspace) != nullptr)
         return;
-    fillTab(workspace, frmFinal::TabVitalSigns, new VitalSignsPage(workspace));
-    fillTab(workspace, frmFinal::TabNursesNotes, new NursesNotesPage(workspace));
-    fillTab(workspace, frmFinal::TabPatientProfile, new NursingProfilePage(workspace));
-    fillTab(workspace, frmFinal::TabClinicalSummary, new ClinicalSummaryPage(workspace));
+    fillHost(hosts.vitalSigns, new VitalSignsPage(workspace));
+    fillHost(hosts.nursesNotes, new NursesNotesPage(workspace));
+    fillHost(hosts.profile, new NursingProfilePage(workspace));
+    fillHost(hosts.summary, new ClinicalSummaryPage(workspace));
 }
 
-NursesNotesPage* notesPage(frmFinal& workspace)
+NursesNotesPage* notesPage(services::Workspace& workspace)
 {
     return findPage<NursesNotesPage>(workspace);
 }
 
-VitalSignsPage* vitalSignsPage(frmFinal& workspace)
+VitalSignsPage* vitalSignsPage(services::Workspace& workspace)
 {
     return findPage<VitalSignsPage>(workspace);
 }
 
-void Get_VitalSigns(frmFinal& workspace)
+void Get_VitalSigns(services::Workspace& workspace)
 {
     if (VitalSignsPage* page = vitalSignsPage(workspace))
         page->Get_VitalSigns();
 }
 
-void LoadNurseNotes(frmFinal& workspace)
+void LoadNurseNotes(services::Workspace& workspace)
 {
     if (NursesNotesPage* page = notesPage(workspace))
         page->LoadNurseNotes();
 }
 
-NursingProfilePage* profilePage(frmFinal& workspace)
+NursingProfilePage* profilePage(services::Workspace& workspace)
 {
     return findPage<NursingProfilePage>(workspace);
 }
 
-void LoadNursingProfile(frmFinal& workspace)
+void LoadNursingProfile(services::Workspace& workspace)
 {
     // A tab switch keeps an edit in progress of the admission shown.
     NursingProfilePage* page = profilePage(workspace);
@@ -84,7 +74,7 @@ void LoadNursingProfile(frmFinal& workspace)
         page->LoadNursingProfile();
 }
 
-QString unsavedWork(frmFinal& workspace)
+QString unsavedWork(services::Workspace& workspace)
 {
     QStringList work;
     if (NursingProfilePage* page = profilePage(workspace))
@@ -95,12 +85,24 @@ QString unsavedWork(frmFinal& workspace)
     return work.join(QStringLiteral(" and "));
 }
 
-ClinicalSummaryPage* summaryPage(frmFinal& workspace)
+void showAdmission(services::Workspace& workspace, const services::AdmissionTexts& texts)
+{
+    if (NursingProfilePage* page = profilePage(workspace))
+        page->showAdmission(texts);
+}
+
+services::AdmissionTexts admission(services::Workspace& workspace)
+{
+    NursingProfilePage* page = profilePage(workspace);
+    return page != nullptr ? page->admission() : services::AdmissionTexts();
+}
+
+ClinicalSummaryPage* summaryPage(services::Workspace& workspace)
 {
     return findPage<ClinicalSummaryPage>(workspace);
 }
 
-void LoadConfinementHistory(frmFinal& workspace)
+void LoadConfinementHistory(services::Workspace& workspace)
 {
     if (ClinicalSummaryPage* page = summaryPage(workspace))
         page->LoadConfinementHistory();

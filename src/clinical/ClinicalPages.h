@@ -1,15 +1,20 @@
 // The clinical documentation pages of the patient workspace: "Vita&L Signs",
 // "&Nurses Notes", "Patient Pro&File" and "&Clinical Summary".
 //
-// attachClinical builds the pages into the workspace's main tab strip when
-// the window is built (workspace::hooks().AttachToWorkspace); the loaders
-// below are the workspace's hooks that its tab switch and F-keys call. Each
-// page is a child widget of the workspace, found again by its class.
+// attachClinical builds the pages into the workspace's tab pages when the
+// window is built (workspace::hooks().AttachToWorkspace); the loaders below
+// are the workspace's hooks that its tab switch and F-keys call. Each page is
+// a child widget of the workspace window, found again by its class.
 #pragma once
 
 #include <QString>
 
-class frmFinal;
+class QWidget;
+
+namespace services {
+class Workspace;
+struct AdmissionTexts;
+} // namespace services
 
 namespace clinical {
 
@@ -18,25 +23,39 @@ class VitalSignsPage;
 class NursingProfilePage;
 class ClinicalSummaryPage;
 
-// Builds the four pages into the workspace's tabs; a second call on the same
-// window does nothing.
-void attachClinical(frmFinal& workspace);
+// The empty tab pages of the workspace that the four pages fill.
+struct PageHosts
+{
+    QWidget* vitalSigns = nullptr;
+    QWidget* nursesNotes = nullptr;
+    QWidget* profile = nullptr;
+    QWidget* summary = nullptr;
+};
+
+// Builds the four pages into their hosts; a second call on the same
+// workspace does nothing.
+void attachClinical(services::Workspace& workspace, const PageHosts& hosts);
 
 // The pages of a workspace (null before attachClinical).
-NursesNotesPage* notesPage(frmFinal& workspace);
-VitalSignsPage* vitalSignsPage(frmFinal& workspace);
-NursingProfilePage* profilePage(frmFinal& workspace);
-ClinicalSummaryPage* summaryPage(frmFinal& workspace);
+NursesNotesPage* notesPage(services::Workspace& workspace);
+VitalSignsPage* vitalSignsPage(services::Workspace& workspace);
+NursingProfilePage* profilePage(services::Workspace& workspace);
+ClinicalSummaryPage* summaryPage(services::Workspace& workspace);
 
 // What the clinical pages would lose if the program ended now ("an edit of
 // the patient profile and an unsaved nurses' note"), "" when nothing: the
 // workspace's unsavedWork() asks here.
-QString unsavedWork(frmFinal& workspace);
+QString unsavedWork(services::Workspace& workspace);
+
+// The admission boxes of the profile page: the workspace's patient load
+// fills them, its patient() reads them (empty texts before the page exists).
+void showAdmission(services::Workspace& workspace, const services::AdmissionTexts& texts);
+services::AdmissionTexts admission(services::Workspace& workspace);
 
 // The loaders (no error handler: an error goes to the caller).
-void LoadNurseNotes(frmFinal& workspace);
-void Get_VitalSigns(frmFinal& workspace);
-void LoadNursingProfile(frmFinal& workspace);
-void LoadConfinementHistory(frmFinal& workspace);
+void LoadNurseNotes(services::Workspace& workspace);
+void Get_VitalSigns(services::Workspace& workspace);
+void LoadNursingProfile(services::Workspace& workspace);
+void LoadConfinementHistory(services::Workspace& workspace);
 
 } // namespace clinical

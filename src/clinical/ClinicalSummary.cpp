@@ -1,5 +1,6 @@
 #include "clinical/ClinicalSummary.h"
 
+#include "clinical/PageGrid.h"
 #include "platform/data/Connection.h"
 #include "platform/reports/ReportProcedures.h"
 #include "platform/ui/FlexGrid.h"
@@ -7,8 +8,8 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
+#include "services/Workspace.h"
 #include "services/modGlobals.h"
-#include "workspace/frmFinal.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -137,7 +138,7 @@ void fitToPane(QTextEdit* box)
 
 } // namespace
 
-ClinicalSummaryPage::ClinicalSummaryPage(frmFinal& workspace, QWidget* parent)
+ClinicalSummaryPage::ClinicalSummaryPage(services::Workspace& workspace, QWidget* parent)
     : QWidget(parent)
     , m_workspace(workspace)
 {
@@ -159,13 +160,15 @@ ClinicalSummaryPage::ClinicalSummaryPage(frmFinal& workspace, QWidget* parent)
     personalLayout->setColumnStretch(1, 1);
     personalLayout->setColumnStretch(3, 1);
 
-    mshflexClin = workspace.mshflexClin;
-    rtbClinical = workspace.txtClinicalSummary;
+    rtbClinical = new QTextEdit(this);
     rtbClinical->setReadOnly(true);
     rtbClinical->setLineWrapMode(QTextEdit::WidgetWidth);
     auto* listBox = new QGroupBox(QStringLiteral("Confinements"), this);
+    mshflexClin = headedGrid(QStringLiteral("mshflexClin"),
+        QStringLiteral(
+            " |<Adm. No.  |<Admission Date     |<Discharge Date     |<Final Diagnosis                    "),
+        listBox);
     auto* listLayout = new QVBoxLayout(listBox);
-    mshflexClin->setParent(listBox);
     listLayout->addWidget(mshflexClin);
 
     cmdClinical[0] = new QPushButton(QStringLiteral("&View"), this);
@@ -219,10 +222,11 @@ void ClinicalSummaryPage::LoadConfinementHistory()
     grid.setRedraw(true);
 
     // The patient-search component answers for the workspace's own patient.
-    m_workspace.ReloadCurrentPatient();
+    m_workspace.reloadPatient();
     components::IPatientSearch& search = *g().PatientSearch;
-    components::IPatient& patient = m_workspace.IsVisit() ? search.PatientClass().clsOutPatient().Patient()
-                                                          : search.Admission().Patient();
+    components::IPatient& patient = m_workspace.patient().isVisit()
+        ? search.PatientClass().clsOutPatient().Patient()
+        : search.Admission().Patient();
     patient.Refresh();
     lblClinHEad[9]->setText(vb::Trim(patient.Address().CompleteAddress));
     lblClinHEad[12]->setText(patient.BirthPlace());
@@ -233,8 +237,8 @@ void ClinicalSummaryPage::LoadConfinementHistory()
     lblClinHEad[17]->setText(patient.Father().FatherName);
     lblClinHEad[18]->setText(patient.Mother().MotherName);
 
-    data::Recordset rs = g().NurseConfinement->GetConfinementPeriod(
-        modGlobals::db().ConnectionString(), m_workspace.txtPno->text(), search.Admission().AdmissionDate());
+    data::Recordset rs = g().NurseConfinement->GetConfinementPeriod(modGlobals::db().ConnectionString(),
+        m_workspace.patient().hospNum, search.Admission().AdmissionDate());
     if (rs.EOF()) {
         grid.setFormatString(QString::fromLatin1(ConfinementFormat));
         grid.setRows(2);
@@ -247,7 +251,7 @@ void ClinicalSummaryPage::LoadConfinementHistory()
     grid.setRedraw(false);
     const int count = rs.RecordCount();
     for (; !rs.EOF(); rs.MoveNext()) {
-        m_workspace.ProgressBarMeter->setValue(int(rs.AbsolutePosition() * 100.0 / count));
+        m_workspace.setProgress(int(rs.AbsolutePosition() * 100.0 / count));
         if (!grid.TextMatrix(1, 1).isEmpty())
             grid.setRows(grid.Rows() + 1);
         const int row = grid.Rows() - 1;
@@ -282,7 +286,7 @@ void ClinicalSummaryPage::cmdClinicalOption_Click(int index)
 void ClinicalSummaryPage::cmdClinical_Click(int index)
 {
     if (index == 1) {
-        m_workspace.cmdExit_Click();
+        m_workspace.leave();
         return;
     }
     if (index != 0)
@@ -291,10 +295,10 @@ void ClinicalSummaryPage::cmdClinical_Click(int index)
     // workspace's own admission or visit afterwards.
     struct Restore
     {
-        frmFinal& workspace;
+        services::Workspace& workspace;
         ~Restore()
         {
-            ui::ignoreErrors([this] { workspace.ReloadCurrentPatient(); });
+            ui::ignoreErrors([this] { workspace.reloadPatient(); });
         }
     } restore { m_workspace };
     buildSummary();
@@ -331,7 +335,7 @@ void ClinicalSummaryPage::buildSummary()
     bool loaded = false;
     if (visit) {
         components::IOutPatient& o = search.PatientClass().clsOutPatient();
-        loaded = o.OpenOutPatient(number, m_workspace.txtPno->text());
+        loaded = o.OpenOutPatient(number, m_workspace.patient().hospNum);
         if (loaded) {
             components::IPatient& p = o.Patient();
             c = { p.Lastname(), p.FirstName(), p.MiddleName(), p.Age(), p.Sex(), p.CivilStatus().Description,
@@ -391,7 +395,6 @@ void ClinicalSummaryPage::buildSummary()
     // ---- medicines ----
     const QString connection = modGlobals::db().ConnectionString();
     components::INurseConfinementResults& results = *v.NurseConfinementResults;
-    QProgressBar* bar = m_workspace.ProgressBarMeter;
     data::Recordset medicines = results.GetConfinementResults(connection, number, QStringLiteral("1"));
     if (!medicines.EOF()) {
         write(I, QStringLiteral("Medications :") + EndOfLine);
@@ -401,7 +404,7 @@ void ClinicalSummaryPage::buildSummary()
     }
     write(I, EndOfLine);
     for (int count = medicines.RecordCount(); !medicines.EOF(); medicines.MoveNext()) {
-        bar->setValue(int(medicines.AbsolutePosition() * 100.0 / count));
+        m_workspace.setProgress(int(medicines.AbsolutePosition() * 100.0 / count));
         if (medicines.isNull(QStringLiteral("Transdate")))
             continue;
         write(J,
@@ -420,7 +423,7 @@ void ClinicalSummaryPage::buildSummary()
         if (!exams.EOF())
             write(I, QLatin1String(heading) + EndOfLine);
         for (int count = exams.RecordCount(); !exams.EOF(); exams.MoveNext()) {
-            bar->setValue(int(exams.AbsolutePosition() * 100.0 / count));
+            m_workspace.setProgress(int(exams.AbsolutePosition() * 100.0 / count));
             write(K,
                 blanks(10) + exams.text(QStringLiteral("Examination")) + QStringLiteral(" ")
                     + vb::CStr(exams.field(QStringLiteral("Exam. Date"))) + EndOfLine);

@@ -16,10 +16,13 @@
 class QLabel;
 class QPushButton;
 class QTextEdit;
-class frmFinal;
 
 namespace ui {
 class FlexGrid;
+}
+
+namespace services {
+class Workspace;
 }
 
 namespace clinical {
@@ -32,7 +35,7 @@ class ClinicalSummaryPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ClinicalSummaryPage(frmFinal& workspace, QWidget* parent = nullptr);
+    explicit ClinicalSummaryPage(services::Workspace& workspace, QWidget* parent = nullptr);
 
     // Empties the summary, fills the personal data of the workspace's patient
     // and lists the patient's confinements.
@@ -44,8 +47,8 @@ public:
 
     // The personal-data labels: captions 1 to 8, values 9 and 12 to 18.
     std::array<QLabel*, 19> lblClinHEad {};
-    ui::FlexGrid* mshflexClin = nullptr; // frmFinal::mshflexClin
-    QTextEdit* rtbClinical = nullptr; // frmFinal::txtClinicalSummary
+    ui::FlexGrid* mshflexClin = nullptr; // the confinements
+    QTextEdit* rtbClinical = nullptr; // txtClinicalSummary, the summary built
     std::array<QPushButton*, 2> cmdClinical {}; // "&View", "Exit"
     std::array<QPushButton*, 2> cmdClinicalOption {}; // "Refresh", "Print"
     QString SelectedConfinementId;
@@ -53,7 +56,7 @@ public:
 private:
     void buildSummary();
 
-    frmFinal& m_workspace;
+    services::Workspace& m_workspace;
 };
 
 } // namespace clinical

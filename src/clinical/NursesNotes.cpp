@@ -9,9 +9,9 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 #include "services/UserAccess.h"
+#include "services/Workspace.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
-#include "workspace/frmFinal.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -78,7 +78,7 @@ QString ShiftOfHour(int hour)
     return Shifts[2];
 }
 
-NursesNotesPage::NursesNotesPage(frmFinal& workspace, QWidget* parent)
+NursesNotesPage::NursesNotesPage(services::Workspace& workspace, QWidget* parent)
     : QWidget(parent)
     , m_workspace(workspace)
 {
@@ -202,7 +202,7 @@ void NursesNotesPage::LoadNurseNotes()
         grid.setColWidth(col, widths[col]);
     }
     data::Recordset rs
-        = modGlobals::db().call(QStringLiteral("STATION..Nurse_GetNotes"), { m_workspace.txtId->text() });
+        = modGlobals::db().call(QStringLiteral("STATION..Nurse_GetNotes"), { m_workspace.patient().idNum });
     if (rs.EOF()) {
         grid.setEnabled(false);
     } else {
@@ -264,7 +264,7 @@ void NursesNotesPage::cmdSaveNotes_Click(int index)
             data::Transaction transaction(db);
             cmdSaveNotes[0]->setEnabled(false);
             db.call(QStringLiteral("STATION..Nurse_SaveNursingNotes"),
-                { m_workspace.txtId->text(), timeStamp(dtpNotes[0], dtpNotes[1]),
+                { m_workspace.patient().idNum, timeStamp(dtpNotes[0], dtpNotes[1]),
                     noteText(txtNotesEntry->toPlainText()), cboShift[0]->currentText(), v.TransactionUserID,
                     v.StationCode });
             transaction.commit();
@@ -382,7 +382,7 @@ void NursesNotesPage::cmdDeleteNote_Click()
         = db.open(QStringLiteral("Select Notes from Station..tbNurseNotes WHERE TransNum = ?"), { number });
     const QString text = note.EOF() ? QString() : note.text(QStringLiteral("Notes"));
     db.execute(QStringLiteral("DELETE FROM Station..tbNurseNotes WHERE TransNum = ?"), { number });
-    modGlobals::WriteStationLog(m_workspace.txtId->text(), QStringLiteral("DELETED NURSE NOTES: ") + text,
+    modGlobals::WriteStationLog(m_workspace.patient().idNum, QStringLiteral("DELETED NURSE NOTES: ") + text,
         v.TransactionUserID, v.StationCode);
     LoadNurseNotes();
     SetNotesEditMode(false);
@@ -392,21 +392,21 @@ void NursesNotesPage::cmdDeleteNote_Click()
 void NursesNotesPage::cmdNotesPrint_Click()
 {
     reports::OpenReport(modGlobals::AppPath() + QStringLiteral("\\Reports\\NursesNotes.rpt"),
-        { vb::Trim(m_workspace.txtId->text()), currentTransNum().toLongLong(), g().HospitalAddress });
+        { vb::Trim(m_workspace.patient().idNum), currentTransNum().toLongLong(), g().HospitalAddress });
     reports::ShowReport(false, QStringLiteral("Nurses Notes"), false, false);
 }
 
 void NursesNotesPage::cmdPrintAll_Click()
 {
     reports::OpenReport(modGlobals::AppPath() + QStringLiteral("\\Reports\\NursesNotes_PrintAll.rpt"),
-        { vb::Trim(m_workspace.txtId->text()), g().CurrentUser->EmployeeName() });
+        { vb::Trim(m_workspace.patient().idNum), g().CurrentUser->EmployeeName() });
     reports::ShowReport(false, QStringLiteral("Nurses Notes"), false, false);
 }
 
 void NursesNotesPage::cmdNotesExit_Click()
 {
-    if (m_workspace.HasPatient())
-        m_workspace.cmdExit_Click();
+    if (m_workspace.patient().hasPatient())
+        m_workspace.leave();
 }
 
 } // namespace clinical

@@ -21,10 +21,13 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTimeEdit;
-class frmFinal;
 
 namespace ui {
 class FlexGrid;
+}
+
+namespace services {
+class Workspace;
 }
 
 namespace clinical {
@@ -47,7 +50,7 @@ class NursesNotesPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit NursesNotesPage(frmFinal& workspace, QWidget* parent = nullptr);
+    explicit NursesNotesPage(services::Workspace& workspace, QWidget* parent = nullptr);
 
     // Sets the entry date, time and shift from the server's time, disables
     // "Edit" and refills the list of past notes.
@@ -84,7 +87,7 @@ private:
     void refuseEdit();
     bool validateUser(const QString& question, const QString& title);
 
-    frmFinal& m_workspace;
+    services::Workspace& m_workspace;
     // The note that an allowed Edit opened and the user it validated.
     QString m_editTransNum;
     QString m_editUser;

@@ -8,8 +8,8 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 #include "services/UserAccess.h"
+#include "services/Workspace.h"
 #include "services/modGlobals.h"
-#include "workspace/frmFinal.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -82,6 +82,18 @@ QGroupBox* checkGroup(const QString& title, std::array<QCheckBox*, N>& group,
     return box;
 }
 
+// What an admission box holds until the patient's load fills it.
+const QString Blank = QStringLiteral(" ");
+
+// A read-only admission box of "Admitting Information".
+QLineEdit* admissionBox(QWidget* parent, const char* name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setReadOnly(true);
+    return box;
+}
+
 QPlainTextEdit* textBox(QWidget* parent, const char* name, int lines = 3)
 {
     auto* box = new QPlainTextEdit(parent);
@@ -102,7 +114,7 @@ const QStringList& AllergyCodes()
     return codes;
 }
 
-NursingProfilePage::NursingProfilePage(frmFinal& workspace, QWidget* parent)
+NursingProfilePage::NursingProfilePage(services::Workspace& workspace, QWidget* parent)
     : QWidget(parent)
     , m_workspace(workspace)
 {
@@ -113,15 +125,18 @@ NursingProfilePage::NursingProfilePage(frmFinal& workspace, QWidget* parent)
     auto* admitting = new QWidget;
     auto* admittingBox = new QGroupBox(admitting);
     auto* admittingForm = new QGridLayout(admittingBox);
+    txtChiefComplaints = admissionBox(admittingBox, "txtChiefComplaints");
+    txtADMDiagnosis = admissionBox(admittingBox, "txtADMDiagnosis");
+    txtMannerOfAdmission = admissionBox(admittingBox, "txtMannerOfAdmission");
+    txtImpression = admissionBox(admittingBox, "txtImpression");
+    // Until the workspace's load fills them the boxes hold a blank; the
+    // impression stays empty.
+    showAdmission({ Blank, Blank, QString(), Blank });
     const std::pair<const char*, QLineEdit*> admittingRows[]
-        = { { "Chief Complaints:", workspace.txtChiefComplaints },
-              { "Admitting Diagnosis:", workspace.txtADMDiagnosis },
-              { "Manner of Admission:", workspace.txtMannerOfAdmission },
-              { "Impression:", workspace.txtImpression } };
+        = { { "Chief Complaints:", txtChiefComplaints }, { "Admitting Diagnosis:", txtADMDiagnosis },
+              { "Manner of Admission:", txtMannerOfAdmission }, { "Impression:", txtImpression } };
     int row = 0;
     for (const auto& [label, box] : admittingRows) {
-        box->setParent(admittingBox);
-        box->setReadOnly(true);
         admittingForm->addWidget(new QLabel(QLatin1String(label), admittingBox), row, 0);
         admittingForm->addWidget(box, row++, 1);
     }
@@ -191,8 +206,7 @@ NursingProfilePage::NursingProfilePage(frmFinal& workspace, QWidget* parent)
     cmdViewSummary = new QPushButton(QStringLiteral("View Clinical Summary"), this);
     cmdEXitProfile = new QPushButton(QStringLiteral("Exit"), this);
     cmdUpdate = new QPushButton(QStringLiteral("&Edit"), this);
-    cmdSaveprofile = workspace.cmdSaveprofile;
-    cmdSaveprofile->setParent(this);
+    cmdSaveprofile = new QPushButton(QStringLiteral("&Save"), this);
     cmdSaveprofile->setEnabled(false);
     cmdProfileRefresh = new QPushButton(QStringLiteral("Refresh"), this);
     auto* buttons = new QHBoxLayout;
@@ -230,6 +244,20 @@ NursingProfilePage::NursingProfilePage(frmFinal& workspace, QWidget* parent)
     });
 }
 
+void NursingProfilePage::showAdmission(const services::AdmissionTexts& texts)
+{
+    txtADMDiagnosis->setText(texts.admDiagnosis);
+    txtChiefComplaints->setText(texts.chiefComplaints);
+    txtImpression->setText(texts.impression);
+    txtMannerOfAdmission->setText(texts.mannerOfAdmission);
+}
+
+services::AdmissionTexts NursingProfilePage::admission() const
+{
+    return { txtADMDiagnosis->text(), txtChiefComplaints->text(), txtImpression->text(),
+        txtMannerOfAdmission->text() };
+}
+
 std::vector<QPlainTextEdit*> NursingProfilePage::profileBoxes() const
 {
     return { txtBriefHistory, txtSkin, txtHeadNeck, txtThorax, txtAbdomen, txtExtremeties, txtLympNodes,
@@ -238,7 +266,7 @@ std::vector<QPlainTextEdit*> NursingProfilePage::profileBoxes() const
 
 bool NursingProfilePage::editInProgress() const
 {
-    return !m_editIdNum.isEmpty() && m_editIdNum == m_workspace.txtId->text();
+    return !m_editIdNum.isEmpty() && m_editIdNum == m_workspace.patient().idNum;
 }
 
 QString NursingProfilePage::unsavedWork() const
@@ -251,8 +279,8 @@ void NursingProfilePage::endEdit()
     m_editIdNum.clear();
     cmdSaveprofile->setEnabled(false);
     lockBoxes(true);
-    m_workspace.txtADMDiagnosis->setReadOnly(true);
-    m_workspace.txtChiefComplaints->setReadOnly(true);
+    txtADMDiagnosis->setReadOnly(true);
+    txtChiefComplaints->setReadOnly(true);
 }
 
 // Reloading ends an edit in progress: the page shows what is stored.
@@ -265,8 +293,8 @@ void NursingProfilePage::LoadNursingProfile()
         box->setChecked(false);
     for (QPlainTextEdit* box : profileBoxes())
         box->clear();
-    const QString hospNum = m_workspace.txtPno->text();
-    const QString idNum = m_workspace.txtId->text();
+    const QString hospNum = m_workspace.patient().hospNum;
+    const QString idNum = m_workspace.patient().idNum;
     data::Connection& db = modGlobals::db();
 
     data::Recordset allergy = db.open(
@@ -304,7 +332,7 @@ void NursingProfilePage::LoadNursingProfile()
         for (const auto& [field, box] : texts)
             box->setPlainText(profile.text(QLatin1String(field)));
     }
-    if (!m_workspace.IsVisit()) {
+    if (!m_workspace.patient().isVisit()) {
         data::Recordset history
             = db.open(QStringLiteral("Select Isnull(BriefHistory,'') As BriefHistory, "
                                      "Isnull(PhysicalExamination,'') As PhysicalExamination "
@@ -359,11 +387,11 @@ void NursingProfilePage::lockBoxes(bool locked)
 void NursingProfilePage::cmdUpdate_Click()
 {
     lockBoxes(false);
-    const bool admitting = !m_workspace.IsVisit() && g().ClientCode != QLatin1String("TARNE");
-    m_workspace.txtADMDiagnosis->setReadOnly(!admitting);
-    m_workspace.txtChiefComplaints->setReadOnly(!admitting);
+    const bool admitting = !m_workspace.patient().isVisit() && g().ClientCode != QLatin1String("TARNE");
+    txtADMDiagnosis->setReadOnly(!admitting);
+    txtChiefComplaints->setReadOnly(!admitting);
     cmdSaveprofile->setEnabled(true);
-    m_editIdNum = m_workspace.txtId->text();
+    m_editIdNum = m_workspace.patient().idNum;
 }
 
 void NursingProfilePage::cmdSaveprofile_Click()
@@ -379,17 +407,17 @@ void NursingProfilePage::cmdSaveprofile_Click()
         return;
     GlobalState& v = g();
     modGlobals::LoadServerDate();
-    const frmFinal& w = m_workspace;
+    const services::WorkspacePatient w = m_workspace.patient();
     data::Connection& db = modGlobals::db();
     {
         data::Transaction transaction(db);
-        QVariantList a { w.txtPno->text() };
+        QVariantList a { w.hospNum };
         for (const QString& code : allergies)
             a << code;
         a << txtAllergyOthers->toPlainText();
         db.call(QStringLiteral("STATION..Nurse_Save_Allergy"), a);
 
-        QVariantList b { w.txtPno->text(), w.txtId->text() };
+        QVariantList b { w.hospNum, w.idNum };
         for (QPlainTextEdit* box : { txtBriefHistory, txtSkin, txtHeadNeck, txtThorax, txtAbdomen,
                  txtExtremeties, txtLympNodes, txtGenitalia, txtRectal, txtNeurological })
             b << box->toPlainText();
@@ -400,13 +428,12 @@ void NursingProfilePage::cmdSaveprofile_Click()
           << v.CurrentUser->EmployeeCode() << txtFMOthers->toPlainText() << txtOtherPE->toPlainText();
         db.call(QStringLiteral("STATION..Nurse_Save_Profile"), b);
 
-        if (!w.IsVisit()) {
+        if (!w.isVisit()) {
             db.execute(QStringLiteral(
                            "Update PATIENT_DATA..tbPatientHistory Set ADMDiagnosis = ?, ChiefComplaint = ?, "
                            "BriefHistory = ?, PhysicalExamination = ? Where IDNum = ?"),
-                { vb::Trim(w.txtADMDiagnosis->text()), vb::Trim(w.txtChiefComplaints->text()),
-                    vb::Trim(txtBriefHistory->toPlainText()), vb::Trim(txtOtherPE->toPlainText()),
-                    w.txtId->text() });
+                { vb::Trim(txtADMDiagnosis->text()), vb::Trim(txtChiefComplaints->text()),
+                    vb::Trim(txtBriefHistory->toPlainText()), vb::Trim(txtOtherPE->toPlainText()), w.idNum });
         }
         transaction.commit();
     }
@@ -415,7 +442,7 @@ void NursingProfilePage::cmdSaveprofile_Click()
     endEdit();
     ui::MsgBox(QStringLiteral("Patient Profile Successfully Updated!"), ui::vbInformation,
         QStringLiteral("Message"));
-    m_workspace.LoadPatientRecord();
+    m_workspace.reloadRecord();
 }
 
 void NursingProfilePage::cmdProfileRefresh_Click()
@@ -425,14 +452,14 @@ void NursingProfilePage::cmdProfileRefresh_Click()
 
 void NursingProfilePage::cmdEXitProfile_Click()
 {
-    if (m_workspace.HasPatient())
-        m_workspace.cmdExit_Click();
+    if (m_workspace.patient().hasPatient())
+        m_workspace.leave();
 }
 
 void NursingProfilePage::cmdViewSummary_Click()
 {
     reports::OpenReport(modGlobals::AppPath() + QStringLiteral("\\Reports\\Clinical_Summary.RPT"),
-        { vb::Trim(m_workspace.txtId->text()), g().HospitalAddress });
+        { vb::Trim(m_workspace.patient().idNum), g().HospitalAddress });
     reports::ShowReport(false, QStringLiteral("Clinical Summary"), false, false);
 }
 

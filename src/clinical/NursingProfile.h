@@ -23,7 +23,11 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-class frmFinal;
+
+namespace services {
+class Workspace;
+struct AdmissionTexts;
+} // namespace services
 
 namespace clinical {
 
@@ -34,7 +38,7 @@ class NursingProfilePage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit NursingProfilePage(frmFinal& workspace, QWidget* parent = nullptr);
+    explicit NursingProfilePage(services::Workspace& workspace, QWidget* parent = nullptr);
 
     // Fills the page from the stored profile of the workspace's patient.
     void LoadNursingProfile();
@@ -49,6 +53,12 @@ public:
     void cmdViewSummary_Click(); // "View Clinical Summary"
 
     QTabWidget* tabPatientProfile = nullptr; // "Admitting Information", "Physical Examination"
+    // The admission boxes of "Admitting Information", filled by the
+    // workspace's patient load (showAdmission).
+    QLineEdit* txtChiefComplaints = nullptr;
+    QLineEdit* txtADMDiagnosis = nullptr;
+    QLineEdit* txtMannerOfAdmission = nullptr;
+    QLineEdit* txtImpression = nullptr;
     std::array<QCheckBox*, 12> chkAllergy {};
     std::array<QCheckBox*, 18> chkPH {};
     std::array<QCheckBox*, 8> chkFH {};
@@ -69,7 +79,7 @@ public:
     QPushButton* cmdViewSummary = nullptr;
     QPushButton* cmdEXitProfile = nullptr;
     QPushButton* cmdUpdate = nullptr;
-    QPushButton* cmdSaveprofile = nullptr; // frmFinal::cmdSaveprofile
+    QPushButton* cmdSaveprofile = nullptr; // "&Save"
     QPushButton* cmdProfileRefresh = nullptr;
 
     // An edit opened with "&Edit" and not saved yet, of the admission the
@@ -77,6 +87,10 @@ public:
     bool editInProgress() const;
     // "an edit of the patient profile" while editInProgress(); else "".
     QString unsavedWork() const;
+
+    // The admission boxes show `texts`; admission() reads them.
+    void showAdmission(const services::AdmissionTexts& texts);
+    services::AdmissionTexts admission() const;
 
     // The thirteen profile boxes that Edit unlocks, in the order of the save.
     std::vector<QPlainTextEdit*> profileBoxes() const;
@@ -86,7 +100,7 @@ private:
     void lockBoxes(bool locked);
     void endEdit();
 
-    frmFinal& m_workspace;
+    services::Workspace& m_workspace;
     QString m_editIdNum; // the admission of the edit in progress, "" when none
 };
 

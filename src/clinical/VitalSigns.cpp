@@ -1,5 +1,6 @@
 #include "clinical/VitalSigns.h"
 
+#include "clinical/PageGrid.h"
 #include "platform/data/Connection.h"
 #include "platform/reports/ReportProcedures.h"
 #include "platform/ui/FlexGrid.h"
@@ -10,8 +11,8 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 #include "services/UserAccess.h"
+#include "services/Workspace.h"
 #include "services/modGlobals.h"
-#include "workspace/frmFinal.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -82,7 +83,7 @@ const QList<QPair<QString, QString>>& MonitoringProfiles()
     return profiles;
 }
 
-VitalSignsPage::VitalSignsPage(frmFinal& workspace, QWidget* parent)
+VitalSignsPage::VitalSignsPage(services::Workspace& workspace, QWidget* parent)
     : QWidget(parent)
     , m_workspace(workspace)
 {
@@ -142,10 +143,11 @@ VitalSignsPage::VitalSignsPage(frmFinal& workspace, QWidget* parent)
     left->addStretch(1);
     left->addLayout(buttons);
 
-    history = workspace.mshflexProcessed[3];
     auto* historyBox = new QGroupBox(QStringLiteral("Vital Signs History"), this);
+    history = headedGrid(QStringLiteral("mshflexProcessed3"),
+        QStringLiteral(" |<Date/Time          |<BP      |<Temp |<Pulse|<Resp |<O2 Sat|<Taken By         "),
+        historyBox);
     auto* historyLayout = new QVBoxLayout(historyBox);
-    history->setParent(historyBox);
     historyLayout->addWidget(history);
 
     auto* layout = new QHBoxLayout(this);
@@ -196,7 +198,7 @@ void VitalSignsPage::Get_VitalSigns()
         grid.setColWidth(col, w + HistoryWidths[col - 1]);
 
     data::Recordset rs = g().NurseRequest->GetRequests(
-        modGlobals::db().ConnectionString(), m_workspace.txtId->text(), QStringLiteral("4"));
+        modGlobals::db().ConnectionString(), m_workspace.patient().idNum, QStringLiteral("4"));
     for (; !rs.EOF(); rs.MoveNext()) {
         cmdPrintVitalSigns->setEnabled(true);
         if (!grid.TextMatrix(1, 1).isEmpty())
@@ -235,7 +237,7 @@ void VitalSignsPage::cmdSaveVitalSign_Click()
     {
         data::Transaction transaction(db);
         db.call(QStringLiteral("STATION..Nurse_UpdateVitalSigns"),
-            { m_workspace.txtId->text(),
+            { m_workspace.patient().idNum,
                 vb::Format(v.ServerDate, QStringLiteral("MM/DD/YYYY hh:mm:ss AM/PM")), bloodPressure,
                 txtTemperature->text(), txtPulserate->text(), txtRespiratoryrate->text(), v.TransactionUserID,
                 txtO2Sat->text(), m_lastProfile, profileCode, QStringLiteral("DONE") });
@@ -251,17 +253,16 @@ void VitalSignsPage::cmdSaveVitalSign_Click()
 void VitalSignsPage::cmdVitalExit_Click(int index)
 {
     if (index == 0)
-        m_workspace.cmdExit_Click();
+        m_workspace.leave();
     else if (index == 1)
         Get_VitalSigns();
 }
 
 void VitalSignsPage::cmdPrintVitalSigns_Click()
 {
-    const frmFinal& w = m_workspace;
+    const services::WorkspacePatient w = m_workspace.patient();
     reports::OpenReport(modGlobals::AppPath() + QStringLiteral("\\Reports\\Vital Signs.rpt"),
-        { w.txtId->text(), w.txtPatient->text(), w.txtDateAdmitted->text(), w.txtId->text(), w.txtPno->text(),
-            w.txtRoom->text(), w.txtSex->text(), w.txtAge->text() });
+        { w.idNum, w.name, w.dateAdmitted, w.idNum, w.hospNum, w.room, w.sex, w.age });
     reports::ShowReport(false, QStringLiteral("Vital Signs"), false, false);
 }
 

@@ -1,6 +1,6 @@
 // The "Vita&L Signs" page of the patient workspace: one set of vital signs at
 // a time for the open admission or visit, the history of the sets recorded
-// (frmFinal::mshflexProcessed(3), read through the request-list component's
+// (the list mshflexProcessed(3), read through the request-list component's
 // mode "4") and its print.
 //
 // The entry boxes let only digits, ".", "/" and Backspace through; Enter
@@ -21,10 +21,13 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class frmFinal;
 
 namespace ui {
 class FlexGrid;
+}
+
+namespace services {
+class Workspace;
 }
 
 namespace clinical {
@@ -41,7 +44,7 @@ class VitalSignsPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit VitalSignsPage(frmFinal& workspace, QWidget* parent = nullptr);
+    explicit VitalSignsPage(services::Workspace& workspace, QWidget* parent = nullptr);
 
     // Empties the entry boxes (not the oxygen saturation) and reloads the
     // history; "Print &Vital Signs" is enabled when a set is listed.
@@ -70,7 +73,7 @@ public:
     QPushButton* cmdSaveVitalSign = nullptr; // "&Save"
     std::array<QPushButton*, 2> cmdVitalExit {}; // "&Exit", "&Refresh"
     QPushButton* cmdPrintVitalSigns = nullptr; // "Print &Vital Signs"
-    ui::FlexGrid* history = nullptr; // frmFinal::mshflexProcessed(3)
+    ui::FlexGrid* history = nullptr; // mshflexProcessed(3)
 
 private:
     // The accepted range of an entry box and what a value outside it asks;
@@ -99,7 +102,7 @@ private:
     bool enterPasses(QLineEdit* box, int& KeyAscii);
     void moveOn(QLineEdit* box);
 
-    frmFinal& m_workspace;
+    services::Workspace& m_workspace;
     QString m_lastProfile; // the last profile a save found chosen
     std::vector<Range> m_ranges;
 };

@@ -139,6 +139,21 @@ public:
     // The record's edits in progress on the pages, as a phrase (unsavedWork()
     // without the orders cart); empty when none.
     virtual QString unsavedRecordWork() const = 0;
+    // The admission's data were checked: the header's diagnosis and the
+    // profile's admitting diagnosis show `diagnosis`, its chief complaints
+    // `chiefComplaints`.
+    virtual void setAdmittingTexts(const QString& diagnosis, const QString& chiefComplaints) = 0;
+};
+
+// The admission boxes of the "Patient Pro&File" page, as the workspace's
+// patient load fills them.
+struct AdmissionTexts
+{
+    QString admDiagnosis; // txtADMDiagnosis
+    QString chiefComplaints; // txtChiefComplaints
+    QString impression; // txtImpression
+    QString mannerOfAdmission; // txtMannerOfAdmission
+    bool operator==(const AdmissionTexts&) const = default;
 };
 
 // The loaded workspace, or null.

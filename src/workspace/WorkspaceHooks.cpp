@@ -4,7 +4,10 @@
 #include "workspace/WorkspaceHooks.h"
 
 #include "assessments/AssessmentHooks.h"
-#include "care/CareHooks.h"
+#include "care/ScheduleTab.h"
+#include "care/frmAdministeredMeds.h"
+#include "care/frmHtWt.h"
+#include "care/frmPostDiet.h"
 #include "charges/ChargeEntryHooks.h"
 #include "clinical/ClinicalPages.h"
 #include "discharge/DischargeHooks.h"
@@ -28,8 +31,10 @@
 #include "workspace/frmFinal.h"
 #include "workspace/frmSearch.h"
 
+#include <QCalendarWidget>
 #include <QIcon>
 #include <QLabel>
+#include <QTabWidget>
 
 namespace workspace {
 
@@ -51,9 +56,15 @@ submission::RequestStatusPage& requestStatusPage(frmFinal& workspace)
 void attachToWorkspace(frmFinal& workspace)
 {
     ordering::attachOrdering(workspace);
+    ordering::attachOrdering(workspace);
     requestStatusPage(workspace);
-    clinical::attachClinical(workspace);
+    clinical::attachClinical(workspace,
+        { workspace.tabSSTab1->widget(frmFinal::TabVitalSigns),
+            workspace.tabSSTab1->widget(frmFinal::TabNursesNotes),
+            workspace.tabSSTab1->widget(frmFinal::TabPatientProfile),
+            workspace.tabSSTab1->widget(frmFinal::TabClinicalSummary) });
     results::ResultsPages::attach(workspace, *workspace.tabSSTab2);
+    care::ScheduleTab::attach(workspace, workspace.tabSSTab1->widget(frmFinal::TabScheduleOperation));
 }
 
 // ---- examination ordering ----
@@ -163,11 +174,42 @@ QString recordEditsInProgress(const frmFinal& workspace)
     // The pages are only read.
     return clinical::unsavedWork(const_cast<frmFinal&>(workspace));
 }
-void loadORRooms(frmFinal&) { }
-void resetScheduleEntry(frmFinal&) { }
-void showHeightWeight() { } // frmHtWt
-void showPostDiet() { } // frmPostDiet
-void showAdministeredMeds() { } // frmAdministeredMeds
+void showAdmissionTexts(frmFinal& workspace, const services::AdmissionTexts& texts)
+{
+    clinical::showAdmission(workspace, texts);
+}
+services::AdmissionTexts admissionTextsShown(const frmFinal& workspace)
+{
+    // The profile page is only read.
+    return clinical::admission(const_cast<frmFinal&>(workspace));
+}
+void loadORRooms(frmFinal& workspace)
+{
+    if (care::ScheduleTab* tab = care::ScheduleTab::of(workspace))
+        tab->LoadORRooms();
+}
+void resetScheduleEntry(frmFinal& workspace)
+{
+    if (care::ScheduleTab* tab = care::ScheduleTab::of(workspace))
+        tab->ResetScheduleEntry();
+}
+void showScheduleDate(frmFinal& workspace, const QDate& date)
+{
+    if (care::ScheduleTab* tab = care::ScheduleTab::of(workspace))
+        tab->MonthView1->setSelectedDate(date);
+}
+void showHeightWeight() // frmHtWt
+{
+    ui::forms().showModal<frmHtWt>();
+}
+void showPostDiet() // frmPostDiet
+{
+    ui::forms().showModal<frmPostDiet>();
+}
+void showAdministeredMeds() // frmAdministeredMeds
+{
+    ui::forms().showModal<frmAdministeredMeds>();
+}
 
 // ---- assessments ----
 void showCashAssessment(const PreparedWindow& prepared) // frmCashAssessment
@@ -238,7 +280,9 @@ WorkspaceHooks defaults()
     h.ShowDischargeOrder = showDischargeOrder;
     h.ReturnToPatientList = returnToPatientList;
     h.ValidateICDCode = validateICDCode;
-    care::installHooks(h);
+    h.ShowAdmissionTexts = showAdmissionTexts;
+    h.AdmissionTextsShown = admissionTextsShown;
+    h.ShowScheduleDate = showScheduleDate;
     return h;
 }
 

@@ -12,6 +12,7 @@
 
 #include "services/Workspace.h"
 
+#include <QDate>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -125,6 +126,15 @@ struct WorkspaceHooks
     // ---- outside components ----
     // ICDSearch.ValidateICDCode: the component's ICD-10 code search.
     std::function<void()> ValidateICDCode;
+
+    // ---- the clinical record's pages and the operation schedule ----
+    // The admission boxes of "Patient Pro&File" (txtADMDiagnosis,
+    // txtChiefComplaints, txtImpression, txtMannerOfAdmission): the patient
+    // load fills them, patient() reads them.
+    std::function<void(frmFinal&, const services::AdmissionTexts&)> ShowAdmissionTexts;
+    std::function<services::AdmissionTexts(const frmFinal&)> AdmissionTextsShown;
+    // The month calendar of "Schedule Operation" (MonthView1) shows `date`.
+    std::function<void(frmFinal&, const QDate&)> ShowScheduleDate;
 };
 
 // The hooks in use.

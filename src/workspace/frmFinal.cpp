@@ -9,7 +9,6 @@
 #include "workspace/HeadingBar.h"
 #include "workspace/WorkspaceHooks.h"
 
-#include <QCalendarWidget>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -46,13 +45,6 @@ QLineEdit* shortBox(QWidget* parent, const QString& name, const QString& sample)
     box->setObjectName(name);
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(sample) + 14);
     return box;
-}
-
-QLabel* caption(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
 }
 
 // The height a list or grid needs to show `rows` rows of `rowHeight`, with its
@@ -100,14 +92,6 @@ ui::FlexGrid* listGrid(const QString& name, const QString& format, QWidget* pare
     return g;
 }
 
-QGroupBox* framed(const QString& title, QWidget* content, QWidget* parent)
-{
-    auto* box = new QGroupBox(title, parent);
-    auto* layout = new QVBoxLayout(box);
-    layout->addWidget(content);
-    return box;
-}
-
 } // namespace
 
 frmFinal::frmFinal()
@@ -127,11 +111,13 @@ frmFinal::frmFinal()
     tabSSTab1->addTab(buildSendRequestsPage(), QStringLiteral("&Send Requests"));
     tabSSTab1->addTab(buildNursesActivityPage(), QStringLiteral("Nurses Activity Request"));
     tabSSTab1->addTab(buildResultsPage(), QStringLiteral("&View Results"));
-    tabSSTab1->addTab(buildVitalSignsPage(), QStringLiteral("Vita&L Signs"));
-    tabSSTab1->addTab(buildNursesNotesPage(), QStringLiteral("&Nurses Notes"));
-    tabSSTab1->addTab(buildProfilePage(), QStringLiteral("Patient Pro&File"));
-    tabSSTab1->addTab(buildClinicalSummaryPage(), QStringLiteral("&Clinical Summary"));
-    tabSSTab1->addTab(buildSchedulePage(), QStringLiteral("Schedule Operation"));
+    // The clinical record's pages and the operation schedule are built into
+    // these pages by their own folders (AttachToWorkspace).
+    tabSSTab1->addTab(new QWidget, QStringLiteral("Vita&L Signs"));
+    tabSSTab1->addTab(new QWidget, QStringLiteral("&Nurses Notes"));
+    tabSSTab1->addTab(new QWidget, QStringLiteral("Patient Pro&File"));
+    tabSSTab1->addTab(new QWidget, QStringLiteral("&Clinical Summary"));
+    tabSSTab1->addTab(new QWidget, QStringLiteral("Schedule Operation"));
     ui::connectGuarded(tabSSTab1, &QTabWidget::currentChanged, this, [this](int) {
         const int previous = m_mainTab;
         m_mainTab = tabSSTab1->currentIndex();
@@ -444,97 +430,6 @@ QWidget* frmFinal::buildResultsPage()
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(tabSSTab2);
-    return page;
-}
-
-// ---------------------------------------------------------------------------
-// Documentation pages
-// ---------------------------------------------------------------------------
-
-QWidget* frmFinal::buildVitalSignsPage()
-{
-    auto* page = new QWidget;
-    mshflexProcessed[3] = listGrid(QStringLiteral("mshflexProcessed3"),
-        QStringLiteral(" |<Date/Time          |<BP      |<Temp |<Pulse|<Resp |<O2 Sat|<Taken By         "),
-        page);
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(framed(QStringLiteral("Vital Signs History"), mshflexProcessed[3], page));
-    return page;
-}
-
-QWidget* frmFinal::buildNursesNotesPage()
-{
-    auto* page = new QWidget;
-    auto* notes = listGrid(QStringLiteral("mshflexNotes"),
-        QStringLiteral(" |<Date     |<Time    |<Shift|<Notes                                             "
-                       "|<Nurse            "),
-        page);
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(framed(QStringLiteral("Nurses Notes"), notes, page));
-    return page;
-}
-
-QWidget* frmFinal::buildProfilePage()
-{
-    auto* page = new QWidget;
-    txtADMDiagnosis = headerBox(page, QStringLiteral("txtADMDiagnosis"));
-    txtChiefComplaints = headerBox(page, QStringLiteral("txtChiefComplaints"));
-    txtImpression = headerBox(page, QStringLiteral("txtImpression"));
-    txtMannerOfAdmission = headerBox(page, QStringLiteral("txtMannerOfAdmission"));
-    cmdSaveprofile = new QPushButton(QStringLiteral("&Save"), page);
-
-    auto* box = new QGroupBox(QStringLiteral("Admission"), page);
-    auto* form = new QGridLayout(box);
-    form->addWidget(caption(QStringLiteral("Admitting Diagnosis:"), box), 0, 0);
-    form->addWidget(txtADMDiagnosis, 0, 1);
-    form->addWidget(caption(QStringLiteral("Chief Complaints:"), box), 1, 0);
-    form->addWidget(txtChiefComplaints, 1, 1);
-    form->addWidget(caption(QStringLiteral("Impression:"), box), 2, 0);
-    form->addWidget(txtImpression, 2, 1);
-    form->addWidget(caption(QStringLiteral("Manner of Admission:"), box), 3, 0);
-    form->addWidget(txtMannerOfAdmission, 3, 1);
-    form->setColumnStretch(1, 1);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdSaveprofile);
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(box);
-    layout->addStretch(1);
-    layout->addLayout(buttons);
-    return page;
-}
-
-QWidget* frmFinal::buildClinicalSummaryPage()
-{
-    auto* page = new QWidget;
-    mshflexClin = listGrid(QStringLiteral("mshflexClin"),
-        QStringLiteral(
-            " |<Adm. No.  |<Admission Date     |<Discharge Date     |<Final Diagnosis                    "),
-        page);
-    txtClinicalSummary = new QTextEdit(page);
-    auto* layout = new QHBoxLayout(page);
-    layout->addWidget(framed(QStringLiteral("Previous Admissions"), mshflexClin, page), 1);
-    layout->addWidget(framed(QStringLiteral("Clinical Summary"), txtClinicalSummary, page), 1);
-    return page;
-}
-
-QWidget* frmFinal::buildSchedulePage()
-{
-    auto* page = new QWidget;
-    MonthView1 = new QCalendarWidget(page);
-    MonthView1->setObjectName(QStringLiteral("MonthView1"));
-    MonthView1->setMaximumWidth(320);
-    auto* rooms = listGrid(QStringLiteral("mshflexORSchedule"),
-        QStringLiteral(
-            " |<Time    |<Operating Room |<Procedure                          |<Surgeon              "),
-        page);
-    auto* layout = new QHBoxLayout(page);
-    auto* left = new QVBoxLayout;
-    left->addWidget(MonthView1);
-    left->addStretch(1);
-    layout->addLayout(left);
-    layout->addWidget(framed(QStringLiteral("Operating Room Schedule"), rooms, page), 1);
     return page;
 }
 

@@ -31,8 +31,8 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
-class QCalendarWidget;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -40,7 +40,6 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
-class QTextEdit;
 class QTimer;
 class QToolButton;
 
@@ -180,6 +179,7 @@ public:
     void openSupplyEntry() override { CSR(); }
     void setProgress(int percent) override;
     bool pendingRequestsListed() override;
+    void setAdmittingTexts(const QString& diagnosis, const QString& chiefComplaints) override;
 
     // ---- leaving ----
 
@@ -273,10 +273,8 @@ public:
     QPushButton* cmdSave = nullptr; // "&Save"
 
     // ---- "Nurses Activity Request" ----
-    // Request lists: 0 processed (and revoked) requests, 1 pending requests,
-    // 2 exams with results; 3 is the vital signs history of "Vita&L Signs".
-    std::array<ui::FlexGrid*, 4> mshflexProcessed {};
-    // Where the request status page (submission) builds its lists: the left
+    // Where the request status page (submission) builds its lists of
+    // processed, pending and resulted requests and the assessments: the left
     // column above the meter, the right column above the reports.
     QWidget* requestListsHost = nullptr;
     QWidget* pendingListHost = nullptr;
@@ -287,19 +285,6 @@ public:
     QLabel* lblMeter = nullptr;
     QProgressBar* ProgressBarMeter = nullptr;
 
-    // ---- "Patient Pro&File" ----
-    QLineEdit* txtADMDiagnosis = nullptr;
-    QLineEdit* txtChiefComplaints = nullptr;
-    QLineEdit* txtImpression = nullptr;
-    QLineEdit* txtMannerOfAdmission = nullptr;
-    QPushButton* cmdSaveprofile = nullptr;
-
-    // ---- "&Clinical Summary" ----
-    ui::FlexGrid* mshflexClin = nullptr;
-    QTextEdit* txtClinicalSummary = nullptr;
-
-    // ---- "Schedule Operation" ----
-    QCalendarWidget* MonthView1 = nullptr;
 
     // ---- action bar ----
     std::array<QPushButton*, 11> cmdNextPatient {}; // index 8 stays null
@@ -317,11 +302,6 @@ private:
     QWidget* buildSendRequestsPage();
     QWidget* buildNursesActivityPage();
     QWidget* buildResultsPage();
-    QWidget* buildVitalSignsPage();
-    QWidget* buildNursesNotesPage();
-    QWidget* buildProfilePage();
-    QWidget* buildClinicalSummaryPage();
-    QWidget* buildSchedulePage();
     QWidget* buildActionBar();
     void layOutCart();
     void layOutProfileList();
@@ -332,6 +312,8 @@ private:
     bool loadVisitHeader();
     void setHeaderDesignValuesKeepingNumbers();
     void readDiet();
+    // The admission boxes of the profile page: `change` edits what they show.
+    void changeAdmissionTexts(const std::function<void(services::AdmissionTexts&)>& change);
     void applyClearance();
     bool accountClosed();
     void setRequestControlsEnabled(bool on);

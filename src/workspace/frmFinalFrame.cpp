@@ -15,7 +15,6 @@
 #include "services/modRights.h"
 #include "workspace/WorkspaceHooks.h"
 
-#include <QCalendarWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,7 +145,7 @@ void frmFinal::Form_Load()
 
     if (g().ServerDate.isValid()) {
         const QString text = vb::Format(g().ServerDate, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
-        MonthView1->setSelectedDate(vb::CDate(text).date());
+        workspace::hooks().ShowScheduleDate(*this, vb::CDate(text).date());
     }
 
     ArmPatientLoad();

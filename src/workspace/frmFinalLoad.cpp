@@ -58,19 +58,21 @@ QString formatted(const QDateTime& value, const QString& pattern)
 void frmFinal::setHeaderDesignValues()
 {
     for (QLineEdit* box : { txtPatient, txtId, txtPno, txtPxAccount, txtStatus, txtWt, txtRoom, txtSex,
-             txtDiagnosis, txtDateAdmitted, txtDateDischarged, txtDoctor1, txtDoctor2, txtDoctor3,
-             txtADMDiagnosis, txtChiefComplaints, txtMannerOfAdmission })
+             txtDiagnosis, txtDateAdmitted, txtDateDischarged, txtDoctor1, txtDoctor2, txtDoctor3 })
         box->setText(kBlank);
-    for (QLineEdit* box : { txtAdiet, txtHt, txtBloodType, txtAge, txtDob, txtImpression })
+    for (QLineEdit* box : { txtAdiet, txtHt, txtBloodType, txtAge, txtDob })
         box->clear();
+    workspace::hooks().ShowAdmissionTexts(*this, { kBlank, kBlank, QString(), kBlank });
 }
 
 void frmFinal::blankAdmissionOnlyBoxes()
 {
     txtDiagnosis->setText(kBlank);
-    txtADMDiagnosis->setText(kBlank);
+    changeAdmissionTexts([](services::AdmissionTexts& texts) {
+        texts.admDiagnosis = kBlank;
+        texts.impression.clear();
+    });
     txtWt->setText(kBlank);
-    txtImpression->clear();
     txtHt->clear();
     txtAdiet->clear();
     txtBloodType->clear();
@@ -103,9 +105,27 @@ services::WorkspacePatient frmFinal::patient() const
     p.doctor1 = txtDoctor1->text();
     p.doctor2 = txtDoctor2->text();
     p.doctor3 = txtDoctor3->text();
-    p.admDiagnosis = txtADMDiagnosis->text();
-    p.chiefComplaints = txtChiefComplaints->text();
+    const services::AdmissionTexts admission = workspace::hooks().AdmissionTextsShown(*this);
+    p.admDiagnosis = admission.admDiagnosis;
+    p.chiefComplaints = admission.chiefComplaints;
     return p;
+}
+
+void frmFinal::setAdmittingTexts(const QString& diagnosis, const QString& chiefComplaints)
+{
+    txtDiagnosis->setText(diagnosis);
+    changeAdmissionTexts([&](services::AdmissionTexts& texts) {
+        texts.admDiagnosis = diagnosis;
+        texts.chiefComplaints = chiefComplaints;
+    });
+}
+
+void frmFinal::changeAdmissionTexts(const std::function<void(services::AdmissionTexts&)>& change)
+{
+    workspace::WorkspaceHooks& h = workspace::hooks();
+    services::AdmissionTexts texts = h.AdmissionTextsShown(*this);
+    change(texts);
+    h.ShowAdmissionTexts(*this, texts);
 }
 
 void frmFinal::setDiet(const QString& diet)
@@ -191,9 +211,11 @@ bool frmFinal::loadAdmissionHeader()
 
     const components::AdmissionHistory& history = admission.History();
     txtDiagnosis->setText(history.AdmittingDiagnosis);
-    txtADMDiagnosis->setText(history.AdmittingDiagnosis);
-    txtChiefComplaints->setText(history.ChiefComplaint);
-    txtImpression->setText(history.AdmittingImpression);
+    changeAdmissionTexts([&history](services::AdmissionTexts& texts) {
+        texts.admDiagnosis = history.AdmittingDiagnosis;
+        texts.chiefComplaints = history.ChiefComplaint;
+        texts.impression = history.AdmittingImpression;
+    });
     txtHt->setText(history.Height);
     txtWt->setText(history.Weight);
 
@@ -207,7 +229,8 @@ bool frmFinal::loadAdmissionHeader()
 
     txtDateAdmitted->setText(formatted(admission.AdmissionDate(), kDateTime));
     txtDateDischarged->setText(formatted(admission.DischargeDate(), kDateTime));
-    txtMannerOfAdmission->setText(admission.HowAdmitted().Description);
+    const QString manner = admission.HowAdmitted().Description;
+    changeAdmissionTexts([&manner](services::AdmissionTexts& texts) { texts.mannerOfAdmission = manner; });
 
     v.AttendingDoctorCode = admission.AttendingDoctor1().Code;
     txtDoctor2->setText(admission.AttendingDoctor1().CompleteName);
@@ -267,8 +290,10 @@ bool frmFinal::loadVisitHeader()
         txtDoctor1->setText(visit.Doctor1().CompleteName);
     }
 
-    txtChiefComplaints->setText(visit.OPDHistory().ChiefComplaint);
-    txtMannerOfAdmission->setText(visit.OPDHistory().HowAdmitted.Description);
+    changeAdmissionTexts([&visit](services::AdmissionTexts& texts) {
+        texts.chiefComplaints = visit.OPDHistory().ChiefComplaint;
+        texts.mannerOfAdmission = visit.OPDHistory().HowAdmitted.Description;
+    });
 
     txtDateAdmitted->setText(formatted(visit.AdmissionDate(), kDate));
     txtDateDischarged->setText(formatted(visit.DischargeDate(), kDate));

@@ -5,6 +5,8 @@
 
 #include "care/frmCheckData.h"
 #include "care/frmPostDiet.h"
+#include "clinical/ClinicalPages.h"
+#include "clinical/NursingProfile.h"
 #include "platform/ui/Form.h"
 #include "services/modGlobals.h"
 #include "support/GuiDriver.h"
@@ -178,7 +180,7 @@ private Q_SLOTS:
                     "SELECT ChiefComplaint FROM PATIENT_DATA..tbPatientHistory WHERE IDNum = '24000101'"))
                 .toString(),
             QStringLiteral("PAIN AT THE WOUND"));
-        QCOMPARE(w.txtChiefComplaints->text(), QStringLiteral("PAIN AT THE WOUND"));
+        QCOMPARE(clinical::profilePage(w)->txtChiefComplaints->text(), QStringLiteral("PAIN AT THE WOUND"));
         QCOMPARE(w.txtDiagnosis->text(), QStringLiteral("ACUTE APPENDICITIS"));
     }
 

@@ -103,14 +103,13 @@ private Q_SLOTS:
         QFETCH(QString, message);
         CareBench bench;
         care::ScheduleTab& tab = openPage(bench);
-        frmFinal& w = bench.workspace();
         testing::UiResponder ui;
         if (!message.isEmpty())
             ui.expect(message).title(QStringLiteral("Notification")).buttons(ui::vbInformation);
-        w.MonthView1->setSelectedDate(clicked);
+        tab.MonthView1->setSelectedDate(clicked);
         tab.MonthView1_DateClick(clicked);
         QVERIFY(ui.verify());
-        QCOMPARE(w.MonthView1->selectedDate(), message.isEmpty() ? clicked : QDate(2024, 5, 14));
+        QCOMPARE(tab.MonthView1->selectedDate(), message.isEmpty() ? clicked : QDate(2024, 5, 14));
         if (message.isEmpty()) // the 20th has no bookings
             QCOMPARE(tab.Schedule1->appointments().size(), 0);
     }

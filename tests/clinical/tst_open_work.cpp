@@ -92,11 +92,12 @@ private Q_SLOTS:
         QVERIFY(clinical::unsavedWork(*w).isEmpty());
 
         // Elsewhere in the workspace the apostrophe is still dropped.
-        gui::focus(w->txtChiefComplaints);
-        w->txtChiefComplaints->setReadOnly(false);
-        w->txtChiefComplaints->clear();
-        gui::type(w->txtChiefComplaints, QStringLiteral("can't"));
-        QCOMPARE(w->txtChiefComplaints->text(), QStringLiteral("cant"));
+        QLineEdit* complaints = clinical::profilePage(*w)->txtChiefComplaints;
+        gui::focus(complaints);
+        complaints->setReadOnly(false);
+        complaints->clear();
+        gui::type(complaints, QStringLiteral("can't"));
+        QCOMPARE(complaints->text(), QStringLiteral("cant"));
     }
 };
 

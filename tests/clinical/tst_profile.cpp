@@ -8,6 +8,7 @@
 #include "clinical/NursingProfile.h"
 #include "platform/data/Error.h"
 #include "platform/ui/Keys.h"
+#include "services/Workspace.h"
 #include "services/modGlobals.h"
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
@@ -146,11 +147,10 @@ private Q_SLOTS:
         NursingProfilePage* page
             = bench.openPage<NursingProfilePage>(frmFinal::TabPatientProfile, hospNum, idNum);
         QVERIFY(page);
-        frmFinal& w = *qobject_cast<frmFinal*>(page->window());
         QVERIFY(!page->cmdSaveprofile->isEnabled());
         gui::click(page->cmdUpdate);
         QVERIFY(page->cmdSaveprofile->isEnabled());
-        QCOMPARE(w.txtADMDiagnosis->isReadOnly(), !admission);
+        QCOMPARE(page->txtADMDiagnosis->isReadOnly(), !admission);
         QVERIFY(!page->txtBriefHistory->isReadOnly());
         for (QCheckBox* box : page->chkAllergy)
             box->setChecked(false);
@@ -200,7 +200,7 @@ private Q_SLOTS:
         QVERIFY(!page->cmdSaveprofile->isEnabled());
         QVERIFY(page->txtBriefHistory->isReadOnly());
         QVERIFY(page->txtAllergyOthers->isReadOnly());
-        QVERIFY(w.txtChiefComplaints->isReadOnly());
+        QVERIFY(page->txtChiefComplaints->isReadOnly());
     }
 
     // A failing statement rolls the whole save back: no message, boxes still
@@ -236,12 +236,37 @@ private Q_SLOTS:
         QVERIFY(page);
         g().ClientCode = QStringLiteral("TARNE");
         gui::click(page->cmdUpdate);
-        frmFinal& w = *qobject_cast<frmFinal*>(page->window());
-        QVERIFY(w.txtADMDiagnosis->isReadOnly());
+        QVERIFY(page->txtADMDiagnosis->isReadOnly());
         QVERIFY(!page->txtSkin->isReadOnly());
     }
 
     // Enter in the lymph-nodes box moves on and adds no line.
+    // The workspace's patient carries what the admission boxes show; the
+    // admitting texts of the data check reach the header's diagnosis and the
+    // boxes, and leave the impression and the manner of admission alone.
+    void admissionBoxesBehindTheWorkspace()
+    {
+        ClinicalBench bench;
+        NursingProfilePage* page = bench.openPage<NursingProfilePage>(frmFinal::TabPatientProfile);
+        QVERIFY(page);
+        frmFinal& w = *qobject_cast<frmFinal*>(page->window());
+        services::Workspace& workspace = w;
+        QCOMPARE(workspace.patient().admDiagnosis, QStringLiteral("ACUTE APPENDICITIS"));
+        QCOMPARE(workspace.patient().chiefComplaints, page->txtChiefComplaints->text());
+        const QString impression = page->txtImpression->text();
+        const QString manner = page->txtMannerOfAdmission->text();
+        QVERIFY(!manner.trimmed().isEmpty());
+
+        workspace.setAdmittingTexts(QStringLiteral("PERFORATED APPENDIX"), QStringLiteral("FEVER"));
+        QCOMPARE(w.txtDiagnosis->text(), QStringLiteral("PERFORATED APPENDIX"));
+        QCOMPARE(page->txtADMDiagnosis->text(), QStringLiteral("PERFORATED APPENDIX"));
+        QCOMPARE(page->txtChiefComplaints->text(), QStringLiteral("FEVER"));
+        QCOMPARE(page->txtImpression->text(), impression);
+        QCOMPARE(page->txtMannerOfAdmission->text(), manner);
+        QCOMPARE(workspace.patient().admDiagnosis, QStringLiteral("PERFORATED APPENDIX"));
+        QCOMPARE(workspace.patient().chiefComplaints, QStringLiteral("FEVER"));
+    }
+
     void lymphNodesEnter()
     {
         ClinicalBench bench;

@@ -3,6 +3,8 @@
 // patient that cannot be loaded, and a second patient opened beside the
 // first.
 #include "FinalBench.h"
+#include "clinical/ClinicalPages.h"
+#include "clinical/NursingProfile.h"
 
 #include "platform/ui/CheckList.h"
 #include "platform/ui/FlexGrid.h"
@@ -72,10 +74,11 @@ private Q_SLOTS:
         QCOMPARE(w.txtWt->text(), QStringLiteral("68"));
         QCOMPARE(w.txtBloodType->text(), QStringLiteral("O+"));
         QCOMPARE(w.txtDiagnosis->text(), QStringLiteral("ACUTE APPENDICITIS"));
-        QCOMPARE(w.txtADMDiagnosis->text(), QStringLiteral("ACUTE APPENDICITIS"));
-        QCOMPARE(w.txtImpression->text(), QStringLiteral("ACUTE APPENDICITIS"));
-        QCOMPARE(w.txtChiefComplaints->text(), QStringLiteral("RIGHT LOWER QUADRANT PAIN FOR ONE DAY"));
-        QCOMPARE(w.txtMannerOfAdmission->text(), QStringLiteral("WALK-IN"));
+        const clinical::NursingProfilePage& profile = *clinical::profilePage(w);
+        QCOMPARE(profile.txtADMDiagnosis->text(), QStringLiteral("ACUTE APPENDICITIS"));
+        QCOMPARE(profile.txtImpression->text(), QStringLiteral("ACUTE APPENDICITIS"));
+        QCOMPARE(profile.txtChiefComplaints->text(), QStringLiteral("RIGHT LOWER QUADRANT PAIN FOR ONE DAY"));
+        QCOMPARE(profile.txtMannerOfAdmission->text(), QStringLiteral("WALK-IN"));
         const QDateTime admitted = storedDate(bench, "tbPatient", "24000101");
         QCOMPARE(w.txtDateAdmitted->text(), vb::Format(admitted, "mm/dd/yyyy hh:mm:ss AM/PM"));
         QCOMPARE(w.txtDateAdmitted->text().size(), 22);
@@ -153,17 +156,18 @@ private Q_SLOTS:
         QCOMPARE(w.txtPatient->text(), QStringLiteral("LIMJOCO, ANGELA FE"));
         QCOMPARE(w.txtSex->text(), QStringLiteral("F"));
         QCOMPARE(w.txtRoom->text(), QStringLiteral("ER/OPD"));
-        QCOMPARE(w.txtChiefComplaints->text(), QStringLiteral("LACERATION, LEFT HAND"));
-        QCOMPARE(w.txtMannerOfAdmission->text(), QStringLiteral("WALK-IN"));
+        const clinical::NursingProfilePage& profile = *clinical::profilePage(w);
+        QCOMPARE(profile.txtChiefComplaints->text(), QStringLiteral("LACERATION, LEFT HAND"));
+        QCOMPARE(profile.txtMannerOfAdmission->text(), QStringLiteral("WALK-IN"));
         QCOMPARE(w.txtDateAdmitted->text(),
             vb::Format(storedDate(bench, "tbOutPatient", "240501B"), "mm/dd/yyyy"));
         QCOMPARE(w.txtDateAdmitted->text().size(), 10);
         QCOMPARE(w.txtDateDischarged->text(), QString());
         // Nothing an admission alone has stays from the earlier patient.
         QCOMPARE(w.txtDiagnosis->text(), QStringLiteral(" "));
-        QCOMPARE(w.txtADMDiagnosis->text(), QStringLiteral(" "));
+        QCOMPARE(profile.txtADMDiagnosis->text(), QStringLiteral(" "));
         QCOMPARE(w.txtWt->text(), QStringLiteral(" "));
-        QCOMPARE(w.txtImpression->text(), QString());
+        QCOMPARE(profile.txtImpression->text(), QString());
         QCOMPARE(w.txtHt->text(), QString());
         QCOMPARE(w.txtAdiet->text(), QString());
         QCOMPARE(w.txtBloodType->text(), QString());
