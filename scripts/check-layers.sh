@@ -21,9 +21,7 @@ SRC="${1:-src}"
 ALLOWED=(
     # The workspace window: the ordering, submission, charge and results code
     # works on its controls and calls its hooks.
-    "ordering/ -> workspace/frmFinal.h"
     "submission/ -> workspace/frmFinal.h"
-    "submission/ -> workspace/WorkspaceHooks.h"
     "charges/ -> workspace/frmFinal.h"
     "charges/ -> workspace/WorkspaceHooks.h"
     "results/ -> workspace/frmFinal.h"

@@ -1,20 +1,19 @@
 #include "submission/PatientHeader.h"
 
-#include "workspace/frmFinal.h"
-
-#include <QLineEdit>
+#include "services/Workspace.h"
 
 namespace submission {
 
-PatientHeader HeaderOf(const frmFinal& workspace)
+PatientHeader HeaderOf(const services::Workspace& workspace)
 {
+    const services::WorkspacePatient patient = workspace.patient();
     PatientHeader header;
-    header.HospNum = workspace.txtPno->text();
-    header.IDNum = workspace.txtId->text();
-    header.PatientName = workspace.txtPatient->text();
-    header.Age = workspace.txtAge->text();
-    header.Sex = workspace.txtSex->text();
-    header.Room = workspace.txtRoom->text();
+    header.HospNum = patient.hospNum;
+    header.IDNum = patient.idNum;
+    header.PatientName = patient.name;
+    header.Age = patient.age;
+    header.Sex = patient.sex;
+    header.Room = patient.room;
     return header;
 }
 

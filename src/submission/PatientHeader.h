@@ -5,7 +5,9 @@
 
 #include <QString>
 
-class frmFinal;
+namespace services {
+class Workspace;
+}
 
 namespace submission {
 
@@ -20,6 +22,6 @@ struct PatientHeader
     bool operator==(const PatientHeader&) const = default;
 };
 
-PatientHeader HeaderOf(const frmFinal& workspace);
+PatientHeader HeaderOf(const services::Workspace& workspace);
 
 } // namespace submission
