@@ -15,6 +15,7 @@
 // Run: bench_patient_list [repetitions]
 #include "components/ComponentRegistry.h"
 #include "components/ComponentUi.h"
+#include "ordering/SendRequestsPage.h"
 #include "ordering/frmRemarks.h"
 #include "platform/data/Connection.h"
 #include "platform/data/SqliteBackend.h"
@@ -233,7 +234,7 @@ int main(int argc, char** argv)
     frmFinal::OpenPatient(QStringLiteral("500001"), QStringLiteral("25000001")).Timer1_Timer();
     const int boxesBeforePicks = boxes.shown;
     if (frmFinal* workspace = ui::forms().find<frmFinal>()) {
-        ui::CheckList& xray = *workspace->lstListXray;
+        ui::CheckList& xray = *ordering::SendRequestsPage::of(*workspace)->lstListXray;
         for (int i = 0; i < repetitions; ++i) {
             const int line = i % xray.ListCount();
             QTimer::singleShot(0, [] {

@@ -19,11 +19,6 @@ SRC="${1:-src}"
 # Includes allowed across the rule, as "including file or folder -> included
 # file or folder" (a folder ends in /).
 ALLOWED=(
-    # The workspace window: the ordering, submission and results code works on
-    # its controls and calls its hooks.
-    "ordering/ -> workspace/frmFinal.h"
-    "submission/ -> workspace/frmFinal.h"
-    "submission/ -> workspace/WorkspaceHooks.h"
     # The receivable update is the charge entry window over its own patient.
     "receivables/ -> charges/"
     # The assessments price their lines, number, print and pick oxygen

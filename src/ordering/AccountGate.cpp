@@ -5,12 +5,11 @@
 #include "platform/data/Error.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Vb.h"
+#include "services/Workspace.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
 #include "services/modRights.h"
-#include "workspace/frmFinal.h"
 
-#include <QLineEdit>
 #include <QScopeGuard>
 
 namespace ordering {
@@ -103,31 +102,31 @@ const Department* department(const QString& tag)
 // The patient-search component holds the workspace's admission or visit (the
 // patient list may have validated another patient since the workspace
 // opened).
-bool holdsWorkspacePatient(const frmFinal& workspace)
+bool holdsWorkspacePatient(const services::Workspace& workspace)
 {
     components::IPatientSearch* search = g().PatientSearch.get();
     if (search == nullptr)
         return false;
     const QString held = search->Admission().IDNumber().trimmed();
-    return !held.isEmpty() && held.compare(workspace.txtId->text().trimmed(), Qt::CaseInsensitive) == 0;
+    return !held.isEmpty() && held.compare(workspace.patient().idNum.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 // Makes the component hold the workspace's patient, reading it only when it
 // holds another one.
-void holdWorkspacePatient(frmFinal& workspace)
+void holdWorkspacePatient(services::Workspace& workspace)
 {
     if (!holdsWorkspacePatient(workspace))
-        workspace.ReloadCurrentPatient();
+        workspace.reloadPatient();
 }
 
 // The refresh of the workspace's admission or visit: one read, a refresh of
 // the one the component holds or a load of it when it holds another patient.
-void refreshWorkspacePatient(frmFinal& workspace)
+void refreshWorkspacePatient(services::Workspace& workspace)
 {
     if (holdsWorkspacePatient(workspace))
         admission().Refresh();
     else
-        workspace.ReloadCurrentPatient();
+        workspace.reloadPatient();
 }
 
 // ---- the checks ----
@@ -140,9 +139,10 @@ bool rightRefused(const QString& text, const QString& title)
     return true;
 }
 
-bool clearanceRefused(frmFinal& workspace, const QString& tag, const QString& text, const QString& title)
+bool clearanceRefused(
+    services::Workspace& workspace, const QString& tag, const QString& text, const QString& title)
 {
-    if (!modGlobals::IsDepartmentCleared(workspace.txtId->text(), tag))
+    if (!modGlobals::IsDepartmentCleared(workspace.patient().idNum, tag))
         return false;
     refuse(text, ui::vbInformation, title);
     return true;
@@ -156,11 +156,11 @@ bool directClosedRefused(const QString& text, const QString& title)
     return true;
 }
 
-bool finalNoticeRefused(frmFinal& workspace)
+bool finalNoticeRefused(services::Workspace& workspace)
 {
-    if (!g().NoRequestingAfterFinalNotice || !modGlobals::HasDischargeNotice(workspace.txtId->text()))
+    if (!g().NoRequestingAfterFinalNotice || !modGlobals::HasDischargeNotice(workspace.patient().idNum))
         return false;
-    refuse(QStringLiteral("Final discharge order was already sent for ") + workspace.txtPatient->text()
+    refuse(QStringLiteral("Final discharge order was already sent for ") + workspace.patient().name
             + QStringLiteral(".") + QStringLiteral("\r\n\r\n")
             + QStringLiteral("You have to revoke the discharge order to send additional requests."),
         ui::vbCritical, kNotification);
@@ -183,7 +183,7 @@ QString clearedText(const QString& name, const QString& ending)
 
 // ---- the entry points ----
 
-bool moreButtonGate(frmFinal& workspace, const Department& d)
+bool moreButtonGate(services::Workspace& workspace, const Department& d)
 {
     const QString what = d.tag == QLatin1String("LB") ? QStringLiteral("Laboratory")
         : d.tag == QLatin1String("US")                ? QStringLiteral("Ultrasound")
@@ -209,7 +209,7 @@ bool moreButtonGate(frmFinal& workspace, const Department& d)
     return true;
 }
 
-bool laboratoryListGate(frmFinal& workspace, const Department& d)
+bool laboratoryListGate(services::Workspace& workspace, const Department& d)
 {
     if (rightRefused(
             QStringLiteral("Sorry, you don't have access right to Request Laboratory Exams!"), kNotification))
@@ -224,7 +224,7 @@ bool laboratoryListGate(frmFinal& workspace, const Department& d)
     return !cashRefused(d, kAdvice + QLatin1Char('.'), kMessage);
 }
 
-bool examListGate(frmFinal& workspace, const Department& d)
+bool examListGate(services::Workspace& workspace, const Department& d)
 {
     const bool ultra = d.tag == QLatin1String("US");
     if (rightRefused(ultra ? QStringLiteral("Sorry you don't have access right to Request Ultrasound Exams.")
@@ -241,7 +241,7 @@ bool examListGate(frmFinal& workspace, const Department& d)
     return !cashRefused(d, kAdvise + QLatin1Char('.'), kNotification);
 }
 
-bool otherDepartmentsGate(frmFinal& workspace, const QString& tag, const QString& line)
+bool otherDepartmentsGate(services::Workspace& workspace, const QString& tag, const QString& line)
 {
     if (rightRefused(QStringLiteral("Sorry you don't have access right to Request Exams!"), kMessage))
         return false;
@@ -255,7 +255,7 @@ bool otherDepartmentsGate(frmFinal& workspace, const QString& tag, const QString
 
 } // namespace
 
-bool PassesGate(frmFinal& workspace, GateEntry entry, const QString& tag, const QString& otherLine)
+bool PassesGate(services::Workspace& workspace, GateEntry entry, const QString& tag, const QString& otherLine)
 {
     // The checks read the workspace's own admission or visit (each entry's
     // refresh step reads it) and judge it by its own kind, whatever patient
@@ -263,7 +263,7 @@ bool PassesGate(frmFinal& workspace, GateEntry entry, const QString& tag, const 
     GlobalState& v = g();
     const QString listType = v.PatientType;
     const auto restore = qScopeGuard([&v, listType] { v.PatientType = listType; });
-    v.PatientType = workspace.IsVisit(true) ? QStringLiteral("O") : QStringLiteral("I");
+    v.PatientType = workspace.patient().isVisit(true) ? QStringLiteral("O") : QStringLiteral("I");
 
     const Department* d = department(tag);
     if (entry != GateEntry::OtherDepartments && d == nullptr)
@@ -286,11 +286,12 @@ bool PassesGate(frmFinal& workspace, GateEntry entry, const QString& tag, const 
     // The rate letter that prices the order is the workspace patient's, as
     // the admission just read gives it.
     if (holdsWorkspacePatient(workspace))
-        v.RoomClassID = workspace.IsVisit(true) ? QStringLiteral("A") : admission().Room().RoomClassID;
+        v.RoomClassID
+            = workspace.patient().isVisit(true) ? QStringLiteral("A") : admission().Room().RoomClassID;
     return passed;
 }
 
-bool PassesOtherDepartmentCheck(frmFinal& /*workspace*/, const QString& tag)
+bool PassesOtherDepartmentCheck(services::Workspace& /*workspace*/, const QString& tag)
 {
     static const QStringList cashChecked = { QStringLiteral("PT"), QStringLiteral("CT"), QStringLiteral("PA"),
         QStringLiteral("AU"), QStringLiteral("NU"), QStringLiteral("HS") };

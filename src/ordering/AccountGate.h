@@ -23,12 +23,14 @@
 // patient (loading it into the patient-search component first only when the
 // component holds another one); the direct closed-account form and the
 // cash-basis flags read that admission afterwards. The patient's number is
-// the workspace's txtId text, his name its txtPatient text.
+// the workspace header's admission number, his name its patient name.
 #pragma once
 
 #include <QString>
 
-class frmFinal;
+namespace services {
+class Workspace;
+}
 
 namespace ordering {
 
@@ -44,13 +46,14 @@ enum class GateEntry
 // `otherLine` is the lstListOthers line (its item name names a department the
 // clearance message does not know). True when every check passed; a refusal
 // has shown its message. Database errors pass to the caller.
-bool PassesGate(frmFinal& workspace, GateEntry entry, const QString& tag, const QString& otherLine = {});
+bool PassesGate(
+    services::Workspace& workspace, GateEntry entry, const QString& tag, const QString& otherLine = {});
 
 // The other-department list's check after its gate, by the line's tag: the
 // cash basis of PT, CT, PA, AU, NU and HS; the direct closed-account check
 // once more (title "Notification") for MI, WC and every other tag; nothing
 // for NE. Reads the admission as the gate's refresh left it.
-bool PassesOtherDepartmentCheck(frmFinal& workspace, const QString& tag);
+bool PassesOtherDepartmentCheck(services::Workspace& workspace, const QString& tag);
 
 // The department name of the other-department list's clearance message:
 // "Physical Therapy", "CT-Scan " (trailing blank), ..., for an unknown tag the

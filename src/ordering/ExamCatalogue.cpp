@@ -1,12 +1,12 @@
 #include "ordering/ExamCatalogue.h"
 
 #include "ordering/OrderingWindows.h"
+#include "ordering/SendRequestsPage.h"
 #include "platform/data/Connection.h"
 #include "platform/ui/CheckList.h"
 #include "platform/ui/Guard.h"
 #include "platform/vb/Vb.h"
 #include "services/modGlobals.h"
-#include "workspace/frmFinal.h"
 
 #include <exception>
 #include <functional>
@@ -181,16 +181,10 @@ void UntickLine(ui::CheckList& list, int index, const QString& line)
     list.update();
 }
 
-ui::CheckList* FindCatalogueList(frmFinal& workspace, const QString& listName)
+ui::CheckList* FindCatalogueList(SendRequestsPage& page, const QString& listName)
 {
-    if (listName == QLatin1String("lstListLaboratory"))
-        return workspace.lstListLaboratory;
-    if (listName == QLatin1String("lstListXray"))
-        return workspace.lstListXray;
-    if (listName == QLatin1String("lstListUltra"))
-        return workspace.lstListUltra;
-    if (listName == QLatin1String("lstListOthers"))
-        return workspace.lstListOthers;
+    if (ui::CheckList* list = page.catalogue(listName))
+        return list;
     const QString tag = PickListTagOfList(listName);
     return tag.isEmpty() ? nullptr : PickListCatalogue(tag);
 }
@@ -209,21 +203,21 @@ void EmptyPickListCatalogues()
     }
 }
 
-void FillExamCatalogues(frmFinal& workspace)
+void FillExamCatalogues(SendRequestsPage& page)
 {
     ui::ignoreErrors([&] {
-        fillLines(*workspace.lstListLaboratory, QStringLiteral("STATION..LaboratoryExams"), kLaboratoryTag,
+        fillLines(*page.lstListLaboratory, QStringLiteral("STATION..LaboratoryExams"), kLaboratoryTag,
             Kind::Laboratory);
     });
     ui::ignoreErrors([&] {
         fillLines(
-            *workspace.lstListXray, QStringLiteral("STATION..XrayExams"), QStringLiteral("XR"), Kind::Common);
+            *page.lstListXray, QStringLiteral("STATION..XrayExams"), QStringLiteral("XR"), Kind::Common);
     });
     ui::ignoreErrors([&] {
-        fillLines(*workspace.lstListUltra, QStringLiteral("STATION..UltraExams"), QStringLiteral("US"),
-            Kind::Common);
+        fillLines(
+            *page.lstListUltra, QStringLiteral("STATION..UltraExams"), QStringLiteral("US"), Kind::Common);
     });
-    ui::ignoreErrors([&] { fillOtherDepartments(*workspace.lstListOthers); });
+    ui::ignoreErrors([&] { fillOtherDepartments(*page.lstListOthers); });
     for (const QString& tag : { QStringLiteral("PT"), QStringLiteral("CT"), QStringLiteral("PA"),
              QStringLiteral("AU"), QStringLiteral("HS"), QStringLiteral("NU"), QStringLiteral("NE") }) {
         ui::ignoreErrors([&] {

@@ -17,13 +17,13 @@
 #include <QString>
 #include <QVariant>
 
-class frmFinal;
-
 namespace ui {
 class CheckList;
 }
 
 namespace ordering {
+
+class SendRequestsPage;
 
 // ---- building lines ----
 
@@ -67,7 +67,7 @@ void UntickLine(ui::CheckList& list, int index, const QString& line);
 // window (lstListAudio, lstListCT, lstListHS, lstListNuclear, lstListPT,
 // lstListRTS, lstListNeuro), whose window is loaded hidden when needed.
 // nullptr for any other name.
-ui::CheckList* FindCatalogueList(frmFinal& workspace, const QString& listName);
+ui::CheckList* FindCatalogueList(SendRequestsPage& page, const QString& listName);
 
 // ---- filling (the workspace initialisation) ----
 
@@ -80,6 +80,6 @@ void EmptyPickListCatalogues();
 // station, nuclear medicine, neurology. The lists are expected empty. A
 // catalogue that cannot be read leaves its list as far as it got, without a
 // message, and the next one is read.
-void FillExamCatalogues(frmFinal& workspace);
+void FillExamCatalogues(SendRequestsPage& page);
 
 } // namespace ordering

@@ -2,13 +2,12 @@
 
 #include "ordering/ExamCatalogue.h"
 #include "ordering/OrdersCart.h"
+#include "ordering/SendRequestsPage.h"
 #include "platform/data/Connection.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/Form.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Vb.h"
 #include "services/modGlobals.h"
-#include "workspace/frmFinal.h"
 
 namespace modGlobals {
 
@@ -19,11 +18,11 @@ QString cell(const ui::FlexGrid& grid, int row, int column)
     return vb::Trim(grid.TextMatrix(row, column));
 }
 
-// The workspace, when `orderGrid` is its orders cart.
-frmFinal* workspaceOfCart(const ui::FlexGrid& orderGrid)
+// The open workspace's "&Send Requests" page, when `orderGrid` is its orders cart.
+ordering::SendRequestsPage* pageOfCart(const ui::FlexGrid& orderGrid)
 {
-    frmFinal* workspace = ui::forms().find<frmFinal>();
-    return workspace != nullptr && workspace->mshflexOrders == &orderGrid ? workspace : nullptr;
+    ordering::SendRequestsPage* page = ordering::SendRequestsPage::ofOpenWorkspace();
+    return page != nullptr && page->mshflexOrders == &orderGrid ? page : nullptr;
 }
 
 // An order row that can be a profile member: every row of an entry grid; in
@@ -101,7 +100,7 @@ void RemoveProfileMembers(ui::FlexGrid& profileGrid, ui::FlexGrid& orderGrid, qi
 {
     if (profileGrid.IsBlank())
         return;
-    frmFinal* workspace = codeColumn == ordering::CartCode ? workspaceOfCart(orderGrid) : nullptr;
+    ordering::SendRequestsPage* page = codeColumn == ordering::CartCode ? pageOfCart(orderGrid) : nullptr;
     int i = 1;
     while (i < orderGrid.Rows()) {
         if (orderGrid.IsBlank())
@@ -114,9 +113,9 @@ void RemoveProfileMembers(ui::FlexGrid& profileGrid, ui::FlexGrid& orderGrid, qi
         // A laboratory order picked from the laboratory list: its line loses
         // its tick. Only the laboratory list is touched, and only a line it
         // holds.
-        if (workspace != nullptr && !orderGrid.TextMatrix(i, ordering::CartIndex).isEmpty()
+        if (page != nullptr && !orderGrid.TextMatrix(i, ordering::CartIndex).isEmpty()
             && orderGrid.TextMatrix(i, ordering::CartList) == QLatin1String("lstListLaboratory")) {
-            ordering::UntickLine(*workspace->lstListLaboratory,
+            ordering::UntickLine(*page->lstListLaboratory,
                 int(vb::Val(orderGrid.TextMatrix(i, ordering::CartIndex))),
                 orderGrid.TextMatrix(i, ordering::CartString));
         }

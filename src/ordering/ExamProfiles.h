@@ -4,7 +4,7 @@
 // grid a profile grid listing the members of every profile ordered, and check
 // each new pick against it.
 //
-// Profile grid (frmFinal::mshflexProfileList, or the request dialog's own):
+// Profile grid (SendRequestsPage::mshflexProfileList, or the request dialog's own):
 // row 0 the header; columns 1 ExamID (member code), 2 ExamName, 3 ProfileID
 // (the profile's code), 4 ProfileName (ProfileColumn). Empty: the grid's
 // blank row alone (FlexGrid::IsBlank); new rows fill row 1 of an empty grid,

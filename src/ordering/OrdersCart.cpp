@@ -2,11 +2,11 @@
 
 #include "ordering/ExamCatalogue.h"
 #include "ordering/ExamProfiles.h"
+#include "ordering/SendRequestsPage.h"
 #include "platform/ui/CheckList.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/vb/Vb.h"
 #include "services/modGlobals.h"
-#include "workspace/frmFinal.h"
 
 #include <QSignalBlocker>
 
@@ -123,17 +123,17 @@ void OrdersCart::Clear()
 // The workspace's cart handling
 // ---------------------------------------------------------------------------
 
-CartSnapshot CartSnapshot::Take(const frmFinal& workspace)
+CartSnapshot CartSnapshot::Take(const SendRequestsPage& page)
 {
     CartSnapshot snapshot;
-    const ui::FlexGrid& cart = *workspace.mshflexOrders;
+    const ui::FlexGrid& cart = *page.mshflexOrders;
     for (int row = 1; row < cart.Rows(); ++row) {
         QStringList cells;
         for (int col = 0; col < cart.Cols(); ++col)
             cells << cart.TextMatrix(row, col);
         snapshot.m_rows << cells;
     }
-    const ui::CheckList& lab = *workspace.lstListLaboratory;
+    const ui::CheckList& lab = *page.lstListLaboratory;
     for (int i = 0; i < lab.ListCount(); ++i) {
         if (lab.Selected(i))
             snapshot.m_tickedLabLines << lab.List(i);
@@ -141,18 +141,18 @@ CartSnapshot CartSnapshot::Take(const frmFinal& workspace)
     return snapshot;
 }
 
-void CartSnapshot::Restore(frmFinal& workspace) const
+void CartSnapshot::Restore(SendRequestsPage& page) const
 {
     if (m_rows.isEmpty())
         return;
-    ui::FlexGrid& cart = *workspace.mshflexOrders;
+    ui::FlexGrid& cart = *page.mshflexOrders;
     cart.setRows(1 + int(m_rows.size()));
     for (int row = 1; row < cart.Rows(); ++row) {
         const QStringList& cells = m_rows.at(row - 1);
         for (int col = 0; col < cart.Cols(); ++col)
             cart.setTextMatrix(row, col, col < cells.size() ? cells.at(col) : QString());
     }
-    ui::CheckList& lab = *workspace.lstListLaboratory;
+    ui::CheckList& lab = *page.lstListLaboratory;
     const QSignalBlocker quiet(&lab);
     for (int i = 0; i < lab.ListCount(); ++i) {
         if (!lab.Selected(i) && m_tickedLabLines.contains(lab.List(i)))
@@ -160,14 +160,14 @@ void CartSnapshot::Restore(frmFinal& workspace) const
     }
 }
 
-void RemoveOrder(frmFinal& workspace, int row)
+void RemoveOrder(SendRequestsPage& page, int row)
 {
-    OrdersCart cart(*workspace.mshflexOrders);
+    OrdersCart cart(*page.mshflexOrders);
     if (row < 1 || row > cart.LastRow())
         return;
     const CartOrder order = cart.Order(row);
     if (!order.List.isEmpty()) {
-        if (ui::CheckList* list = FindCatalogueList(workspace, order.List)) {
+        if (ui::CheckList* list = FindCatalogueList(page, order.List)) {
             const int index = order.Index.isEmpty() ? -1 : int(vb::Val(order.Index));
             UntickLine(*list, index, order.String);
         }
@@ -175,30 +175,30 @@ void RemoveOrder(frmFinal& workspace, int row)
     // Only a laboratory order can be a profile: an exam of another department
     // with the same code leaves the profile rows alone.
     if (vb::Trim(order.Dept) == QLatin1String("LB"))
-        modGlobals::RemoveCodeFromGrid(vb::Trim(order.Code), *workspace.mshflexProfileList);
+        modGlobals::RemoveCodeFromGrid(vb::Trim(order.Code), *page.mshflexProfileList);
     cart.RemoveRow(row);
 }
 
-void mshflexOrders_DblClick(frmFinal& workspace)
+void mshflexOrders_DblClick(SendRequestsPage& page)
 {
-    RemoveOrder(workspace, workspace.mshflexOrders->Row());
+    RemoveOrder(page, page.mshflexOrders->Row());
 }
 
-void cmdDelete_Click(frmFinal& workspace)
+void cmdDelete_Click(SendRequestsPage& page)
 {
-    mshflexOrders_DblClick(workspace);
+    mshflexOrders_DblClick(page);
 }
 
-bool IsCodeInCart(frmFinal& workspace, const QString& dept)
+bool IsCodeInCart(SendRequestsPage& page, const QString& dept)
 {
     GlobalState& v = g();
-    v.CodeInCart = OrdersCart(*workspace.mshflexOrders).Contains(dept, v.SelectedExamCode);
+    v.CodeInCart = OrdersCart(*page.mshflexOrders).Contains(dept, v.SelectedExamCode);
     return v.CodeInCart;
 }
 
-void RemoveCodeFromCart(frmFinal& workspace, const QString& dept)
+void RemoveCodeFromCart(SendRequestsPage& page, const QString& dept)
 {
-    OrdersCart cart(*workspace.mshflexOrders);
+    OrdersCart cart(*page.mshflexOrders);
     if (const int row = cart.Find(dept, g().SelectedExamCode))
         cart.RemoveRow(row);
 }

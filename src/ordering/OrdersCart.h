@@ -1,4 +1,4 @@
-// The orders cart: the grid frmFinal::mshflexOrders on the workspace's "Send
+// The orders cart: the grid SendRequestsPage::mshflexOrders on the workspace's "Send
 // Requests" tab that collects the examination orders not yet sent, one row
 // per order, until the send writes them in one transaction.
 //
@@ -13,7 +13,7 @@
 // An order is known by its department AND its code: the same code in two
 // departments is two different exams.
 //
-//     ordering::OrdersCart cart(*workspace.mshflexOrders);
+//     ordering::OrdersCart cart(*page.mshflexOrders);
 //     ordering::CartOrder order;
 //     order.Dept = "XR"; order.Code = "2001"; ...
 //     cart.Add(order);
@@ -24,13 +24,13 @@
 #include <QString>
 #include <QStringList>
 
-class frmFinal;
-
 namespace ui {
 class FlexGrid;
 }
 
 namespace ordering {
+
+class SendRequestsPage;
 
 // The cart's columns. 9 to 16 are hidden working columns; 15 to 17 have no
 // title.
@@ -135,10 +135,10 @@ private:
 class CartSnapshot
 {
 public:
-    static CartSnapshot Take(const frmFinal& workspace);
+    static CartSnapshot Take(const SendRequestsPage& page);
     // Puts the cart rows back as they were and ticks again the laboratory
     // lines that were ticked, raising no pick. An empty snapshot does nothing.
-    void Restore(frmFinal& workspace) const;
+    void Restore(SendRequestsPage& page) const;
     bool IsEmpty() const { return m_rows.isEmpty(); }
 
 private:
@@ -152,19 +152,19 @@ private:
 // none), removes the exam-profile rows of its CODE from the profile grid and
 // removes the row. No question, no message. A row outside the cart does
 // nothing.
-void RemoveOrder(frmFinal& workspace, int row);
+void RemoveOrder(SendRequestsPage& page, int row);
 // The cart's double-click: RemoveOrder of the cart's current row.
-void mshflexOrders_DblClick(frmFinal& workspace);
+void mshflexOrders_DblClick(SendRequestsPage& page);
 // "&Delete" beside the cart: the same as the double-click.
-void cmdDelete_Click(frmFinal& workspace);
+void cmdDelete_Click(SendRequestsPage& page);
 
 // The workspace's in-cart test: sets g().CodeInCart to whether an order of
 // `dept` with the exam code g().SelectedExamCode stands in the cart, and
 // returns it.
-bool IsCodeInCart(frmFinal& workspace, const QString& dept);
+bool IsCodeInCart(SendRequestsPage& page, const QString& dept);
 // Removes the first order of `dept` with the code g().SelectedExamCode from
 // the cart (RemoveRow); nothing when none. Lists and profile rows are left
 // to the caller.
-void RemoveCodeFromCart(frmFinal& workspace, const QString& dept);
+void RemoveCodeFromCart(SendRequestsPage& page, const QString& dept);
 
 } // namespace ordering

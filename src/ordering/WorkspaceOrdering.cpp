@@ -6,17 +6,17 @@
 #include "ordering/ExamProfiles.h"
 #include "ordering/OrderingWindows.h"
 #include "ordering/OrdersCart.h"
+#include "ordering/SendRequestsPage.h"
 #include "ordering/frmRemarks.h"
 #include "platform/ui/CheckList.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Vb.h"
+#include "services/Workspace.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
-#include "workspace/frmFinal.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <exception>
 #include <functional>
@@ -31,7 +31,7 @@ const QString kAlreadyInCart = QStringLiteral("Examination is already in the Ord
 // One tick change of one list line, as the pick handles it.
 struct Pick
 {
-    frmFinal& workspace;
+    SendRequestsPage& page;
     ui::CheckList& list;
     QString listName;
     int index;
@@ -69,21 +69,21 @@ void guardedPick(const Pick& pick, const std::function<void()>& body)
 {
     if (ui::guard(body))
         return;
-    if (pick.ticked() && OrdersCart(*pick.workspace.mshflexOrders).FindLine(pick.line) == 0)
+    if (pick.ticked() && OrdersCart(*pick.page.mshflexOrders).FindLine(pick.line) == 0)
         pick.untick();
 }
 
-QString txtId(const frmFinal& workspace)
+QString txtId(const SendRequestsPage& page)
 {
-    return workspace.txtId->text();
+    return page.workspace().patient().idNum;
 }
 
 // The pending and processed-today checks; true when the pick may go on.
-bool passesRepeatChecks(const frmFinal& workspace, const QString& code, const QString& tag)
+bool passesRepeatChecks(const SendRequestsPage& page, const QString& code, const QString& tag)
 {
-    if (modGlobals::IsExamPending(txtId(workspace), code, tag))
+    if (modGlobals::IsExamPending(txtId(page), code, tag))
         return false;
-    return !modGlobals::IsRequestProcessedToday(txtId(workspace), code, tag);
+    return !modGlobals::IsRequestProcessedToday(txtId(page), code, tag);
 }
 
 // The cart row of a pick after the remarks dialog was accepted.
@@ -116,7 +116,7 @@ CartOrder orderOf(const Pick& pick, const QString& code, bool laboratory)
 
 void laboratoryPick(const Pick& pick)
 {
-    frmFinal& w = pick.workspace;
+    SendRequestsPage& w = pick.page;
     GlobalState& v = g();
     ui::FlexGrid& profiles = *w.mshflexProfileList;
     v.SelectedExamCode.clear();
@@ -132,7 +132,7 @@ void laboratoryPick(const Pick& pick)
         }
         return;
     }
-    if (!PassesGate(w, GateEntry::LaboratoryList, QStringLiteral("LB"))) {
+    if (!PassesGate(w.workspace(), GateEntry::LaboratoryList, QStringLiteral("LB"))) {
         pick.untick();
         return;
     }
@@ -188,7 +188,7 @@ void laboratoryPick(const Pick& pick)
 
 void examListPick(const Pick& pick, const QString& tag)
 {
-    frmFinal& w = pick.workspace;
+    SendRequestsPage& w = pick.page;
     GlobalState& v = g();
     v.SelectedExamCode.clear();
     v.SelectedExamLine = pick.line;
@@ -198,7 +198,7 @@ void examListPick(const Pick& pick, const QString& tag)
         RemoveCodeFromCart(w, tag);
         return;
     }
-    if (!PassesGate(w, GateEntry::ExamList, tag)) {
+    if (!PassesGate(w.workspace(), GateEntry::ExamList, tag)) {
         pick.untick();
         return;
     }
@@ -239,21 +239,21 @@ void otherDepartmentPick(const Pick& pick)
     // Clearing a department line's tick orders and removes nothing.
     if (!pick.ticked())
         return;
-    frmFinal& w = pick.workspace;
+    SendRequestsPage& w = pick.page;
     const QString tag = OtherLineTag(pick.line);
-    if (!PassesGate(w, GateEntry::OtherDepartments, tag, pick.line)) {
+    if (!PassesGate(w.workspace(), GateEntry::OtherDepartments, tag, pick.line)) {
         pick.untick();
         return;
     }
     if (PickListTags().contains(tag)) {
         SetPickListDepartmentBox(tag, pick.line);
-        if (!PassesOtherDepartmentCheck(w, tag)) {
+        if (!PassesOtherDepartmentCheck(w.workspace(), tag)) {
             pick.untick();
             return;
         }
         ShowPickListModal(tag);
     } else {
-        if (!PassesOtherDepartmentCheck(w, tag)) {
+        if (!PassesOtherDepartmentCheck(w.workspace(), tag)) {
             pick.untick();
             return;
         }
@@ -264,84 +264,60 @@ void otherDepartmentPick(const Pick& pick)
     pick.untick();
 }
 
-void handle(frmFinal& workspace, ui::CheckList& list, const QString& listName, int index,
+void handle(SendRequestsPage& page, ui::CheckList& list, const QString& listName, int index,
     const std::function<void(const Pick&)>& body)
 {
     if (index < 0 || index >= list.ListCount())
         return;
-    const Pick pick { workspace, list, listName, index, list.List(index) };
+    const Pick pick { page, list, listName, index, list.List(index) };
     guardedPick(pick, [&] { body(pick); });
 }
 
-void moreButton(frmFinal& workspace, const QString& tag, const QString& caption)
+void moreButton(SendRequestsPage& page, const QString& tag, const QString& caption)
 {
     ui::guard([&] {
-        if (PassesGate(workspace, GateEntry::MoreButton, tag))
+        if (PassesGate(page.workspace(), GateEntry::MoreButton, tag))
             ShowRequestDialog(caption, tag);
     });
 }
 
 } // namespace
 
-void lstListLaboratory_ItemCheck(frmFinal& workspace, int index)
+void lstListLaboratory_ItemCheck(SendRequestsPage& page, int index)
 {
-    handle(
-        workspace, *workspace.lstListLaboratory, QStringLiteral("lstListLaboratory"), index, laboratoryPick);
+    handle(page, *page.lstListLaboratory, QStringLiteral("lstListLaboratory"), index, laboratoryPick);
 }
 
-void lstListXray_ItemCheck(frmFinal& workspace, int index)
+void lstListXray_ItemCheck(SendRequestsPage& page, int index)
 {
-    handle(workspace, *workspace.lstListXray, QStringLiteral("lstListXray"), index,
+    handle(page, *page.lstListXray, QStringLiteral("lstListXray"), index,
         [](const Pick& pick) { examListPick(pick, QStringLiteral("XR")); });
 }
 
-void lstListUltra_ItemCheck(frmFinal& workspace, int index)
+void lstListUltra_ItemCheck(SendRequestsPage& page, int index)
 {
-    handle(workspace, *workspace.lstListUltra, QStringLiteral("lstListUltra"), index,
+    handle(page, *page.lstListUltra, QStringLiteral("lstListUltra"), index,
         [](const Pick& pick) { examListPick(pick, QStringLiteral("US")); });
 }
 
-void lstListOthers_ItemCheck(frmFinal& workspace, int index)
+void lstListOthers_ItemCheck(SendRequestsPage& page, int index)
 {
-    handle(workspace, *workspace.lstListOthers, QStringLiteral("lstListOthers"), index, otherDepartmentPick);
+    handle(page, *page.lstListOthers, QStringLiteral("lstListOthers"), index, otherDepartmentPick);
 }
 
-void cmdLabMore_Click(frmFinal& workspace)
+void cmdLabMore_Click(SendRequestsPage& page)
 {
-    moreButton(workspace, QStringLiteral("LB"), QStringLiteral("Laboratory Request Entry"));
+    moreButton(page, QStringLiteral("LB"), QStringLiteral("Laboratory Request Entry"));
 }
 
-void cmdUltraMore_Click(frmFinal& workspace)
+void cmdUltraMore_Click(SendRequestsPage& page)
 {
-    moreButton(workspace, QStringLiteral("US"), QStringLiteral("Ultrasound Request Entry"));
+    moreButton(page, QStringLiteral("US"), QStringLiteral("Ultrasound Request Entry"));
 }
 
-void cmdXrayMore_Click(frmFinal& workspace)
+void cmdXrayMore_Click(SendRequestsPage& page)
 {
-    moreButton(workspace, QStringLiteral("XR"), QStringLiteral("Xray Request Entry"));
-}
-
-void attachOrdering(frmFinal& workspace)
-{
-    // Once per window: a second call must not run every pick twice.
-    static const char* const kAttached = "orderingAttached";
-    if (workspace.property(kAttached).toBool())
-        return;
-    workspace.setProperty(kAttached, true);
-    frmFinal* w = &workspace;
-    QObject::connect(w->lstListLaboratory, &ui::CheckList::ItemCheck, w,
-        [w](int index) { lstListLaboratory_ItemCheck(*w, index); });
-    QObject::connect(
-        w->lstListXray, &ui::CheckList::ItemCheck, w, [w](int index) { lstListXray_ItemCheck(*w, index); });
-    QObject::connect(
-        w->lstListUltra, &ui::CheckList::ItemCheck, w, [w](int index) { lstListUltra_ItemCheck(*w, index); });
-    QObject::connect(w->lstListOthers, &ui::CheckList::ItemCheck, w,
-        [w](int index) { lstListOthers_ItemCheck(*w, index); });
-    ui::connectGuarded(w->mshflexOrders, &ui::FlexGrid::DblClick, w, [w] { mshflexOrders_DblClick(*w); });
-    ui::connectGuarded(w->cmdDelete, &QPushButton::clicked, w, [w] { cmdDelete_Click(*w); });
-    QObject::connect(w->cmdLabMore, &QPushButton::clicked, w, [w] { cmdLabMore_Click(*w); });
-    QObject::connect(w->cmdUltraMore, &QPushButton::clicked, w, [w] { cmdUltraMore_Click(*w); });
-    QObject::connect(w->cmdXrayMore, &QPushButton::clicked, w, [w] { cmdXrayMore_Click(*w); });
+    moreButton(page, QStringLiteral("XR"), QStringLiteral("Xray Request Entry"));
 }
 
 } // namespace ordering

@@ -1,6 +1,6 @@
 // Examination ordering on the workspace's "Send Requests" tab: the picks of
 // the laboratory, x-ray and ultrasound lists, the other-departments list, the
-// More buttons and the cart's removal, attached to frmFinal from outside.
+// More buttons and the cart's removal, connected by SendRequestsPage.
 //
 // The lists react to a line's check state changing (ItemCheck), never to the
 // current line moving: the arrow keys order and remove nothing. Ticking a
@@ -17,27 +17,21 @@
 
 #include <QString>
 
-class frmFinal;
-
 namespace ordering {
 
-// Connects the workspace's controls: the ItemCheck of lstListLaboratory,
-// lstListXray, lstListUltra and lstListOthers, the cart's double-click, the
-// "&Delete" button and the three More buttons. Call after the window's
-// controls exist; a further call on the same window does nothing.
-void attachOrdering(frmFinal& workspace);
+class SendRequestsPage;
 
 // The picks, for line `index` of the list, after its tick changed.
-void lstListLaboratory_ItemCheck(frmFinal& workspace, int index);
-void lstListXray_ItemCheck(frmFinal& workspace, int index);
-void lstListUltra_ItemCheck(frmFinal& workspace, int index);
-void lstListOthers_ItemCheck(frmFinal& workspace, int index);
+void lstListLaboratory_ItemCheck(SendRequestsPage& page, int index);
+void lstListXray_ItemCheck(SendRequestsPage& page, int index);
+void lstListUltra_ItemCheck(SendRequestsPage& page, int index);
+void lstListOthers_ItemCheck(SendRequestsPage& page, int index);
 
 // The More buttons: their gate, then the exam request dialog of their
 // department ("Laboratory Request Entry", "Ultrasound Request Entry", "Xray
 // Request Entry"), modal.
-void cmdLabMore_Click(frmFinal& workspace);
-void cmdUltraMore_Click(frmFinal& workspace);
-void cmdXrayMore_Click(frmFinal& workspace);
+void cmdLabMore_Click(SendRequestsPage& page);
+void cmdUltraMore_Click(SendRequestsPage& page);
+void cmdXrayMore_Click(SendRequestsPage& page);
 
 } // namespace ordering

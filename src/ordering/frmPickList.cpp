@@ -3,13 +3,14 @@
 #include "ordering/ExamAmount.h"
 #include "ordering/ExamCatalogue.h"
 #include "ordering/OrdersCart.h"
+#include "ordering/SendRequestsPage.h"
 #include "ordering/frmRemarks.h"
 #include "platform/ui/CheckList.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Guard.h"
+#include "services/Workspace.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
-#include "workspace/frmFinal.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -53,9 +54,10 @@ PickListConfig neurologyConfig()
     return c;
 }
 
-frmFinal* workspaceWindow()
+// The open workspace's "&Send Requests" page, whose cart the window orders into.
+ordering::SendRequestsPage* cartPage()
 {
-    return ui::forms().find<frmFinal>();
+    return ordering::SendRequestsPage::ofOpenWorkspace();
 }
 
 } // namespace
@@ -132,8 +134,8 @@ void frmPickList::lstList_ItemCheck(int index)
 
 void frmPickList::pick(int index)
 {
-    frmFinal* workspace = workspaceWindow();
-    if (!workspace)
+    ordering::SendRequestsPage* page = cartPage();
+    if (!page)
         return;
     SelectedExamLine = lstList->List(index);
     const QString line = SelectedExamLine;
@@ -143,7 +145,7 @@ void frmPickList::pick(int index)
         return;
     }
 
-    const QString idText = workspace->txtId->text();
+    const QString idText = page->workspace().patient().idNum;
     const QString checkCode = ordering::LineCheckCode(line);
     auto untick = [this, index, line] { ordering::UntickLine(*lstList, index, line); };
     if (modGlobals::IsExamPending(idText, checkCode, m_config.tag)
@@ -182,22 +184,21 @@ void frmPickList::pick(int index)
     order.Dialysis = v.DialysisID;
     order.AmPickUp = v.RemarksAMPickUp ? QStringLiteral("1") : QStringLiteral("0");
     order.Reason = v.RemarksReason;
-    ordering::OrdersCart(*workspace->mshflexOrders).Add(order);
+    ordering::OrdersCart(*page->mshflexOrders).Add(order);
 }
 
 void frmPickList::IsCodeInCart()
 {
-    frmFinal* workspace = workspaceWindow();
-    CodeInCart = workspace != nullptr
-        && ordering::OrdersCart(*workspace->mshflexOrders).FindLine(SelectedExamLine) > 0;
+    ordering::SendRequestsPage* page = cartPage();
+    CodeInCart = page != nullptr && ordering::OrdersCart(*page->mshflexOrders).FindLine(SelectedExamLine) > 0;
 }
 
 void frmPickList::RemoveCodeFromCart()
 {
-    frmFinal* workspace = workspaceWindow();
-    if (!workspace)
+    ordering::SendRequestsPage* page = cartPage();
+    if (!page)
         return;
-    ordering::OrdersCart cart(*workspace->mshflexOrders);
+    ordering::OrdersCart cart(*page->mshflexOrders);
     if (const int row = cart.FindLine(SelectedExamLine))
         cart.RemoveRow(row);
 }
@@ -209,9 +210,9 @@ void frmPickList::RemoveCodeFromCart()
 void frmPickList::cmdExit_Click()
 {
     const QString box = txtDept->text();
-    frmFinal* workspace = workspaceWindow();
-    if (workspace && !box.trimmed().isEmpty()) {
-        ui::CheckList* others = workspace->lstListOthers;
+    ordering::SendRequestsPage* page = cartPage();
+    if (page && !box.trimmed().isEmpty()) {
+        ui::CheckList* others = page->lstListOthers;
         const int count = others->ListCount();
         for (int i = 0; i < count && i < others->ListCount(); ++i) {
             if (others->List(i).trimmed() == box.trimmed()) {

@@ -11,9 +11,9 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Strings.h"
+#include "services/Workspace.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
-#include "workspace/frmFinal.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -572,10 +572,11 @@ void frmRemarks::Command1_Click()
         v.DialysisID = QStringLiteral("2");
 
     // The flags go back to the admission open in the workspace.
-    if (frmFinal* workspace = ui::forms().find<frmFinal>()) {
-        const QString idText = workspace->txtId->text();
+    if (services::Workspace* workspace = services::openWorkspace()) {
+        const QString idText = workspace->patient().idNum;
         modGlobals::UpdateOtherInfo(idText);
-        modGlobals::ShowPatientBanner(*workspace, idText);
+        if (auto* window = dynamic_cast<ui::FormBase*>(workspace->window()))
+            modGlobals::ShowPatientBanner(*window, idText);
     }
 
     v.RemarksAMPickUp = chkAMPickUp->isChecked();

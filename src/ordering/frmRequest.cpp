@@ -5,6 +5,7 @@
 #include "components/KeyFilter.h"
 #include "ordering/ExamProfiles.h"
 #include "ordering/OrdersCart.h"
+#include "ordering/SendRequestsPage.h"
 #include "platform/ui/CheckList.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridLineEditor.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Twips.h"
 #include "platform/vb/Strings.h"
 #include "services/modGlobals.h"
-#include "workspace/frmFinal.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -325,7 +325,7 @@ bool frmRequest::Check_Code(const QString& code) const
 
 bool frmRequest::IsInOrdersList(const QString& code) const
 {
-    frmFinal* w = workspace();
+    ordering::SendRequestsPage* w = cartPage();
     return w != nullptr && ordering::OrdersCart(*w->mshflexOrders).Contains(deptTag(), code);
 }
 
@@ -334,9 +334,9 @@ QString frmRequest::deptTag() const
     return vb::Trim(txtDept->text());
 }
 
-frmFinal* frmRequest::workspace() const
+ordering::SendRequestsPage* frmRequest::cartPage() const
 {
-    return ui::forms().find<frmFinal>();
+    return ordering::SendRequestsPage::ofOpenWorkspace();
 }
 
 void frmRequest::renumberRows()
@@ -410,7 +410,7 @@ void frmRequest::cmdOption_Click(int Index)
     switch (Index) {
     case 0: { // Accept
         m_accepted = true;
-        frmFinal* w = workspace();
+        ordering::SendRequestsPage* w = cartPage();
         if (w) {
             // Only the profiles ordered keep their links, and only their
             // members stay out of the cart: the members a profile line took
@@ -482,7 +482,7 @@ void frmRequest::cmdOption_Click(int Index)
 
 void frmRequest::CopyProfilesToMain()
 {
-    frmFinal* w = workspace();
+    ordering::SendRequestsPage* w = cartPage();
     ui::FlexGrid& from = *mshflexProfileList;
     if (!w || from.IsBlank())
         return;
@@ -507,7 +507,7 @@ void frmRequest::CopyProfilesToMain()
 // The cart as it stands before the dialog first takes orders out of it.
 void frmRequest::rememberCart()
 {
-    frmFinal* w = workspace();
+    ordering::SendRequestsPage* w = cartPage();
     if (w && !m_cartBefore)
         m_cartBefore = ordering::CartSnapshot::Take(*w);
 }
@@ -516,7 +516,7 @@ void frmRequest::rememberCart()
 // their laboratory lines.
 void frmRequest::restoreCart()
 {
-    frmFinal* w = workspace();
+    ordering::SendRequestsPage* w = cartPage();
     if (w && m_cartBefore)
         m_cartBefore->Restore(*w);
     m_cartBefore.reset();

@@ -45,7 +45,10 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class frmFinal;
+
+namespace ordering {
+class SendRequestsPage;
+}
 
 namespace ui {
 class FlexGrid;
@@ -148,7 +151,8 @@ private:
     void showHint(int col);
     void renumberRows();
     QString deptTag() const;
-    frmFinal* workspace() const;
+    // The open workspace's "&Send Requests" page, whose cart the dialog orders into.
+    ordering::SendRequestsPage* cartPage() const;
 
     // ---- the line entry (frmRequestEntry.cpp) ----
     bool lookupCode(ui::CellEntry& cell);

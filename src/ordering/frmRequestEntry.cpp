@@ -4,6 +4,7 @@
 #include "components/CodeSearch.h"
 #include "ordering/ExamProfiles.h"
 #include "ordering/OrdersCart.h"
+#include "ordering/SendRequestsPage.h"
 #include "ordering/frmRemarks.h"
 #include "ordering/frmRequest.h"
 #include "platform/data/Error.h"
@@ -13,10 +14,10 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
+#include "services/Workspace.h"
 #include "services/clsSettings.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
-#include "workspace/frmFinal.h"
 
 #include <QLineEdit>
 #include <exception>
@@ -124,8 +125,8 @@ bool frmRequest::lookupCode(CellEntry& cell)
                 && exam.rates.Rate(letter, rate))
                 amount = vb::CStr(rate);
             if (!amount.isEmpty() && Settings().AllowInternationalRate()) {
-                frmFinal* w = workspace();
-                if (w && modGlobals::IsInternational(w->txtId->text()))
+                ordering::SendRequestsPage* w = cartPage();
+                if (w && modGlobals::IsInternational(w->workspace().patient().idNum))
                     amount = vb::CStr(vb::CDbl(amount) * 1.1);
             }
             grid.setTextMatrix(row, ColAmount, amount);
@@ -170,8 +171,8 @@ EnterResult frmRequest::enterCodeChecks(CellEntry& cell)
 {
     ui::FlexGrid& grid = *mshflexEntry;
     const QString dept = deptTag();
-    frmFinal* w = workspace();
-    const QString idText = w ? w->txtId->text() : QString();
+    ordering::SendRequestsPage* w = cartPage();
+    const QString idText = w ? w->workspace().patient().idNum : QString();
 
     if (Check_Code(cell.text)) {
         ui::MsgBox(QStringLiteral("Can't Request the Same Examination!"), ui::vbExclamation,

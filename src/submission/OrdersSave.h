@@ -10,7 +10,7 @@
 // laboratory request form of the send is saved and shown when the cart held
 // laboratory exams (LabRequestForm.h).
 //
-//     const QList<submission::OrderLine> lines = submission::CartLines(*workspace.mshflexOrders);
+//     const QList<submission::OrderLine> lines = submission::CartLines(*page.mshflexOrders);
 //     if (submission::SaveOrders(submission::HeaderOf(workspace), lines)) ... the cart was sent
 //
 // The values of one send come from the module state: the validated user

@@ -7,14 +7,12 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 #include "services/UserAccess.h"
+#include "services/Workspace.h"
 #include "services/frmRequestingDoctor.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
 #include "submission/OrdersSave.h"
-#include "workspace/WorkspaceHooks.h"
-#include "workspace/frmFinal.h"
 
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -44,29 +42,29 @@ private:
     QPointer<QPushButton> m_button;
 };
 
-QString admittingDiagnosis(const frmFinal& workspace)
+QString admittingDiagnosis(const services::Workspace& workspace)
 {
     const data::Recordset history = modGlobals::db().open(
         QStringLiteral("Select isnull(ADMDiagnosis,'') as ADMDiagnosis From Patient_data..tbPatientHistory "
                        " Where Idnum = ?"),
-        { workspace.txtId->text() });
+        { workspace.patient().idNum });
     return history.EOF() ? QString() : history.text(QStringLiteral("ADMDiagnosis"));
 }
 
-void closePickLists()
+void closePickLists(const CartToSend& cart)
 {
-    workspace::hooks().UnloadWindows(PickListsClosedBySend());
+    cart.unloadWindows(PickListsClosedBySend());
 }
 
 // The cart is done with (sent, or given up): the status lists show the
 // patient's requests afresh, the pick lists close, the cart starts empty.
-void discardCart(frmFinal& workspace)
+void discardCart(services::Workspace& workspace, const CartToSend& cart)
 {
     // Each step's error is shown and the next step runs, so a sent cart is
     // always emptied and can never be sent twice.
-    ui::guard([&workspace] { workspace.Get_CanPenProc(); });
-    ui::guard([] { closePickLists(); });
-    workspace.Form_Initialize();
+    ui::guard([&workspace] { workspace.refreshRequestLists(); });
+    ui::guard([&cart] { closePickLists(cart); });
+    workspace.resetOrdering();
 }
 
 // The validation loop: true once a user is validated; false when the user
@@ -92,10 +90,11 @@ const QStringList& PickListsClosedBySend()
     return windows;
 }
 
-bool CheckPatientRoom(frmFinal& workspace)
+bool CheckPatientRoom(const services::Workspace& workspace)
 {
-    const data::Recordset moved = modGlobals::db().call(QStringLiteral("STATION..Nurse_CheckPatientRoom"),
-        { workspace.txtId->text(), workspace.txtPno->text(), workspace.txtRoom->text() });
+    const services::WorkspacePatient patient = workspace.patient();
+    const data::Recordset moved = modGlobals::db().call(
+        QStringLiteral("STATION..Nurse_CheckPatientRoom"), { patient.idNum, patient.hospNum, patient.room });
     if (moved.EOF())
         return false;
     ui::MsgBox(QStringLiteral("Patient is transfered to room ") + moved.text(QStringLiteral("RoomID"))
@@ -104,22 +103,23 @@ bool CheckPatientRoom(frmFinal& workspace)
     return true;
 }
 
-void SendOrders(frmFinal& workspace)
+void SendOrders(services::Workspace& workspace, const CartToSend& cart)
 {
     const GlobalState& v = g();
+    const services::WorkspacePatient patient = workspace.patient();
 
     if (modGlobals::IsAccountClosed())
         return;
 
-    if (v.NoRequestingAfterFinalNotice && modGlobals::HasDischargeNotice(workspace.txtId->text())) {
-        ui::MsgBox(QStringLiteral("Final discharge order was already sent for ")
-                + workspace.txtPatient->text() + QStringLiteral(".") + kLineBreak + kLineBreak
+    if (v.NoRequestingAfterFinalNotice && modGlobals::HasDischargeNotice(patient.idNum)) {
+        ui::MsgBox(QStringLiteral("Final discharge order was already sent for ") + patient.name
+                + QStringLiteral(".") + kLineBreak + kLineBreak
                 + QStringLiteral("You have to revoke the discharge order to send additional requests."),
             ui::vbCritical, QStringLiteral("Notification"));
         return;
     }
 
-    if (ordering::OrdersCart(*workspace.mshflexOrders).IsEmpty()) {
+    if (ordering::OrdersCart(cart.orders).IsEmpty()) {
         ui::MsgBox(QStringLiteral("No data to save."), ui::vbInformation, QStringLiteral("Notification"));
         return;
     }
@@ -131,25 +131,25 @@ void SendOrders(frmFinal& workspace)
     }
 
     if (CheckPatientRoom(workspace)) {
-        closePickLists();
-        workspace.Form_Initialize();
+        closePickLists(cart);
+        workspace.resetOrdering();
         return;
     }
 
     if (!validateUser()) {
-        discardCart(workspace);
-        workspace.cmdSave->setEnabled(true);
+        discardCart(workspace, cart);
+        cart.save.setEnabled(true);
         return;
     }
 
     const PatientHeader header = HeaderOf(workspace);
-    const QList<OrderLine> lines = CartLines(*workspace.mshflexOrders);
-    workspace.cmdSave->setEnabled(false);
-    const EnableOnExit enableSave(workspace.cmdSave);
+    const QList<OrderLine> lines = CartLines(cart.orders);
+    cart.save.setEnabled(false);
+    const EnableOnExit enableSave(&cart.save);
     ui::forms().showModal<frmRequestingDoctor>();
     if (!SaveOrders(header, lines))
         return; // nothing was written: the cart stays to be sent again
-    discardCart(workspace);
+    discardCart(workspace, cart);
 }
 
 } // namespace submission

@@ -1,6 +1,6 @@
 // Sending the orders cart: the "&Save" button of the workspace's "Send
-// Requests" tab (frmFinal::cmdSave_Click, through workspace::hooks().
-// SendOrders), also run by the workspace's exit when the user chooses to send
+// Requests" page (the workspace's cmdSave_Click, through its SendOrders
+// hook), also run by the workspace's exit when the user chooses to send
 // the orders still in the cart.
 //
 // The send runs its checks in a fixed order, each able to stop it with its
@@ -21,22 +21,40 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 
-class frmFinal;
+class QPushButton;
+
+namespace services {
+class Workspace;
+}
+
+namespace ui {
+class FlexGrid;
+}
 
 namespace submission {
+
+// What the send works on besides the workspace's patient and actions.
+struct CartToSend
+{
+    ui::FlexGrid& orders; // the orders cart
+    QPushButton& save; // "&Save": disabled while the send runs
+    // Unloads the named windows (the pick lists the send closes).
+    std::function<void(const QStringList& windows)> unloadWindows;
+};
 
 // frmPTFile, frmCTfile, frmRTfile, frmAudio, frmNuclear: the pick-list
 // windows a send closes (the heart-station and neurology windows stay).
 const QStringList& PickListsClosedBySend();
 
 // The room check: true (the patient moved) when the server finds the
-// admission in another room than the workspace's txtRoom, after "Patient is
+// admission in another room than the workspace header's room, after "Patient is
 // transfered to room <room>  -<station>" (OK, no icon, the application's
 // title); false while the patient is still there.
-bool CheckPatientRoom(frmFinal& workspace);
+bool CheckPatientRoom(const services::Workspace& workspace);
 
 // The send (cmdSave_Click). Errors of the checks go to the caller.
-void SendOrders(frmFinal& workspace);
+void SendOrders(services::Workspace& workspace, const CartToSend& cart);
 
 } // namespace submission

@@ -1,14 +1,11 @@
-// The heading bar of the workspace windows: the title of a list or a column
-// of frames, bold white text on the title colour.
+// The heading bar lives with the other controls (platform/ui/HeadingBar.h),
+// where the pages of every area reach it.
 #pragma once
 
-#include <QString>
-
-class QLabel;
-class QWidget;
+#include "platform/ui/HeadingBar.h"
 
 namespace workspace {
 
-QLabel* headingBar(const QString& text, QWidget* parent);
+using ui::headingBar;
 
 } // namespace workspace

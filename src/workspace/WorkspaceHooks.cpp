@@ -14,8 +14,7 @@
 #include "requests/RequestHooks.h"
 
 #include "ordering/ExamCatalogue.h"
-#include "ordering/OrdersCart.h"
-#include "ordering/WorkspaceOrdering.h"
+#include "ordering/SendRequestsPage.h"
 #include "ordering/frmPickList.h"
 #include "results/Results.h"
 #include "results/ResultsPages.h"
@@ -34,6 +33,7 @@
 #include <QCalendarWidget>
 #include <QIcon>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace workspace {
@@ -53,10 +53,21 @@ submission::RequestStatusPage& requestStatusPage(frmFinal& workspace)
 }
 
 // ---- a new workspace window ----
+// The ordering page in the "&Send Requests" tab; its "&Save" sends the
+// cart through the workspace.
+void attachOrdering(frmFinal& workspace)
+{
+    if (ordering::SendRequestsPage::of(workspace) != nullptr)
+        return;
+    ordering::SendRequestsPage& page = ordering::SendRequestsPage::attach(
+        workspace, *workspace.tabSSTab1->widget(frmFinal::TabSendRequests));
+    ui::connectGuarded(
+        page.cmdSave, &QPushButton::clicked, &workspace, [&workspace] { workspace.cmdSave_Click(); });
+}
+
 void attachToWorkspace(frmFinal& workspace)
 {
-    ordering::attachOrdering(workspace);
-    ordering::attachOrdering(workspace);
+    attachOrdering(workspace);
     requestStatusPage(workspace);
     clinical::attachClinical(workspace,
         { workspace.tabSSTab1->widget(frmFinal::TabVitalSigns),
@@ -72,9 +83,15 @@ void emptyPickListCatalogues()
 {
     ordering::EmptyPickListCatalogues();
 }
+// Runs `action` on the workspace's ordering page; nothing before the page is attached.
+void onOrderingPage(const frmFinal& workspace, const std::function<void(ordering::SendRequestsPage&)>& action)
+{
+    if (auto* page = workspace.findChild<ordering::SendRequestsPage*>())
+        action(*page);
+}
 void fillExamCatalogues(frmFinal& window)
 {
-    ordering::FillExamCatalogues(window);
+    onOrderingPage(window, [](ordering::SendRequestsPage& page) { ordering::FillExamCatalogues(page); });
 }
 void unloadWindows(const QStringList& names)
 {
@@ -83,13 +100,34 @@ void unloadWindows(const QStringList& names)
 }
 bool cartHoldsOrders(const frmFinal& workspace)
 {
-    return !ordering::OrdersCart(*workspace.mshflexOrders).IsEmpty();
+    bool holds = false;
+    onOrderingPage(workspace, [&holds](ordering::SendRequestsPage& page) { holds = page.holdsOrders(); });
+    return holds;
+}
+int cartOrderCount(const frmFinal& workspace)
+{
+    int orders = 0;
+    onOrderingPage(workspace, [&orders](ordering::SendRequestsPage& page) { orders = page.orderCount(); });
+    return orders;
+}
+void resetOrderingPage(frmFinal& workspace)
+{
+    onOrderingPage(workspace, [](ordering::SendRequestsPage& page) { page.resetOrdering(); });
+}
+void enableOrdering(frmFinal& workspace, const QString& department, bool on)
+{
+    onOrderingPage(
+        workspace, [&](ordering::SendRequestsPage& page) { page.enableDepartment(department, on); });
 }
 
 // ---- order submission and request status ----
 void sendOrders(frmFinal& workspace) // cmdSave_Click
 {
-    submission::SendOrders(workspace);
+    onOrderingPage(workspace, [&workspace](ordering::SendRequestsPage& page) {
+        submission::SendOrders(workspace,
+            { *page.mshflexOrders, *page.cmdSave,
+                [](const QStringList& windows) { hooks().UnloadWindows(windows); } });
+    });
 }
 void loadRequestStatus(frmFinal& workspace) // Get_CanPenProc
 {
@@ -253,6 +291,9 @@ WorkspaceHooks defaults()
     h.FillExamCatalogues = fillExamCatalogues;
     h.UnloadWindows = unloadWindows;
     h.CartHoldsOrders = cartHoldsOrders;
+    h.CartOrderCount = cartOrderCount;
+    h.ResetOrderingPage = resetOrderingPage;
+    h.EnableOrdering = enableOrdering;
     h.RecordEditsInProgress = recordEditsInProgress;
     h.SendOrders = sendOrders;
     h.LoadRequestStatus = loadRequestStatus;

@@ -53,6 +53,15 @@ struct WorkspaceHooks
     std::function<void(const QStringList& windows)> UnloadWindows;
     // Whether the workspace's orders cart holds an order not yet sent.
     std::function<bool(const frmFinal&)> CartHoldsOrders;
+    // The order rows of the workspace's orders cart.
+    std::function<int(const frmFinal&)> CartOrderCount;
+    // The workspace's initialisation of its "&Send Requests" page: the cart
+    // and the profile grid laid out afresh, the four catalogue lists empty.
+    std::function<void(frmFinal&)> ResetOrderingPage;
+    // Enables the ordering controls of one department: "LB", "XR", "US" (the
+    // catalogue list and its search button), "OT" (the other-departments
+    // list); "" every ordering control, "&Delete" and "&Save" included.
+    std::function<void(frmFinal&, const QString& department, bool on)> EnableOrdering;
     // The clinical record's edits in progress on the workspace's pages (the
     // profile, a nurses' note), as a phrase; empty when none.
     std::function<QString(const frmFinal&)> RecordEditsInProgress;

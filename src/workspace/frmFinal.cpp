@@ -1,7 +1,6 @@
 // The patient workspace: construction and layout of its controls.
 #include "workspace/frmFinal.h"
 
-#include "platform/ui/CheckList.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/KeyRules.h"
@@ -13,19 +12,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <tuple>
 
 namespace {
 
@@ -47,32 +41,6 @@ QLineEdit* shortBox(QWidget* parent, const QString& name, const QString& sample)
     return box;
 }
 
-// The height a list or grid needs to show `rows` rows of `rowHeight`, with its
-// heading (`headingHeight`), its frame and a horizontal scroll bar.
-int heightForRows(const QAbstractScrollArea* view, int rows, int rowHeight, int headingHeight = 0)
-{
-    return rows * rowHeight + headingHeight + view->horizontalScrollBar()->sizeHint().height()
-        + 2 * view->frameWidth();
-}
-
-// A catalogue shows at least six lines.
-constexpr int kCatalogueLines = 6;
-// The orders cart shows at least five rows.
-constexpr int kCartRows = 5;
-
-ui::CheckList* catalogueList(const QString& name, QWidget* parent)
-{
-    auto* list = new ui::CheckList(parent);
-    list->setObjectName(name);
-    list->setSorted(true);
-    list->setFixedWidthFont(true);
-    list->setMinimumWidth(160);
-    // A line is as tall as its text or its check box, with the item's margins.
-    const int line = std::max(list->fontMetrics().height(),
-                         list->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, list))
-        + 4;
-    list->setMinimumHeight(heightForRows(list, kCatalogueLines, line));
-    return list;
 }
 
 ui::FlexGrid* grid(const QString& name, QWidget* parent)
@@ -277,76 +245,11 @@ void frmFinal::showHeaderStarts()
 // "&Send Requests": the catalogue lists and the orders cart
 // ---------------------------------------------------------------------------
 
+// The ordering page is built into it when the window is attached
+// (workspace::hooks().AttachToWorkspace).
 QWidget* frmFinal::buildSendRequestsPage()
 {
-    auto* page = new QWidget;
-
-    lstListLaboratory = catalogueList(QStringLiteral("lstListLaboratory"), page);
-    lstListXray = catalogueList(QStringLiteral("lstListXray"), page);
-    lstListUltra = catalogueList(QStringLiteral("lstListUltra"), page);
-    lstListOthers = catalogueList(QStringLiteral("lstListOthers"), page);
-    cmdLabMore = new QPushButton(QStringLiteral("Search Laboratory Exams"), page);
-    cmdXrayMore = new QPushButton(QStringLiteral("Search Xray Exams"), page);
-    cmdUltraMore = new QPushButton(QStringLiteral("Search Ultrasound Exams"), page);
-
-    // The four catalogues side by side, each under its heading bar with its
-    // search button below it: the height of the page goes to the lists.
-    auto* catalogues = new QGridLayout;
-    catalogues->setHorizontalSpacing(8);
-    catalogues->setVerticalSpacing(2);
-    const QList<std::tuple<QString, ui::CheckList*, QPushButton*>> columns = {
-        { QStringLiteral("Laboratory"), lstListLaboratory, cmdLabMore },
-        { QStringLiteral("X-Ray"), lstListXray, cmdXrayMore },
-        { QStringLiteral("Ultrasound"), lstListUltra, cmdUltraMore },
-        { QStringLiteral("Other Departments"), lstListOthers, nullptr },
-    };
-    for (int c = 0; c < int(columns.size()); ++c) {
-        const auto& [title, list, more] = columns.at(c);
-        catalogues->addWidget(workspace::headingBar(title, page), 0, c);
-        catalogues->addWidget(list, 1, c);
-        if (more != nullptr) {
-            more->setAutoDefault(false);
-            catalogues->addWidget(more, 2, c, Qt::AlignRight);
-        }
-        catalogues->setColumnStretch(c, 1);
-    }
-    catalogues->setRowStretch(1, 1);
-
-    mshflexOrders = grid(QStringLiteral("mshflexOrders"), page);
-    mshflexOrders->setMinimumWidth(ui::twipsToPixels(4155, this));
-    mshflexOrders->setMinimumHeight(
-        heightForRows(mshflexOrders, kCartRows, mshflexOrders->verticalHeader()->defaultSectionSize(),
-            std::max(mshflexOrders->horizontalHeader()->sizeHint().height(),
-                mshflexOrders->fontMetrics().height() + 8)));
-    cmdDelete = new QPushButton(QStringLiteral("&Delete"), page);
-    cmdSave = new QPushButton(QStringLiteral("&Save"), page);
-    cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    ui::connectGuarded(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
-
-    // The exam profile rows: a working table the user never sees.
-    mshflexProfileList = grid(QStringLiteral("mshflexProfileList"), page);
-    mshflexProfileList->hide();
-
-    // The cart under its heading bar, Delete and Save at its right.
-    auto* buttons = new QVBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdDelete);
-    buttons->addWidget(cmdSave);
-    auto* cartRow = new QHBoxLayout;
-    cartRow->setSpacing(6);
-    cartRow->addWidget(mshflexOrders, 1);
-    cartRow->addLayout(buttons);
-    QLabel* cartBar = workspace::headingBar(QStringLiteral("Requests to Send"), page);
-
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->setSpacing(2);
-    layout->addLayout(catalogues, 3);
-    layout->addSpacing(8);
-    layout->addWidget(cartBar);
-    layout->addLayout(cartRow, 2);
-    return page;
+    return new QWidget;
 }
 
 // ---------------------------------------------------------------------------

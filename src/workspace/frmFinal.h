@@ -44,7 +44,6 @@ class QTimer;
 class QToolButton;
 
 namespace ui {
-class CheckList;
 class FlexGrid;
 } // namespace ui
 
@@ -215,7 +214,7 @@ public:
 
     // ---- procedures of other subsystems (workspace::hooks()) ----
 
-    void cmdSave_Click(); // sends the orders cart
+    void cmdSave_Click(); // sends the orders cart (the ordering page's "&Save")
     void Get_CanPenProc(); // request status lists
     void Get_VitalSigns();
     void Get_HeartResults();
@@ -259,18 +258,7 @@ public:
     QTabWidget* tabSSTab1 = nullptr;
     QTabWidget* tabSSTab2 = nullptr;
 
-    // ---- "&Send Requests" ----
-    ui::FlexGrid* mshflexOrders = nullptr; // the orders cart
-    ui::FlexGrid* mshflexProfileList = nullptr; // exam profile rows, never shown
-    ui::CheckList* lstListLaboratory = nullptr;
-    ui::CheckList* lstListXray = nullptr;
-    ui::CheckList* lstListUltra = nullptr;
-    ui::CheckList* lstListOthers = nullptr;
-    QPushButton* cmdLabMore = nullptr; // "Search Laboratory Exams"
-    QPushButton* cmdXrayMore = nullptr; // "Search Xray Exams"
-    QPushButton* cmdUltraMore = nullptr; // "Search Ultrasound Exams"
-    QPushButton* cmdDelete = nullptr; // "&Delete"
-    QPushButton* cmdSave = nullptr; // "&Save"
+    // ---- "&Send Requests": the ordering page (ordering::SendRequestsPage) ----
 
     // ---- "Nurses Activity Request" ----
     // Where the request status page (submission) builds its lists of
@@ -303,9 +291,6 @@ private:
     QWidget* buildNursesActivityPage();
     QWidget* buildResultsPage();
     QWidget* buildActionBar();
-    void layOutCart();
-    void layOutProfileList();
-    void clearCatalogueLists();
     void setHeaderDesignValues();
     void blankAdmissionOnlyBoxes();
     bool loadAdmissionHeader();

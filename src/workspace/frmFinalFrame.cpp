@@ -3,8 +3,6 @@
 // initialisation and the two tab switches with their rights and lazy loads.
 #include "workspace/frmFinal.h"
 
-#include "platform/ui/CheckList.h"
-#include "platform/ui/FlexGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Vb.h"
@@ -21,13 +19,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
-#include <cmath>
 
 namespace {
-
-// The design width of the orders cart, in twips: its column widths are
-// measured against it.
-constexpr int kCartWidth = 4155;
 
 // The exam pick lists that the workspace's unload closes (the neurology
 // list is not among them).
@@ -107,7 +100,7 @@ QString frmFinal::unsavedWork() const
 {
     QStringList work;
     if (HasUnsentOrders()) {
-        const int orders = mshflexOrders->DataRows();
+        const int orders = workspace::hooks().CartOrderCount(*this);
         work << (orders == 1 ? QStringLiteral("1 unsent exam order")
                              : QStringLiteral("%1 unsent exam orders").arg(orders));
     }
@@ -208,60 +201,11 @@ void frmFinal::Form_Initialize()
     v.SpecimenCode = QStringLiteral("0");
     v.TransplantID = QStringLiteral("0");
     v.DialysisID = QStringLiteral("0");
-    layOutCart();
-    layOutProfileList();
-    clearCatalogueLists();
+    ui::ignoreErrors([] { workspace::hooks().EmptyPickListCatalogues(); });
+    workspace::hooks().ResetOrderingPage(*this);
     v.ExamPendingMsg1 = QStringLiteral("The same exam had been requested at...");
     v.ExamPendingMsg2 = QStringLiteral("   and it is Pending...");
     ui::ignoreErrors([this] { workspace::hooks().FillExamCatalogues(*this); });
-}
-
-void frmFinal::layOutCart()
-{
-    ui::FlexGrid& cart = *mshflexOrders;
-    const int w = int(std::lround(kCartWidth / 13.0 + 500));
-    cart.Clear();
-    cart.setRedraw(false);
-    cart.setRows(2);
-    cart.setCols(18);
-    cart.setFormatString(QStringLiteral(" |<DEPT|<CODE|<DESCRIPTION") + QString(38, QLatin1Char(' '))
-        + QStringLiteral(
-            "|QTY|<AMOUNT|<SECTION|STAT|<REMARKS|LIST|STRING|INDEX|SPECIMEN|TRANSPLANT|DIALYSIS"));
-    for (int c = 1; c < cart.Cols(); ++c)
-        cart.setTextMatrix(1, c, QString());
-    cart.setColWidth(0, 1);
-    cart.setColWidth(3, cart.ColWidth(0) + 4000);
-    for (int c : { 1, 2, 4 })
-        cart.setColWidth(c, w);
-    ui::ignoreErrors([] { modGlobals::LoadStationSettings(); });
-    cart.setColWidth(5, g().IsShowAmount ? w : 0);
-    cart.setColWidth(6, w);
-    cart.setColWidth(7, w);
-    cart.setColWidth(8, int(std::lround(kCartWidth / 13.0 + 3000)));
-    for (int c = 9; c <= 16; ++c)
-        cart.setColWidth(c, 0);
-    cart.setColWidth(17, 1500);
-    cart.setRedraw(true);
-}
-
-void frmFinal::layOutProfileList()
-{
-    ui::FlexGrid& profile = *mshflexProfileList;
-    profile.Clear();
-    profile.setRows(2);
-    profile.setCols(5);
-    profile.setFormatString(QStringLiteral(" |<ExamID|<ExamName") + QString(25, QLatin1Char(' '))
-        + QStringLiteral("|<ProfileID|<ProfileName") + QString(22, QLatin1Char(' ')));
-    const int widths[] = { 1, 700, 2000, 700, 2000 };
-    for (int c = 0; c < 5; ++c)
-        profile.setColWidth(c, widths[c]);
-}
-
-void frmFinal::clearCatalogueLists()
-{
-    ui::ignoreErrors([] { workspace::hooks().EmptyPickListCatalogues(); });
-    for (ui::CheckList* list : { lstListLaboratory, lstListXray, lstListUltra, lstListOthers })
-        list->Clear();
 }
 
 // ---------------------------------------------------------------------------

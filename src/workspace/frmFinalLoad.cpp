@@ -4,7 +4,6 @@
 #include "workspace/frmFinal.h"
 
 #include "platform/data/Connection.h"
-#include "platform/ui/CheckList.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Vb.h"
@@ -16,12 +15,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
 const QString kBlank = QStringLiteral(" ");
 const QString kDateTime = QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM");
 const QString kDate = QStringLiteral("mm/dd/yyyy");
+// The departments whose ordering controls follow the account's first three
+// cash-basis flags (OkeyLab, OkeyXray, OkeyUltra).
+const QStringList kOrderingDepartments = { QStringLiteral("LB"), QStringLiteral("XR"), QStringLiteral("US") };
 
 QString withoutTrailingBlanks(QString text)
 {
@@ -334,9 +337,7 @@ void frmFinal::refuseUnloadedPatient()
 
 void frmFinal::setRequestControlsEnabled(bool on)
 {
-    for (QWidget* control : std::initializer_list<QWidget*> { lstListLaboratory, cmdLabMore, lstListXray,
-             cmdXrayMore, lstListUltra, cmdUltraMore, lstListOthers, cmdDelete, cmdSave })
-        control->setEnabled(on);
+    workspace::hooks().EnableOrdering(*this, QString(), on);
     for (int i = 0; i < int(cmdNextPatient.size()); ++i) {
         if (cmdNextPatient[size_t(i)] == nullptr)
             continue;
@@ -365,6 +366,9 @@ void frmFinal::applyClearance()
     }
     assessment->setEnabled(false);
 
+    const auto enableOrdering = [this](const QString& department, bool on) {
+        workspace::hooks().EnableOrdering(*this, department, on);
+    };
     const QString id = txtId->text().trimmed();
     const bool personalVisit = modGlobals::GetOPDClassification(id) == QLatin1String("A")
         && !Settings().RRAllowRequestPersonalPx();
@@ -378,21 +382,18 @@ void frmFinal::applyClearance()
                 a.OkeyCT(), a.OkeyPT(), a.OkeyHS(), a.OkeyRTS(), a.OkeyNU() };
             std::copy(std::begin(flags), std::end(flags), std::begin(okey));
         }
-        const std::initializer_list<QWidget*> controls[10] = { { lstListLaboratory, cmdLabMore },
-            { lstListXray, cmdXrayMore }, { lstListUltra, cmdUltraMore }, { cmdNextPatient[ActPharmacy] },
-            { cmdNextPatient[ActCentralSupply] }, {}, {}, {}, {}, {} };
-        for (int i = 0; i < 10; ++i) {
-            for (QWidget* control : controls[i])
-                control->setEnabled(okey[i]);
-            if (!okey[i])
-                assessment->setEnabled(true);
-        }
+        for (int i = 0; i < int(kOrderingDepartments.size()); ++i)
+            enableOrdering(kOrderingDepartments.at(i), okey[i]);
+        cmdNextPatient[ActPharmacy]->setEnabled(okey[3]);
+        cmdNextPatient[ActCentralSupply]->setEnabled(okey[4]);
+        if (std::find(std::begin(okey), std::end(okey), false) != std::end(okey))
+            assessment->setEnabled(true);
     } else {
-        for (QWidget* control :
-            std::initializer_list<QWidget*> { lstListLaboratory, cmdLabMore, lstListXray, cmdXrayMore,
-                lstListUltra, cmdUltraMore, cmdNextPatient[ActPharmacy], cmdNextPatient[ActCentralSupply] })
-            control->setEnabled(!personalVisit);
+        for (const QString& department : kOrderingDepartments)
+            enableOrdering(department, !personalVisit);
+        for (QPushButton* button : { cmdNextPatient[ActPharmacy], cmdNextPatient[ActCentralSupply] })
+            button->setEnabled(!personalVisit);
         assessment->setEnabled(personalVisit);
     }
-    lstListOthers->setEnabled(!personalVisit);
+    enableOrdering(QStringLiteral("OT"), !personalVisit);
 }

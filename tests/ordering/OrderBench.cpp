@@ -1,7 +1,7 @@
 #include "OrderBench.h"
 
 #include "ordering/ExamCatalogue.h"
-#include "ordering/WorkspaceOrdering.h"
+#include "ordering/SendRequestsPage.h"
 #include "platform/ui/CheckList.h"
 #include "workspace/WorkspaceHooks.h"
 #include "workspace/frmFinal.h"
@@ -11,15 +11,20 @@ OrderBench::OrderBench(const QString& userId)
 {
     workspace::WorkspaceHooks& h = workspace::hooks();
     h.EmptyPickListCatalogues = [] { ordering::EmptyPickListCatalogues(); };
-    h.FillExamCatalogues = [](frmFinal& w) { ordering::FillExamCatalogues(w); };
+    h.FillExamCatalogues
+        = [](frmFinal& w) { ordering::FillExamCatalogues(*ordering::SendRequestsPage::of(w)); };
 }
 
-frmFinal& OrderBench::open(const QString& hospNum, const QString& idNum)
+ordering::SendRequestsPage& OrderBench::open(const QString& hospNum, const QString& idNum)
 {
     m_workspace = &openPatient(hospNum, idNum, frmFinal::TabSendRequests);
-    ordering::attachOrdering(*m_workspace);
     fx.clearLog();
-    return *m_workspace;
+    return page();
+}
+
+ordering::SendRequestsPage& OrderBench::page() const
+{
+    return *ordering::SendRequestsPage::of(*m_workspace);
 }
 
 int OrderBench::lineOf(const ui::CheckList& list, const QString& code)

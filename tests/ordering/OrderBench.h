@@ -8,6 +8,10 @@
 
 class frmFinal;
 
+namespace ordering {
+class SendRequestsPage;
+}
+
 namespace ui {
 class CheckList;
 }
@@ -18,10 +22,12 @@ public:
     // Logged in as `user` (demo code "1234"); the workspace is opened by open().
     explicit OrderBench(const QString& user = QStringLiteral("HN01"));
 
-    // Opens the workspace for a demo patient and runs the patient load.
-    frmFinal& open(
+    // Opens the workspace for a demo patient and runs the patient load;
+    // returns its "&Send Requests" page.
+    ordering::SendRequestsPage& open(
         const QString& hospNum = QStringLiteral("100001"), const QString& idNum = QStringLiteral("24000101"));
     frmFinal& workspace() const { return *m_workspace; }
+    ordering::SendRequestsPage& page() const;
 
     // The index of the line of exam `code` in a catalogue list; -1 when none.
     static int lineOf(const ui::CheckList& list, const QString& code);

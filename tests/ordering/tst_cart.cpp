@@ -6,6 +6,7 @@
 #include "ordering/ExamCatalogue.h"
 #include "ordering/ExamProfiles.h"
 #include "ordering/OrdersCart.h"
+#include "ordering/SendRequestsPage.h"
 #include "ordering/frmPickList.h"
 #include "platform/ui/CheckList.h"
 #include "platform/ui/FlexGrid.h"
@@ -135,7 +136,7 @@ private Q_SLOTS:
             "UPDATE BUILD_FILE..TBCOOTHERREVENUE SET Status = 'I' WHERE OTHERREVENUEID = '5102'"));
         bench.fx.exec(QStringLiteral(
             "UPDATE BUILD_FILE..TBCOOTHERREVENUE SET Common = 'N' WHERE OTHERREVENUEID = '5101'"));
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
 
         QCOMPARE(w.lstListXray->ListCount(), 2); // 2003 is no common exam
         QCOMPARE(OrderBench::lineOf(*w.lstListXray, QStringLiteral("2003")), -1);
@@ -165,11 +166,11 @@ private Q_SLOTS:
     void cataloguesAreReadInOrderAndRefilledEmpty()
     {
         OrderBench bench;
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         w.lstListXray->blockSignals(true);
         w.lstListXray->setSelected(0, true); // a tick the next fill must not keep
         w.lstListXray->blockSignals(false);
-        w.Form_Initialize();
+        bench.workspace().Form_Initialize();
         QStringList catalogues;
         for (const QString& call : bench.fx.calls()) {
             if (call.endsWith(QLatin1String("Exams")))
@@ -191,7 +192,7 @@ private Q_SLOTS:
             [](data::SqliteBackend&, const QVariantList&) -> data::Recordset {
                 throw data::Error(QStringLiteral("no x-ray catalogue"));
             });
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         QCOMPARE(w.lstListXray->ListCount(), 0);
         QCOMPARE(w.lstListUltra->ListCount(), 2);
     }
@@ -201,7 +202,7 @@ private Q_SLOTS:
     void ordersFillRowOneThenAppend()
     {
         OrderBench bench;
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         OrdersCart cart(*w.mshflexOrders);
         QVERIFY(cart.IsEmpty());
         QCOMPARE(w.mshflexOrders->Rows(), 2);
@@ -235,7 +236,7 @@ private Q_SLOTS:
     void aBlankFirstRowAboveAnOrderIsNotAnEmptyCart()
     {
         OrderBench bench;
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         OrdersCart cart(*w.mshflexOrders);
         cart.Add(order("XR", "2001"));
         cart.Add(order("LB", "2002"));
@@ -243,7 +244,7 @@ private Q_SLOTS:
             w.mshflexOrders->setTextMatrix(1, c, QString());
 
         QVERIFY(!cart.IsEmpty());
-        QVERIFY(w.HasUnsentOrders());
+        QVERIFY(bench.workspace().HasUnsentOrders());
         QCOMPARE(cart.Find(QStringLiteral("LB"), QStringLiteral("2002")), 2);
         const QList<submission::OrderLine> lines = submission::CartLines(*w.mshflexOrders);
         QCOMPARE(lines.size(), 1);
@@ -251,14 +252,14 @@ private Q_SLOTS:
 
         cart.Clear();
         QVERIFY(cart.IsEmpty());
-        QVERIFY(!w.HasUnsentOrders());
+        QVERIFY(!bench.workspace().HasUnsentOrders());
         QVERIFY(submission::CartLines(*w.mshflexOrders).isEmpty());
     }
 
     void doubleClickRemovesTheRowAndUnticksItsLine()
     {
         OrderBench bench;
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         ui::CheckList& xray = *w.lstListXray;
         OrdersCart cart(*w.mshflexOrders);
         // Three orders; the second from the x-ray list (its line ticked).
@@ -291,7 +292,7 @@ private Q_SLOTS:
     void aStaleIndexFindsTheLineByItsText()
     {
         OrderBench bench;
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         ui::CheckList& ultra = *w.lstListUltra;
         const int index = OrderBench::lineOf(ultra, QStringLiteral("3002"));
         ultra.blockSignals(true);
@@ -313,7 +314,7 @@ private Q_SLOTS:
     void removingALaboratoryProfileDropsItsMemberRows()
     {
         OrderBench bench;
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         OrdersCart cart(*w.mshflexOrders);
         QVERIFY(modGlobals::LoadProfileList(QStringLiteral("1004"), *w.mshflexProfileList));
         cart.Add(order("XR", "1004")); // another department's exam with the profile's code

@@ -6,6 +6,7 @@
 
 #include "ordering/ExamCatalogue.h"
 #include "ordering/OrdersCart.h"
+#include "ordering/SendRequestsPage.h"
 #include "ordering/frmPickList.h"
 #include "ordering/frmRemarks.h"
 #include "platform/ui/CheckList.h"
@@ -39,7 +40,7 @@ void acceptStat(testing::UiResponder& r)
 
 OrdersCart cartOf(OrderBench& bench)
 {
-    return OrdersCart(*bench.workspace().mshflexOrders);
+    return OrdersCart(*bench.page().mshflexOrders);
 }
 
 } // namespace
@@ -257,7 +258,7 @@ private Q_SLOTS:
         QFETCH(QString, tag);
         QFETCH(bool, closeBox);
         OrderBench bench;
-        frmFinal& workspace = bench.open();
+        ordering::SendRequestsPage& workspace = bench.open();
         ui::CheckList& others = *workspace.lstListOthers;
         const int department = OrderBench::otherLineOf(others, tag);
         QVERIFY(department >= 0);

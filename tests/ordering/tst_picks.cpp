@@ -7,6 +7,7 @@
 #include "components/PatientSearch.h"
 #include "ordering/ExamCatalogue.h"
 #include "ordering/OrdersCart.h"
+#include "ordering/SendRequestsPage.h"
 #include "ordering/WorkspaceOrdering.h"
 #include "ordering/frmPickList.h"
 #include "ordering/frmRemarks.h"
@@ -108,7 +109,7 @@ private Q_SLOTS:
     void laboratoryPickAddsTheOrder()
     {
         OrderBench bench;
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         ui::CheckList& lab = *w.lstListLaboratory;
         const int index = OrderBench::lineOf(lab, QStringLiteral("1002"));
         const QString line = lab.List(index);
@@ -218,7 +219,7 @@ private Q_SLOTS:
             bench.addProcessedRequest(kPatient, QStringLiteral("LB"), code);
         if (setting == QLatin1String("pending"))
             bench.addPendingRequest(kPatient, QStringLiteral("LB"), code);
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         OrdersCart cart(*w.mshflexOrders);
         if (setting == QLatin1String("in cart")) {
             CartOrder fromDialog; // a row of the request dialog: no list
@@ -243,7 +244,7 @@ private Q_SLOTS:
     {
         OrderBench bench;
         bench.addProcessedRequest(kPatient, QStringLiteral("LB"), QStringLiteral("1002"));
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         ui::CheckList& lab = *w.lstListLaboratory;
         {
             testing::UiResponder r;
@@ -257,7 +258,7 @@ private Q_SLOTS:
     void escapeInTheRemarksDialogCancelsThePick()
     {
         OrderBench bench;
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         ui::CheckList& lab = *w.lstListLaboratory;
         {
             testing::UiResponder r;
@@ -273,7 +274,7 @@ private Q_SLOTS:
     void aSpecimenMustBeChosen()
     {
         OrderBench bench;
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         ui::CheckList& lab = *w.lstListLaboratory;
         {
             testing::UiResponder r;
@@ -329,7 +330,7 @@ private Q_SLOTS:
         if (!priced)
             bench.fx.exec(QStringLiteral("UPDATE BUILD_FILE..tbCoLabExam SET RateB = NULL, RateC = NULL "
                                          "WHERE LabexamID = '1002'"));
-        frmFinal& w = bench.open(hospNum, idNum);
+        ordering::SendRequestsPage& w = bench.open(hospNum, idNum);
         ui::CheckList& lab = *w.lstListLaboratory;
         {
             testing::UiResponder r;
@@ -344,7 +345,7 @@ private Q_SLOTS:
     void xrayPickCarriesThePortableFlag()
     {
         OrderBench bench;
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         ui::CheckList& xray = *w.lstListXray;
         const int index = OrderBench::lineOf(xray, QStringLiteral("2002"));
         {
@@ -415,7 +416,7 @@ private Q_SLOTS:
         QFETCH(QString, title);
         OrderBench bench;
         arrange(bench, setting, tag);
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         ui::CheckList& list = tag == QLatin1String("US") ? *w.lstListUltra : *w.lstListXray;
         {
             testing::UiResponder r;
@@ -429,7 +430,7 @@ private Q_SLOTS:
     void ordersAreKnownByDepartmentAndCode()
     {
         OrderBench bench;
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         OrdersCart cart(*w.mshflexOrders);
         CartOrder laboratory; // a laboratory exam that happens to carry the x-ray code
         laboratory.Dept = QStringLiteral("LB");
@@ -463,7 +464,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, listPatient);
         OrderBench bench;
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         if (!listPatient.isEmpty())
             QVERIFY(g().PatientSearch->ValidateAdmission(listPatient));
         ui::CheckList& xray = *w.lstListXray;
@@ -499,7 +500,7 @@ private Q_SLOTS:
     void movingTheCurrentLineOrdersAndRemovesNothing()
     {
         OrderBench bench;
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         ui::CheckList& ultra = *w.lstListUltra;
         {
             testing::UiResponder r;
@@ -577,7 +578,7 @@ private Q_SLOTS:
         } else {
             arrange(bench, setting, tag);
         }
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         testing::UiResponder r; // no request dialog
         r.expect(message).title(title).buttons(icon | ui::vbOKOnly);
         if (tag == QLatin1String("LB"))
@@ -594,7 +595,7 @@ private Q_SLOTS:
         bench.addFinalNotice(kPatient);
         bench.fx.exec(
             QStringLiteral("UPDATE STATION..tbNursing_Settings SET NoRequestingAfterFinalNotice = 0"));
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         testing::UiResponder r;
         expectRequestDialog(r, QStringLiteral("Laboratory Request Entry"), QStringLiteral("LB"));
         expectRequestDialog(r, QStringLiteral("Ultrasound Request Entry"), QStringLiteral("US"));
@@ -605,7 +606,7 @@ private Q_SLOTS:
     void anOutPatientPassesTheMoreButtonsCashCheck()
     {
         OrderBench bench; // the personal visit: every cash flag off
-        frmFinal& w = bench.open(QStringLiteral("100009"), QStringLiteral("240501B"));
+        ordering::SendRequestsPage& w = bench.open(QStringLiteral("100009"), QStringLiteral("240501B"));
         testing::UiResponder r;
         expectRequestDialog(r, QStringLiteral("Xray Request Entry"), QStringLiteral("XR"));
         cmdXrayMore_Click(w);
@@ -631,7 +632,7 @@ private Q_SLOTS:
         OrderBench bench;
         bench.addOtherDepartment(QStringLiteral("MR"), QStringLiteral("MAGNETIC RESONANCE"));
         bench.addOtherDepartment(QStringLiteral("XY"), QStringLiteral(" OTHER SERVICE "));
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         ui::CheckList& others = *w.lstListOthers;
         {
             testing::UiResponder r;
@@ -662,7 +663,7 @@ private Q_SLOTS:
         bench.addOtherDepartment(QStringLiteral("MR"), QStringLiteral("MAGNETIC RESONANCE"));
         bench.addOtherDepartment(QStringLiteral("XY"), QStringLiteral("OTHER SERVICE"));
         bench.clearDepartment(kPatient, tag);
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         ui::CheckList& others = *w.lstListOthers;
         {
             testing::UiResponder r;
@@ -681,7 +682,7 @@ private Q_SLOTS:
     void departmentLineOpensItsPickList()
     {
         OrderBench bench;
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         ui::CheckList& others = *w.lstListOthers;
         const int index = OrderBench::otherLineOf(others, QStringLiteral("PT"));
         const QString line = others.List(index);
@@ -703,7 +704,7 @@ private Q_SLOTS:
         OrderBench bench;
         for (const char* flag : { "OkeyLab", "OkeyPT", "OkeyCT", "OkeyHS", "OkeyNU", "OkeyAU", "OkeyRTS" })
             bench.setCashFlag(kPatient, QString::fromLatin1(flag), false);
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         testing::UiResponder r;
         r.onModal<frmNeuRoExams>([](frmNeuRoExams& d) { d.cmdNEexit_Click(); });
         OrderBench::tick(*w.lstListOthers, OrderBench::otherLineOf(*w.lstListOthers, QStringLiteral("NE")));
@@ -764,7 +765,7 @@ private Q_SLOTS:
         QFETCH(QString, title);
         OrderBench bench;
         arrange(bench, setting, tag);
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         ui::CheckList& others = *w.lstListOthers;
         const int index = OrderBench::otherLineOf(others, tag);
         const QString line = others.List(index);
@@ -780,7 +781,7 @@ private Q_SLOTS:
     void everyDepartmentFillsTheCart()
     {
         OrderBench bench;
-        frmFinal& w = bench.open(QStringLiteral("100005"), QStringLiteral("24000105"));
+        ordering::SendRequestsPage& w = bench.open(QStringLiteral("100005"), QStringLiteral("24000105"));
         const QStringList pickLists { "PT", "CT", "PA", "AU", "NU", "HS", "NE" };
         {
             testing::UiResponder r;
@@ -813,7 +814,7 @@ private Q_SLOTS:
     {
         OrderBench bench;
         bench.closeAccount(kPatient);
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         ui::CheckList& others = *w.lstListOthers;
         others.blockSignals(true);
         others.setSelected(0, true);
@@ -832,7 +833,7 @@ private Q_SLOTS:
     {
         OrderBench bench;
         bench.closeAccount(kPatient);
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         pickInPatientList(QStringLiteral("100002"), kOther, QStringLiteral("I"));
         {
             testing::UiResponder r; // no remarks dialog: the account is closed
@@ -850,7 +851,7 @@ private Q_SLOTS:
     {
         OrderBench bench;
         bench.closeAccount(kOther);
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         pickInPatientList(QStringLiteral("100002"), kOther, QStringLiteral("I"));
         {
             testing::UiResponder r;
@@ -865,7 +866,7 @@ private Q_SLOTS:
     void thePriceIsTheWorkspacePatients()
     {
         OrderBench bench;
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         pickInPatientList(QStringLiteral("100002"), kOther, QStringLiteral("I"));
         g().RoomClassID = g().PatientSearch->Admission().Room().RoomClassID;
         ui::CheckList& lab = *w.lstListLaboratory;
@@ -883,7 +884,7 @@ private Q_SLOTS:
     {
         OrderBench bench;
         bench.setCashFlag(kPatient, QStringLiteral("OkeyXray"), false);
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         g().PatientType = QStringLiteral("O"); // the list now shows visits
         testing::UiResponder r; // no request dialog
         r.expect(

@@ -5,6 +5,7 @@
 
 #include "ordering/ExamProfiles.h"
 #include "ordering/OrdersCart.h"
+#include "ordering/SendRequestsPage.h"
 #include "ordering/frmRemarks.h"
 #include "platform/ui/CheckList.h"
 #include "platform/ui/FlexGrid.h"
@@ -23,7 +24,7 @@ const QString kProfile = QStringLiteral("1004");
 const QString kSodium = QStringLiteral("1005");
 const QString kPotassium = QStringLiteral("1006");
 
-void pick(frmFinal& w, const QString& code, bool accepted = true)
+void pick(ordering::SendRequestsPage& w, const QString& code, bool accepted = true)
 {
     testing::UiResponder r;
     if (accepted)
@@ -33,7 +34,7 @@ void pick(frmFinal& w, const QString& code, bool accepted = true)
     OrderBench::tick(*w.lstListLaboratory, OrderBench::lineOf(*w.lstListLaboratory, code));
 }
 
-bool ticked(frmFinal& w, const QString& code)
+bool ticked(ordering::SendRequestsPage& w, const QString& code)
 {
     return w.lstListLaboratory->Selected(OrderBench::lineOf(*w.lstListLaboratory, code));
 }
@@ -56,7 +57,7 @@ private Q_SLOTS:
     void loadingAProfileAppendsItsMembers()
     {
         OrderBench bench;
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         ui::FlexGrid& grid = *w.mshflexProfileList;
         QVERIFY(!modGlobals::LoadProfileList(kSodium, grid));
         QCOMPARE(grid.Rows(), 2);
@@ -72,7 +73,7 @@ private Q_SLOTS:
     void profilePickedWhileMembersAreInTheCart()
     {
         OrderBench bench;
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         pick(w, kSodium);
         pick(w, kPotassium);
         OrdersCart cart(*w.mshflexOrders);
@@ -97,7 +98,7 @@ private Q_SLOTS:
     void memberPickedAfterItsProfileIsRefused()
     {
         OrderBench bench;
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         pick(w, kProfile);
         {
             testing::UiResponder r;
@@ -112,7 +113,7 @@ private Q_SLOTS:
     void removingTheProfileDropsItsMembers()
     {
         OrderBench bench;
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         pick(w, kProfile);
         OrderBench::tick(*w.lstListLaboratory, OrderBench::lineOf(*w.lstListLaboratory, kProfile), false);
         QVERIFY(OrdersCart(*w.mshflexOrders).IsEmpty());
@@ -126,7 +127,7 @@ private Q_SLOTS:
     void aCancelledProfileLeavesNoMembersBehind()
     {
         OrderBench bench;
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         pick(w, kProfile, false);
         QVERIFY(!ticked(w, kProfile));
         QVERIFY(OrdersCart(*w.mshflexOrders).IsEmpty());
@@ -138,7 +139,7 @@ private Q_SLOTS:
     void onlyLaboratoryOrdersAreMembers()
     {
         OrderBench bench;
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         ui::FlexGrid& profiles = *w.mshflexProfileList;
         modGlobals::LoadProfileList(kProfile, profiles);
         OrdersCart cart(*w.mshflexOrders);
@@ -167,7 +168,7 @@ private Q_SLOTS:
     void theLastMemberRowIsBlankedWhole()
     {
         OrderBench bench;
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         ui::FlexGrid& profiles = *w.mshflexProfileList;
         modGlobals::LoadProfileList(kProfile, profiles);
         OrdersCart cart(*w.mshflexOrders);
@@ -192,7 +193,7 @@ private Q_SLOTS:
     void anEntryGridMatchesByItsCodeColumn()
     {
         OrderBench bench;
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         ui::FlexGrid& profiles = *w.mshflexProfileList;
         modGlobals::LoadProfileList(kProfile, profiles);
         ui::FlexGrid entries; // the request dialog's grid: code in column 1
@@ -220,7 +221,7 @@ private Q_SLOTS:
     void aCancelledProfileGivesItsMembersBack()
     {
         OrderBench bench;
-        frmFinal& w = bench.open();
+        ordering::SendRequestsPage& w = bench.open();
         pick(w, kSodium);
         pick(w, kPotassium);
         OrdersCart cart(*w.mshflexOrders);

@@ -8,6 +8,7 @@
 #include "components/CodeSearch.h"
 #include "components/ProgIds.h"
 #include "ordering/OrdersCart.h"
+#include "ordering/SendRequestsPage.h"
 #include "ordering/frmRemarks.h"
 #include "ordering/frmRequest.h"
 #include "platform/data/Error.h"
@@ -79,7 +80,7 @@ struct RequestBench
             return { -1, -1 };
         return { dialog->mshflexEntry->Row(), dialog->mshflexEntry->Col() };
     }
-    OrdersCart cart() const { return OrdersCart(*bench.workspace().mshflexOrders); }
+    OrdersCart cart() const { return OrdersCart(*bench.page().mshflexOrders); }
     QStringList cartCodes() const
     {
         QStringList codes;
@@ -416,7 +417,7 @@ private Q_SLOTS:
     void profileMemberInTheCartComesBackOnExit()
     {
         RequestBench b(QStringLiteral("LB"));
-        frmFinal& w = b.bench.workspace();
+        ordering::SendRequestsPage& w = b.bench.page();
         ui::CheckList& lab = *w.lstListLaboratory;
         const int potassium = OrderBench::lineOf(lab, QStringLiteral("1006"));
         testing::UiResponder r;
@@ -613,7 +614,7 @@ private Q_SLOTS:
         QCOMPARE(first.Specimen, QStringLiteral("01"));
         QVERIFY(first.List.isEmpty() && first.String.isEmpty() && first.Index.isEmpty());
         QCOMPARE(cart.Order(3).Code, QStringLiteral("1002"));
-        const ui::FlexGrid& links = *b.bench.workspace().mshflexProfileList;
+        const ui::FlexGrid& links = *b.bench.page().mshflexProfileList;
         QCOMPARE(links.TextMatrix(1, 1), QStringLiteral("1005"));
         QCOMPARE(links.TextMatrix(2, 3), QStringLiteral("1004"));
 
@@ -711,7 +712,7 @@ private Q_SLOTS:
         RequestBench b;
         testing::UiResponder r;
         remarksEnter(r);
-        ui::CheckList& lab = *b.bench.workspace().lstListLaboratory;
+        ui::CheckList& lab = *b.bench.page().lstListLaboratory;
         if (memberInCart) {
             OrderBench::tick(lab, OrderBench::lineOf(lab, QStringLiteral("1006")));
             QCOMPARE(b.cartCodes(), QStringList { QStringLiteral("1006") });
@@ -739,7 +740,7 @@ private Q_SLOTS:
         QCOMPARE(b.cartCodes(), ordered);
         const bool memberBack = ordered.contains(QStringLiteral("1006"));
         QCOMPARE(lab.Selected(OrderBench::lineOf(lab, QStringLiteral("1006"))), memberBack);
-        const ui::FlexGrid& links = *b.bench.workspace().mshflexProfileList;
+        const ui::FlexGrid& links = *b.bench.page().mshflexProfileList;
         const bool profileOrdered = ordered.contains(QStringLiteral("1004"));
         QCOMPARE(links.TextMatrix(1, 3).trimmed(), profileOrdered ? QStringLiteral("1004") : QString());
     }

@@ -8,6 +8,7 @@
 #include "services/modGlobals.h"
 #include "shell/ShellBench.h"
 #include "shell/mdiOrMenu.h"
+#include "support/OrderingPage.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
 #include "workspace/WorkspaceHooks.h"
@@ -53,16 +54,16 @@ frmFinal& openWithOrder(ShellBench& bench)
     main->Timer1.stop();
     frmFinal& w = frmFinal::OpenPatient(QStringLiteral("100001"), QStringLiteral("24000101"));
     w.Timer1_Timer();
-    w.mshflexOrders->setTextMatrix(1, 1, QStringLiteral("XR"));
-    w.mshflexOrders->setTextMatrix(1, 2, QStringLiteral("0001"));
+    testing::orderingPage(w).mshflexOrders->setTextMatrix(1, 1, QStringLiteral("XR"));
+    testing::orderingPage(w).mshflexOrders->setTextMatrix(1, 2, QStringLiteral("0001"));
     return w;
 }
 
 // A sent cart: its one row left blank in every column.
 void emptyCart(frmFinal& w)
 {
-    for (int c = 0; c < w.mshflexOrders->Cols(); ++c)
-        w.mshflexOrders->setTextMatrix(1, c, QString());
+    for (int c = 0; c < testing::orderingPage(w).mshflexOrders->Cols(); ++c)
+        testing::orderingPage(w).mshflexOrders->setTextMatrix(1, c, QString());
 }
 
 // An entry window that says what unsaved work it holds.
@@ -154,7 +155,7 @@ private Q_SLOTS:
         if (!ends) {
             // The workspace keeps its patient and the order.
             QVERIFY(w.HasUnsentOrders());
-            QCOMPARE(w.mshflexOrders->TextMatrix(1, 2), QStringLiteral("0001"));
+            QCOMPARE(testing::orderingPage(w).mshflexOrders->TextMatrix(1, 2), QStringLiteral("0001"));
             QCOMPARE(w.txtId->text().trimmed(), QStringLiteral("24000101"));
             QVERIFY(g().CurrentUser);
         }

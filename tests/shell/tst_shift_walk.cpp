@@ -15,6 +15,7 @@
 #include "shell/ShiftWalk.h"
 #include "shell/mdiOrMenu.h"
 #include "support/GuiDriver.h"
+#include "support/OrderingPage.h"
 #include "support/ProgramBench.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
@@ -189,11 +190,12 @@ private Q_SLOTS:
         walk.step(
             QStringLiteral("order-exams"),
             [&] {
-                for (ui::CheckList* list : { w.lstListLaboratory, w.lstListXray })
+                const ordering::SendRequestsPage& page = testing::orderingPage(w);
+                for (ui::CheckList* list : { page.lstListLaboratory, page.lstListXray })
                     if (list->count() > 0)
                         gui::tickLine(list, 0);
                 walk.look(&w, QStringLiteral("cart"));
-                gui::click(w.cmdSave);
+                gui::click(page.cmdSave);
             },
             keep);
 

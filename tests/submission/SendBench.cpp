@@ -7,6 +7,7 @@
 #include "services/frmTransaction_UserValidation.h"
 #include "services/modGlobals.h"
 #include "support/GuiDriver.h"
+#include "support/OrderingPage.h"
 #include "support/UiResponder.h"
 #include "workspace/WorkspaceHooks.h"
 #include "workspace/frmFinal.h"
@@ -66,12 +67,12 @@ ordering::CartOrder SendBench::labOrder(
 
 void SendBench::add(const ordering::CartOrder& order)
 {
-    ordering::OrdersCart(*m_workspace->mshflexOrders).Add(order);
+    ordering::OrdersCart(*testing::orderingPage(*m_workspace).mshflexOrders).Add(order);
 }
 
 int SendBench::cartCount() const
 {
-    return ordering::OrdersCart(*m_workspace->mshflexOrders).OrderCount();
+    return ordering::OrdersCart(*testing::orderingPage(*m_workspace).mshflexOrders).OrderCount();
 }
 
 void SendBench::pick(ui::CheckList& list, const QString& code)

@@ -1,6 +1,7 @@
 // The workspace's grids at 1366x768 on their first opening: every shown
 // column is as wide as its heading and its widest text.
 #include "StatusBench.h"
+#include "support/OrderingPage.h"
 
 #include "ordering/OrdersCart.h"
 #include "platform/ui/FlexGrid.h"
@@ -37,7 +38,7 @@ private Q_SLOTS:
         order.Qty = QStringLiteral("1");
         order.Stat = QStringLiteral("N");
         order.Remarks = QStringLiteral("PATIENT ON OXYGEN, TRANSPORT WITH NURSE");
-        ordering::OrdersCart(*w.mshflexOrders).Add(order);
+        ordering::OrdersCart(*testing::orderingPage(w).mshflexOrders).Add(order);
 
         QWidget* window = w.window();
         window->resize(1366, 768);
@@ -47,7 +48,7 @@ private Q_SLOTS:
 
         const QList<ui::FlexGrid*> grids { submission::RequestStatusPage::of(w)->mshflexProcessed[0],
             submission::RequestStatusPage::of(w)->mshflexProcessed[1],
-            submission::RequestStatusPage::of(w)->mshflexProcessed[2], w.mshflexOrders };
+            submission::RequestStatusPage::of(w)->mshflexProcessed[2], testing::orderingPage(w).mshflexOrders };
         for (const ui::FlexGrid* grid : grids) {
             QVERIFY(!grid->IsBlank());
             const QStringList cut = gui::cutColumns(*grid);

@@ -2,6 +2,7 @@
 // order, the room check, the validation loop, the requesting doctor, and what
 // a send leaves behind, sent or failed.
 #include "SendBench.h"
+#include "support/OrderingPage.h"
 
 #include "ordering/OrdersCart.h"
 #include "ordering/frmPickList.h"
@@ -142,13 +143,13 @@ private Q_SLOTS:
 
         testing::UiResponder r;
         r.expect(message).title(title).buttons(buttons);
-        gui::click(w.cmdSave);
+        gui::click(testing::orderingPage(w).cmdSave);
 
         QVERIFY(r.verify());
         QCOMPARE(bench.cartCount(), orders);
         QCOMPARE(bench.requests(), requestsBefore);
         QCOMPARE(bench.statusReloads, 0);
-        QVERIFY(w.cmdSave->isEnabled());
+        QVERIFY(testing::orderingPage(w).cmdSave->isEnabled());
     }
 
     void admittingDiagnosisIsAskedForVeldOnly()
@@ -161,7 +162,7 @@ private Q_SLOTS:
         testing::UiResponder r;
         SendBench::cancelValidation(r);
         r.expect(kWillNotBeSaved, ui::vbNo);
-        gui::click(w.cmdSave);
+        gui::click(testing::orderingPage(w).cmdSave);
         QVERIFY(r.verify());
         for (const QString& statement : bench.fx.statements())
             QVERIFY2(!statement.contains(QStringLiteral("isnull(ADMDiagnosis"), Qt::CaseInsensitive),
@@ -184,7 +185,7 @@ private Q_SLOTS:
         r.expect(QStringLiteral("Patient is transfered to room W3-302  -W3"))
             .title(QCoreApplication::applicationName())
             .buttons(ui::vbOKOnly);
-        gui::click(w.cmdSave);
+        gui::click(testing::orderingPage(w).cmdSave);
 
         QVERIFY(r.verify());
         QCOMPARE(bench.cartCount(), 0);
@@ -217,14 +218,14 @@ private Q_SLOTS:
         r.expect(kWillNotBeSaved, ui::vbYes);
         SendBench::cancelValidation(r);
         r.expect(kWillNotBeSaved, ui::vbNo);
-        gui::click(w.cmdSave);
+        gui::click(testing::orderingPage(w).cmdSave);
 
         QVERIFY(r.verify());
         QCOMPARE(bench.cartCount(), 0);
         QCOMPARE(bench.requests(), requestsBefore);
         QCOMPARE(bench.statusReloads, 1);
         QVERIFY(windows.closedBySend());
-        QVERIFY(w.cmdSave->isEnabled());
+        QVERIFY(testing::orderingPage(w).cmdSave->isEnabled());
     }
 
     void validatingAfterACancelSends()
@@ -239,7 +240,7 @@ private Q_SLOTS:
         r.expect(kWillNotBeSaved, ui::vbYes);
         SendBench::validate(r, QStringLiteral("SN01"));
         SendBench::pickDoctor(r);
-        gui::click(w.cmdSave);
+        gui::click(testing::orderingPage(w).cmdSave);
 
         QVERIFY(r.verify());
         QCOMPARE(bench.requests(), requestsBefore + 2);
@@ -263,11 +264,11 @@ private Q_SLOTS:
         testing::UiResponder r;
         SendBench::validate(r);
         r.onModal<frmRequestingDoctor>([&w](frmRequestingDoctor& d) {
-            QVERIFY(!w.cmdSave->isEnabled()); // no second send while this one runs
+            QVERIFY(!testing::orderingPage(w).cmdSave->isEnabled()); // no second send while this one runs
             QCOMPARE(d.txtRequestingDoctor[1]->text(), QStringLiteral("D003"));
             gui::click(d.cmdOption);
         });
-        gui::click(w.cmdSave);
+        gui::click(testing::orderingPage(w).cmdSave);
         QVERIFY(r.verify());
 
         // Both rows are pending requests of this send, with its time and doctor.
@@ -295,7 +296,7 @@ private Q_SLOTS:
         QCOMPARE(bench.statusReloads, 1);
         QVERIFY(windows.closedBySend());
         QVERIFY(windows.heartAndNeurologyKept());
-        QVERIFY(w.cmdSave->isEnabled());
+        QVERIFY(testing::orderingPage(w).cmdSave->isEnabled());
         QCOMPARE(int(testing::reportViewers().size()), 1);
     }
 
@@ -308,7 +309,7 @@ private Q_SLOTS:
         testing::UiResponder r;
         SendBench::validate(r);
         SendBench::pickDoctor(r, QStringLiteral("D001"));
-        gui::click(w.cmdSave);
+        gui::click(testing::orderingPage(w).cmdSave);
         QVERIFY(r.verify());
         const data::Recordset sent
             = bench.fx.select(QStringLiteral("SELECT DoctorCode, DoctorName FROM "
@@ -357,12 +358,12 @@ private Q_SLOTS:
         }
         r.expect(failure + QStringLiteral("\r\n\r\nPlease notify your IT department."))
             .title(QStringLiteral("Notification"));
-        gui::click(w.cmdSave);
+        gui::click(testing::orderingPage(w).cmdSave);
         QVERIFY(r.verify());
 
         QCOMPARE(bench.cartCount(), ordersLeft);
         QCOMPARE(bench.requests(), requestsBefore + requestsWritten);
-        QVERIFY(w.cmdSave->isEnabled());
+        QVERIFY(testing::orderingPage(w).cmdSave->isEnabled());
     }
 
     // ---- a send that fails ----
@@ -371,7 +372,7 @@ private Q_SLOTS:
     {
         SendBench bench;
         frmFinal& w = bench.open();
-        bench.pick(*w.lstListXray, QStringLiteral("2001"));
+        bench.pick(*testing::orderingPage(w).lstListXray, QStringLiteral("2001"));
         bench.add(SendBench::labOrder(QStringLiteral("1003"), QStringLiteral("FBS"), QStringLiteral("CHE")));
         // The user's work list of an earlier send: the send empties it first.
         bench.fx.insert(QStringLiteral("STATION..tbNurse_StatRequest"),
@@ -391,7 +392,7 @@ private Q_SLOTS:
         SendBench::pickDoctor(r);
         r.expect(QStringLiteral("The laboratory cannot charge now.\r\n\r\nPlease notify your IT department."))
             .title(QStringLiteral("Notification"));
-        gui::click(w.cmdSave);
+        gui::click(testing::orderingPage(w).cmdSave);
         QVERIFY(r.verify());
 
         // Nothing of the send stays; the earlier work list is back.
@@ -406,16 +407,16 @@ private Q_SLOTS:
         // The orders wait to be sent again, as the user left them.
         QCOMPARE(bench.cartCount(), 2);
         const int line = [&w] {
-            for (int i = 0; i < w.lstListXray->ListCount(); ++i) {
-                if (w.lstListXray->List(i).endsWith(QLatin1String("2001")))
+            for (int i = 0; i < testing::orderingPage(w).lstListXray->ListCount(); ++i) {
+                if (testing::orderingPage(w).lstListXray->List(i).endsWith(QLatin1String("2001")))
                     return i;
             }
             return -1;
         }();
         QVERIFY(line >= 0);
-        QVERIFY(w.lstListXray->Selected(line));
+        QVERIFY(testing::orderingPage(w).lstListXray->Selected(line));
         QVERIFY(windows.untouched());
-        QVERIFY(w.cmdSave->isEnabled());
+        QVERIFY(testing::orderingPage(w).cmdSave->isEnabled());
         QCOMPARE(bench.statusReloads, 0);
         QCOMPARE(int(testing::reportViewers().size()), 0);
     }

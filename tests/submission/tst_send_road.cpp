@@ -4,6 +4,7 @@
 // revoked from the pending list with a reason; processed by the department,
 // another moves to the processed list.
 #include "SendBench.h"
+#include "support/OrderingPage.h"
 
 #include "platform/reports/ReportView.h"
 #include "platform/reports/frmReportViewer.h"
@@ -75,14 +76,14 @@ private Q_SLOTS:
         QCOMPARE(rowShowing(pending, QStringLiteral("100020")), 0);
         const int chestFilms = rowsShowing(processed, QStringLiteral("2001")); // one of yesterday
 
-        bench.pick(*w.lstListXray, QStringLiteral("2001"));
-        bench.pick(*w.lstListLaboratory, QStringLiteral("1003"));
+        bench.pick(*testing::orderingPage(w).lstListXray, QStringLiteral("2001"));
+        bench.pick(*testing::orderingPage(w).lstListLaboratory, QStringLiteral("1003"));
         QCOMPARE(bench.cartCount(), 2);
 
         testing::UiResponder r;
         SendBench::validate(r);
         SendBench::pickDoctor(r);
-        gui::click(w.cmdSave);
+        gui::click(testing::orderingPage(w).cmdSave);
         QVERIFY(r.verify());
 
         // Sent: the cart is empty, both requests wait in the pending list.

@@ -1,6 +1,7 @@
 // The workspace frame: the tab switches with their rights and lazy loads, the
 // pages shown by the settings, the cart's layout and the window's key rules.
 #include "FinalBench.h"
+#include "support/OrderingPage.h"
 
 #include "platform/ui/FlexGrid.h"
 #include "results/ResultsPages.h"
@@ -197,7 +198,7 @@ private Q_SLOTS:
         FinalBench bench;
         bench.setHospitalSwitch(QStringLiteral("IsShowAmount"), showAmount);
         frmFinal& w = bench.open("100001", "24000101");
-        const ui::FlexGrid& cart = *w.mshflexOrders;
+        const ui::FlexGrid& cart = *testing::orderingPage(w).mshflexOrders;
         QCOMPARE(cart.Rows(), 2);
         QCOMPARE(cart.Cols(), 18);
         QCOMPARE(cart.TextMatrix(0, 1), QStringLiteral("DEPT"));
@@ -212,7 +213,7 @@ private Q_SLOTS:
         for (int c = 9; c <= 16; ++c)
             QCOMPARE(cart.ColWidth(c), 0);
         QVERIFY(!w.HasUnsentOrders());
-        const ui::FlexGrid& profile = *w.mshflexProfileList;
+        const ui::FlexGrid& profile = *testing::orderingPage(w).mshflexProfileList;
         QCOMPARE(profile.Cols(), 5);
         QCOMPARE(profile.Rows(), 2);
         QCOMPARE(profile.TextMatrix(0, 1), QStringLiteral("ExamID"));

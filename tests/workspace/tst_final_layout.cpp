@@ -11,6 +11,7 @@
 #include "shell/mdiOrMenu.h"
 #include "submission/RequestStatusPage.h"
 #include "support/GuiDriver.h"
+#include "support/OrderingPage.h"
 #include "support/ProgramBench.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
@@ -134,13 +135,15 @@ private Q_SLOTS:
 
         // "Send Requests": six lines of each catalogue, five rows of the cart.
         QCOMPARE(w.tabSSTab1->currentIndex(), int(frmFinal::TabSendRequests));
-        for (ui::CheckList* list : { w.lstListLaboratory, w.lstListXray, w.lstListUltra, w.lstListOthers }) {
+        const ordering::SendRequestsPage& page = testing::orderingPage(w);
+        for (ui::CheckList* list :
+            { page.lstListLaboratory, page.lstListXray, page.lstListUltra, page.lstListOthers }) {
             QVERIFY2(list->count() > 0, qPrintable(list->objectName()));
             QVERIFY2(visibleRows(list) >= 6,
                 qPrintable(list->objectName() + QStringLiteral(" shows %1 lines").arg(visibleRows(list))));
         }
-        QVERIFY2(visibleRows(w.mshflexOrders) >= 5,
-            qPrintable(QStringLiteral("the cart shows %1 rows").arg(visibleRows(w.mshflexOrders))));
+        QVERIFY2(visibleRows(page.mshflexOrders) >= 5,
+            qPrintable(QStringLiteral("the cart shows %1 rows").arg(visibleRows(page.mshflexOrders))));
 
         for (int tab = 0; tab < w.tabSSTab1->count(); ++tab) {
             if (!w.tabSSTab1->isTabVisible(tab))

@@ -1,6 +1,7 @@
 // Leaving the workspace: the unsent-orders prompt, the confirmation, the
 // pick lists closed with it and the patient list given back the focus.
 #include "FinalBench.h"
+#include "support/OrderingPage.h"
 
 #include "platform/ui/FlexGrid.h"
 #include "services/frmMessage.h"
@@ -23,8 +24,8 @@ const QString kPickLists = QStringLiteral(
 
 void addOrder(frmFinal& w)
 {
-    w.mshflexOrders->setTextMatrix(1, 1, QStringLiteral("XR"));
-    w.mshflexOrders->setTextMatrix(1, 2, QStringLiteral("0001"));
+    testing::orderingPage(w).mshflexOrders->setTextMatrix(1, 1, QStringLiteral("XR"));
+    testing::orderingPage(w).mshflexOrders->setTextMatrix(1, 2, QStringLiteral("0001"));
 }
 
 } // namespace
@@ -115,11 +116,12 @@ private Q_SLOTS:
         QFETCH(QString, work);
         FinalBench bench;
         frmFinal& w = bench.open("100001", "24000101");
+        ui::FlexGrid& cart = *testing::orderingPage(w).mshflexOrders;
         for (int i = 0; i < orders; ++i) {
             if (i > 0)
-                w.mshflexOrders->setRows(w.mshflexOrders->Rows() + 1);
-            w.mshflexOrders->setTextMatrix(i + 1, 1, QStringLiteral("XR"));
-            w.mshflexOrders->setTextMatrix(i + 1, 2, QStringLiteral("000%1").arg(i + 1));
+                cart.setRows(cart.Rows() + 1);
+            cart.setTextMatrix(i + 1, 1, QStringLiteral("XR"));
+            cart.setTextMatrix(i + 1, 2, QStringLiteral("000%1").arg(i + 1));
         }
         QCOMPARE(w.unsavedWork(), work);
     }
@@ -165,8 +167,8 @@ private Q_SLOTS:
         FinalBench bench; // its send records the call and sends nothing
         testing::UiResponder ui;
         frmFinal* first = &bench.open("100001", "24000101");
-        first->mshflexOrders->setTextMatrix(1, 1, QStringLiteral("XR"));
-        first->mshflexOrders->setTextMatrix(1, 2, QStringLiteral("0001"));
+        testing::orderingPage(*first).mshflexOrders->setTextMatrix(1, 1, QStringLiteral("XR"));
+        testing::orderingPage(*first).mshflexOrders->setTextMatrix(1, 2, QStringLiteral("0001"));
         ui.onModal<frmMessage>([](frmMessage& prompt) { prompt.cmdOption[0]->click(); }); // YES
 
         frmFinal& shown = frmFinal::OpenPatient(QStringLiteral("100002"), QStringLiteral("24000102"));
@@ -176,7 +178,7 @@ private Q_SLOTS:
         QCOMPARE(&shown, first);
         QVERIFY(first->isLoaded());
         QCOMPARE(first->txtId->text(), QStringLiteral("24000101"));
-        QCOMPARE(first->mshflexOrders->TextMatrix(1, 2), QStringLiteral("0001"));
+        QCOMPARE(testing::orderingPage(*first).mshflexOrders->TextMatrix(1, 2), QStringLiteral("0001"));
     }
 };
 

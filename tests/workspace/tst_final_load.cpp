@@ -5,6 +5,7 @@
 #include "FinalBench.h"
 #include "clinical/ClinicalPages.h"
 #include "clinical/NursingProfile.h"
+#include "support/OrderingPage.h"
 
 #include "platform/ui/CheckList.h"
 #include "platform/ui/FlexGrid.h"
@@ -28,10 +29,11 @@ namespace {
 // The request controls the clearance enables, by name.
 QMap<QString, bool> requestControls(const frmFinal& w)
 {
-    return { { "lab", w.lstListLaboratory->isEnabled() && w.cmdLabMore->isEnabled() },
-        { "xray", w.lstListXray->isEnabled() && w.cmdXrayMore->isEnabled() },
-        { "ultra", w.lstListUltra->isEnabled() && w.cmdUltraMore->isEnabled() },
-        { "others", w.lstListOthers->isEnabled() },
+    const ordering::SendRequestsPage& page = testing::orderingPage(w);
+    return { { "lab", page.lstListLaboratory->isEnabled() && page.cmdLabMore->isEnabled() },
+        { "xray", page.lstListXray->isEnabled() && page.cmdXrayMore->isEnabled() },
+        { "ultra", page.lstListUltra->isEnabled() && page.cmdUltraMore->isEnabled() },
+        { "others", page.lstListOthers->isEnabled() },
         { "pharmacy", w.cmdNextPatient[frmFinal::ActPharmacy]->isEnabled() },
         { "supply", w.cmdNextPatient[frmFinal::ActCentralSupply]->isEnabled() },
         { "assessment", w.cmdNextPatient[frmFinal::ActClinicalAssessment]->isEnabled() } };
@@ -246,8 +248,9 @@ private Q_SLOTS:
         QCOMPARE(w.txtId->text(), QStringLiteral("99999999"));
         QCOMPARE(w.lblPhilhealth[1]->text(), QStringLiteral(" "));
         QCOMPARE(g().PatientMembership, QString());
-        for (QWidget* control : std::initializer_list<QWidget*> { w.lstListLaboratory, w.lstListXray,
-                 w.lstListUltra, w.lstListOthers, w.cmdLabMore, w.cmdSave })
+        const ordering::SendRequestsPage& page = testing::orderingPage(w);
+        for (QWidget* control : std::initializer_list<QWidget*> { page.lstListLaboratory, page.lstListXray,
+                 page.lstListUltra, page.lstListOthers, page.cmdLabMore, page.cmdSave })
             QVERIFY(!control->isEnabled());
         for (QPushButton* button : w.cmdNextPatient) {
             if (button != nullptr)
@@ -259,7 +262,7 @@ private Q_SLOTS:
         w.txtId->setText(QStringLiteral("24000101"));
         w.Timer1_Timer();
         QVERIFY(w.HasPatient());
-        QVERIFY(w.lstListLaboratory->isEnabled());
+        QVERIFY(page.lstListLaboratory->isEnabled());
         QVERIFY(w.cmdNextPatient[frmFinal::ActPostCharges]->isEnabled());
     }
 
@@ -316,8 +319,8 @@ private Q_SLOTS:
         FinalBench bench;
         testing::UiResponder ui;
         frmFinal* first = &bench.open("100001", "24000101");
-        first->mshflexOrders->setTextMatrix(1, 1, QStringLiteral("XR"));
-        first->mshflexOrders->setTextMatrix(1, 2, QStringLiteral("0001"));
+        testing::orderingPage(*first).mshflexOrders->setTextMatrix(1, 1, QStringLiteral("XR"));
+        testing::orderingPage(*first).mshflexOrders->setTextMatrix(1, 2, QStringLiteral("0001"));
         ui.onModal<frmMessage>([](frmMessage& prompt) { prompt.cmdOption[1]->click(); }); // NO
         bench.called.clear();
 
@@ -337,7 +340,7 @@ private Q_SLOTS:
         FinalBench bench;
         testing::UiResponder ui;
         frmFinal& first = bench.open("100001", "24000101");
-        first.mshflexOrders->setTextMatrix(1, 1, QStringLiteral("XR"));
+        testing::orderingPage(first).mshflexOrders->setTextMatrix(1, 1, QStringLiteral("XR"));
         ui.onModal<frmMessage>([](frmMessage& prompt) { prompt.cmdOption[0]->click(); }); // YES
         bench.called.clear();
         bench.open("100002", "24000102");
@@ -350,7 +353,7 @@ private Q_SLOTS:
         FinalBench bench;
         testing::UiResponder ui;
         frmFinal* first = &bench.open("100001", "24000101");
-        first->mshflexOrders->setTextMatrix(1, 1, QStringLiteral("XR"));
+        testing::orderingPage(*first).mshflexOrders->setTextMatrix(1, 1, QStringLiteral("XR"));
         frmFinal& again = bench.open(" 100001", "24000101 ", frmFinal::TabSendRequests, false);
         QCOMPARE(&again, first);
         QVERIFY(again.HasUnsentOrders());

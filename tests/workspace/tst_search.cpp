@@ -9,6 +9,7 @@
 #include "services/modGlobals.h"
 #include "shell/mdiOrMenu.h"
 #include "support/GuiDriver.h"
+#include "support/OrderingPage.h"
 #include "support/ProgramBench.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
@@ -715,7 +716,7 @@ private Q_SLOTS:
         gui::doubleClickCell(search.mshflexList, bench.rowOf(QStringLiteral("24000101")), 3);
         frmFinal* workspace = ui::forms().find<frmFinal>();
         QVERIFY(workspace);
-        workspace->mshflexOrders->setTextMatrix(1, 1, QStringLiteral("LB"));
+        testing::orderingPage(*workspace).mshflexOrders->setTextMatrix(1, 1, QStringLiteral("LB"));
 
         search.txtSearch[2]->setText(QStringLiteral("99999999"));
         gui::click(search.Command2);

@@ -1,10 +1,10 @@
-#include "workspace/HeadingBar.h"
+#include "platform/ui/HeadingBar.h"
 
 #include <QColor>
 #include <QLabel>
 #include <QPalette>
 
-namespace workspace {
+namespace ui {
 
 QLabel* headingBar(const QString& text, QWidget* parent)
 {
@@ -21,4 +21,4 @@ QLabel* headingBar(const QString& text, QWidget* parent)
     return label;
 }
 
-} // namespace workspace
+} // namespace ui
