@@ -104,10 +104,7 @@ QString cutTitle(const QWidget& window)
 // grids of many columns scroll sideways by design).
 bool cutBySliver(const ui::FlexGrid& grid)
 {
-    int total = 0;
-    for (int c = 0; c < grid.Cols(); ++c)
-        if (!grid.isColumnHidden(c))
-            total += grid.columnWidth(c);
+    const int total = gui::columnsWidth(grid);
     const int shown = grid.viewport()->width();
     return total > shown && total - shown < shown / 4;
 }
