@@ -2,6 +2,7 @@
 #include "workspace/frmFinal.h"
 
 #include "platform/ui/CheckList.h"
+#include "platform/ui/ColumnRoom.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/KeyRules.h"
@@ -31,6 +32,12 @@
 #include <tuple>
 
 namespace {
+
+// The assessment list's description column, and the least it keeps (twips).
+constexpr int kAssessmentDescription = 5;
+constexpr int kAssessmentDescriptionLeast = 1500;
+// The longest doctor's name the header shows whole, in characters.
+constexpr int kDoctorNameChars = 40;
 
 QLineEdit* headerBox(QWidget* parent, const QString& name, int minimumChars = 0)
 {
@@ -145,14 +152,16 @@ frmFinal::frmFinal()
         tabSSTab2_Click(previous);
     });
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(frame3);
-    left->addWidget(tabSSTab1, 1);
+    // The header across the whole width (long doctors' names show whole),
+    // the pages and the action bar under it.
+    auto* body = new QHBoxLayout;
+    body->addWidget(tabSSTab1, 1);
+    body->addWidget(buildActionBar());
 
-    auto* root = new QHBoxLayout(this);
+    auto* root = new QVBoxLayout(this);
     root->setContentsMargins(8, 8, 8, 8);
-    root->addLayout(left, 1);
-    root->addWidget(buildActionBar());
+    root->addWidget(frame3);
+    root->addLayout(body, 1);
 
     setHeaderDesignValues();
     services::setOpenWorkspace(this);
@@ -214,6 +223,10 @@ void frmFinal::buildHeader()
     lblPhilhealth[1]->setStyleSheet(QStringLiteral("color: #0b4f9c;"));
     lblPhilhealth[1]->setMinimumWidth(
         lblPhilhealth[1]->fontMetrics().horizontalAdvance(QStringLiteral("PENSIONER/RETIREE-DEPENDENT")));
+    // A doctor's name of kDoctorNameChars capitals shows whole.
+    const QString capitals = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    txtDoctor2->setMinimumWidth(
+        txtDoctor2->fontMetrics().horizontalAdvance(capitals) * kDoctorNameChars / int(capitals.size()) + 12);
     // The name shows in bold: its box is sized for bold letters.
     txtPatient->setFont(bold);
     txtPatient->setMinimumWidth(QFontMetrics(bold).averageCharWidth() * 24 + 12);
@@ -386,6 +399,8 @@ QWidget* frmFinal::buildNursesActivityPage()
     fraAssessment->setObjectName(QStringLiteral("fraAssessment"));
     mshflexList = grid(QStringLiteral("mshflexList"), fraAssessment);
     mshflexList->setRows(2);
+    // The description takes the width the other columns leave, load after load.
+    ui::giveRestOfWidth(*mshflexList, kAssessmentDescription, kAssessmentDescriptionLeast);
     txtMessage = new QLineEdit(QStringLiteral("No Assessment Entered"), fraAssessment);
     txtMessage->setObjectName(QStringLiteral("txtMessage"));
     txtMessage->setReadOnly(true);
@@ -405,7 +420,10 @@ QWidget* frmFinal::buildNursesActivityPage()
         QStringLiteral("Pending Requests All Station") };
     const QString reportTips[] = { QStringLiteral("View All Pending Request in current Station"),
         QStringLiteral("View All Pending Request in All Station") };
-    auto* reportButtons = new QHBoxLayout;
+    // One under the other: the right column stays narrow enough for the
+    // assessment list at the left to show its columns.
+    auto* reportButtons = new QGridLayout;
+    reportButtons->setVerticalSpacing(0);
     for (int i = 0; i < 2; ++i) {
         auto* picture = new QToolButton(page);
         picture->setObjectName(QStringLiteral("imgPendingRequest%1").arg(i));
@@ -418,11 +436,10 @@ QWidget* frmFinal::buildNursesActivityPage()
         label->setObjectName(QStringLiteral("lblPendingRequest%1").arg(i));
         imgPendingRequest[size_t(i)] = picture;
         lblPendingRequest[size_t(i)] = label;
-        reportButtons->addWidget(picture);
-        reportButtons->addWidget(label);
-        reportButtons->addSpacing(12);
+        reportButtons->addWidget(picture, i, 0);
+        reportButtons->addWidget(label, i, 1);
     }
-    reportButtons->addStretch(1);
+    reportButtons->setColumnStretch(1, 1);
 
     mshflexReports = grid(QStringLiteral("mshflexReports"), page);
     mshflexReports->setMinimumWidth(ui::twipsToPixels(5400, this));
@@ -474,8 +491,8 @@ QWidget* frmFinal::buildNursesActivityPage()
     right->addLayout(viewButtons);
 
     auto* layout = new QHBoxLayout(page);
-    layout->addLayout(left, 3);
-    layout->addLayout(right, 2);
+    layout->addLayout(left, 5);
+    layout->addLayout(right, 3);
     return page;
 }
 
