@@ -10,6 +10,7 @@
 #include "assessments/AssessmentSave.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
+#include "platform/ui/ColumnRoom.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
@@ -36,6 +37,7 @@ namespace {
 const QString kEntryFormat
     = QStringLiteral("<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ");
 const QString kNotification = QStringLiteral("Notification");
+constexpr int kListRestColumn = 5; // the description
 
 } // namespace
 
@@ -186,6 +188,8 @@ void frmCashAssessment::Get_Charges()
     for (int col = 0; col < int(widths.size()) && col < list->Cols(); ++col)
         list->setColWidth(col, widths[col]);
     list->setRedraw(true);
+    if (!list->isColumnHidden(kListRestColumn))
+        ui::giveRestOfWidth(*list, kListRestColumn, widths[kListRestColumn]);
     list->setEnabled(hasRows);
     listPages->setCurrentWidget(hasRows ? static_cast<QWidget*>(mshflexList) : txtMessage);
     if (hasRows) {
@@ -200,10 +204,13 @@ data::Recordset frmCashAssessment::listRows() const
 }
 
 // Line, patient, department, item, description, number, quantity, user,
-// date, amount, status; the user and date columns as wide as their values, so that the status shows.
+// date, amount, status. The short columns are as wide as their headings and
+// values; the description takes what they leave (kListRestColumn), so that
+// the status shows.
 std::vector<int> frmCashAssessment::listWidths() const
 {
-    return { 1, 1000, 2500, 1000, 1000, g().IsShowAmount ? 3000 : 0, 1000, 1000, 2200, 1900, 1000, 1000 };
+    constexpr int fit = 300; // widened to the heading and the values
+    return { 1, fit, 2500, fit, fit, g().IsShowAmount ? 1500 : 0, fit, fit, fit, fit, fit, fit };
 }
 
 assessments::AssessmentListWindow frmCashAssessment::listWindow()

@@ -11,6 +11,7 @@
 #include "charges/ChargeSlipPrint.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
+#include "platform/ui/ColumnRoom.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridLineEditor.h"
 #include "platform/ui/Guard.h"
@@ -25,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
 
 using namespace charges;
 
@@ -214,10 +214,12 @@ void frmCharge::Get_Charges()
     list->setColWidth(0, 1);
     list->setColWidth(1, w / 15);
     list->setColWidth(2, w / 13);
-    list->setColWidth(3, int(std::lround(list->ColWidth(1) * 7.5)));
+    // The short columns as wide as their headings and values; the
+    // description takes what they leave (below).
+    list->setColWidth(3, list->ColWidth(1));
     list->setColWidth(4, w / 20);
-    list->setColWidth(5, g().IsShowAmount ? list->ColWidth(1) * 2 + 60 : 0);
-    list->setColWidth(6, list->ColWidth(1) * 2 + 160);
+    list->setColWidth(5, g().IsShowAmount ? list->ColWidth(1) : 0);
+    list->setColWidth(6, list->ColWidth(1));
     list->setColWidth(7, 2000);
     for (int col = 8; col < list->Cols(); ++col)
         list->setColWidth(col, 0);
@@ -233,6 +235,7 @@ void frmCharge::Get_Charges()
         cmdOption[1]->setEnabled(false);
     }
     list->setRedraw(true);
+    ui::giveRestOfWidth(*list, 3, list->ColWidth(1));
     list->setEnabled(hasRows);
     txtMessage->setVisible(!hasRows);
 }

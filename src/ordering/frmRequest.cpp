@@ -7,6 +7,7 @@
 #include "ordering/OrdersCart.h"
 #include "ordering/SendRequestsPage.h"
 #include "platform/ui/CheckList.h"
+#include "platform/ui/ColumnRoom.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridLineEditor.h"
 #include "platform/ui/Guard.h"
@@ -26,6 +27,7 @@
 namespace {
 
 constexpr int kGridWidth = 11295; // twips
+constexpr int kNarrowColumn = 300; // widened to the heading and the values
 
 QFont arial9(bool bold = false)
 {
@@ -209,15 +211,18 @@ void frmRequest::layOutEntryGrid()
     grid->setColWidth(ColNumber, 1);
     grid->setColWidth(ColDescription, grid->ColWidth(ColNumber) + 4000);
     grid->setColWidth(ColCode, w13);
-    grid->setColWidth(ColQty, w13);
+    // QTY and STAT as wide as their headings and values; the remarks take
+    // what the other columns leave (below).
+    grid->setColWidth(ColQty, kNarrowColumn);
     grid->setColWidth(ColAmount, 1);
     grid->setColWidth(ColSection, w13 + 200);
-    grid->setColWidth(ColStat, w13);
-    grid->setColWidth(ColRemarks, w13 + 2650);
+    grid->setColWidth(ColStat, kNarrowColumn);
+    grid->setColWidth(ColRemarks, w13);
     for (int col = ColSpecimen; col <= ColPortable; ++col)
         grid->setColWidth(col, 0);
     grid->setTextMatrix(1, ColNumber, QStringLiteral("1"));
     grid->setRedraw(true);
+    ui::giveRestOfWidth(*grid, ColRemarks, w13);
     grid->setRow(1);
     grid->setCol(ColCode);
 }

@@ -99,7 +99,7 @@ void Get_HeartResults(services::Workspace& w)
         QStringLiteral(
             " |<Trans. No |<Exam. Name               |<Trans. Date        |<Result Date       |<FORM "
             "|<ATTN. DOCTOR             |<CARDIOLOGIST             |"),
-        { 1000, 3000, 2000, 2000, 1000, 4000, 4000 });
+        { 1000, 3000, 2000, 2000, 600, 3000, 3000 }); // all seven whole in the workspace at 1366x768
     for (int e = 6; e <= 11; ++e)
         p.lblHEart[size_t(e)]->clear();
     loadList(grid, loginConnection().call(QStringLiteral("STATION..Nurse_GetHrt"), { w.patient().idNum }),

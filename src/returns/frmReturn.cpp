@@ -5,6 +5,7 @@
 #include "components/PatientRecord.h"
 #include "platform/data/Connection.h"
 #include "platform/reports/ReportProcedures.h"
+#include "platform/ui/ColumnRoom.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridLineEditor.h"
 #include "platform/ui/Guard.h"
@@ -270,6 +271,8 @@ void frmReturn::resetGrid()
         flexMSEntry->setColWidth(c, widths[c]);
     for (int c = 8; c < 12; ++c)
         flexMSEntry->setColWidth(c, 0);
+    // The remarks take what the other columns leave.
+    ui::giveRestOfWidth(*flexMSEntry, colRemarks, 1500);
 }
 
 // The number a posting takes: the credit memo counter past the numbers already

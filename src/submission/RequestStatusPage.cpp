@@ -2,6 +2,7 @@
 // their handlers.
 #include "submission/RequestStatusPage.h"
 
+#include "platform/ui/ColumnRoom.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Guard.h"
 #include "services/Workspace.h"
@@ -17,6 +18,10 @@
 
 namespace submission {
 namespace {
+
+// The assessment list's description column, and the least it keeps (twips).
+constexpr int kAssessmentDescription = 5;
+constexpr int kAssessmentDescriptionLeast = 1500;
 
 ui::FlexGrid* requestList(int index, QWidget* parent)
 {
@@ -115,6 +120,8 @@ QGroupBox* RequestStatusPage::buildAssessments(QWidget* parent)
     mshflexList->setObjectName(QStringLiteral("mshflexList"));
     mshflexList->setSelectionMode(ui::flexSelectionByRow);
     mshflexList->setRows(2);
+    // The description takes the width the other columns leave, load after load.
+    ui::giveRestOfWidth(*mshflexList, kAssessmentDescription, kAssessmentDescriptionLeast);
     txtMessage = new QLineEdit(QStringLiteral("No Assessment Entered"), fraAssessment);
     txtMessage->setObjectName(QStringLiteral("txtMessage"));
     txtMessage->setReadOnly(true);
@@ -140,7 +147,10 @@ void RequestStatusPage::buildPending(const RequestStatusHosts& hosts)
         QStringLiteral("Pending Requests All Station") };
     const QString tips[] = { QStringLiteral("View All Pending Request in current Station"),
         QStringLiteral("View All Pending Request in All Station") };
-    auto* reportButtons = new QHBoxLayout;
+    // One under the other: the right column stays narrow enough for the
+    // assessment list at the left to show its columns.
+    auto* reportButtons = new QGridLayout;
+    reportButtons->setVerticalSpacing(0);
     for (int i = 0; i < 2; ++i) {
         auto* picture = new QToolButton(host);
         picture->setObjectName(QStringLiteral("imgPendingRequest%1").arg(i));
@@ -153,12 +163,11 @@ void RequestStatusPage::buildPending(const RequestStatusHosts& hosts)
         label->setObjectName(QStringLiteral("lblPendingRequest%1").arg(i));
         imgPendingRequest[size_t(i)] = picture;
         lblPendingRequest[size_t(i)] = label;
-        reportButtons->addWidget(picture);
-        reportButtons->addWidget(label);
-        reportButtons->addSpacing(12);
+        reportButtons->addWidget(picture, i, 0);
+        reportButtons->addWidget(label, i, 1);
         ui::connectGuarded(picture, &QToolButton::clicked, this, [this, i] { imgPendingRequest_Click(i); });
     }
-    reportButtons->addStretch(1);
+    reportButtons->setColumnStretch(1, 1);
 
     QVBoxLayout* right = column(host);
     right->addWidget(lblListHeading[PendingList]);

@@ -23,6 +23,9 @@
 
 namespace {
 
+// The longest doctor's name the header shows whole, in characters.
+constexpr int kDoctorNameChars = 40;
+
 QLineEdit* headerBox(QWidget* parent, const QString& name, int minimumChars = 0)
 {
     auto* box = new QLineEdit(parent);
@@ -97,14 +100,16 @@ frmFinal::frmFinal()
         tabSSTab2_Click(previous);
     });
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(frame3);
-    left->addWidget(tabSSTab1, 1);
+    // The header across the whole width (long doctors' names show whole),
+    // the pages and the action bar under it.
+    auto* body = new QHBoxLayout;
+    body->addWidget(tabSSTab1, 1);
+    body->addWidget(buildActionBar());
 
-    auto* root = new QHBoxLayout(this);
+    auto* root = new QVBoxLayout(this);
     root->setContentsMargins(8, 8, 8, 8);
-    root->addLayout(left, 1);
-    root->addWidget(buildActionBar());
+    root->addWidget(frame3);
+    root->addLayout(body, 1);
 
     setHeaderDesignValues();
     services::setOpenWorkspace(this);
@@ -166,6 +171,10 @@ void frmFinal::buildHeader()
     lblPhilhealth[1]->setStyleSheet(QStringLiteral("color: #0b4f9c;"));
     lblPhilhealth[1]->setMinimumWidth(
         lblPhilhealth[1]->fontMetrics().horizontalAdvance(QStringLiteral("PENSIONER/RETIREE-DEPENDENT")));
+    // A doctor's name of kDoctorNameChars capitals shows whole.
+    const QString capitals = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    txtDoctor2->setMinimumWidth(
+        txtDoctor2->fontMetrics().horizontalAdvance(capitals) * kDoctorNameChars / int(capitals.size()) + 12);
     // The name shows in bold: its box is sized for bold letters.
     txtPatient->setFont(bold);
     txtPatient->setMinimumWidth(QFontMetrics(bold).averageCharWidth() * 24 + 12);
@@ -308,8 +317,8 @@ QWidget* frmFinal::buildNursesActivityPage()
     right->addLayout(viewButtons);
 
     auto* layout = new QHBoxLayout(page);
-    layout->addLayout(left, 3);
-    layout->addLayout(right, 2);
+    layout->addLayout(left, 5);
+    layout->addLayout(right, 3);
     return page;
 }
 

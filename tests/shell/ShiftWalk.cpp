@@ -104,12 +104,20 @@ QString cutTitle(const QWidget& window)
 // grids of many columns scroll sideways by design).
 bool cutBySliver(const ui::FlexGrid& grid)
 {
-    int total = 0;
-    for (int c = 0; c < grid.Cols(); ++c)
-        if (!grid.isColumnHidden(c))
-            total += grid.columnWidth(c);
+    const int total = gui::columnsWidth(grid);
     const int shown = grid.viewport()->width();
     return total > shown && total - shown < shown / 4;
+}
+
+// The shown columns' headings and widths, "Code 58/Name 240/...", to tell
+// which column takes the room.
+QString columnWidths(const ui::FlexGrid& grid)
+{
+    QStringList widths;
+    for (int c = 0; c < grid.Cols(); ++c)
+        if (!grid.isColumnHidden(c))
+            widths << QStringLiteral("%1 %2").arg(grid.TextMatrix(0, c).trimmed()).arg(grid.columnWidth(c));
+    return widths.join(u'/');
 }
 
 // A text pane whose text runs past its right edge (it scrolls sideways).
@@ -158,7 +166,8 @@ void ShiftWalk::look(QWidget* window, const QString& name)
         if (!cut.isEmpty())
             problems << QStringLiteral("%1: %2 %3").arg(label, grid->objectName(), cut.join(u'/'));
         if (cutBySliver(*grid))
-            problems << QStringLiteral("%1: %2").arg(label, gui::columnsPastView(*grid));
+            problems
+                << QStringLiteral("%1: %2 (%3)").arg(label, gui::columnsPastView(*grid), columnWidths(*grid));
     }
     // Texts fit their panes: a line wider than its pane is cut off.
     for (QAbstractScrollArea* pane : window->findChildren<QAbstractScrollArea*>())

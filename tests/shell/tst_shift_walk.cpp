@@ -255,6 +255,12 @@ private Q_SLOTS:
         QTRY_COMPARE(cash.txtId->text().trimmed(), QStringLiteral("24000103"));
         settle();
         walk.look(&cash, QStringLiteral("cash-patient"));
+        // Her assessments in the workspace's list, each column whole.
+        cash.tabSSTab1->setCurrentIndex(frmFinal::TabNursesActivity);
+        settle();
+        QVERIFY(cash.mshflexList->DataRows() > 0);
+        walk.look(&cash, QStringLiteral("cash-patient-assessments"));
+        cash.tabSSTab1->setCurrentIndex(frmFinal::TabSendRequests);
         for (int action : { frmFinal::ActCashAssessment, frmFinal::ActClinicalAssessment }) {
             QPushButton* button = cash.cmdNextPatient[action];
             QVERIFY2(button->isEnabled(), qPrintable(button->text()));
@@ -264,27 +270,11 @@ private Q_SLOTS:
 
         qInfo().noquote() << "Boxes:\n  " + walk.boxes.join(QStringLiteral("\n  "));
         qInfo().noquote() << "Notes:\n  " + walk.notes.join(QStringLiteral("\n  "));
-        // Faults found by the walk, each kind checked on its own: the known
-        // ones not mended yet are expected to fail.
-        QStringList rest = walk.problems;
-        const auto take = [&rest](const QString& mark) {
-            QStringList taken;
-            for (qsizetype i = rest.size() - 1; i >= 0; --i)
-                if (rest.at(i).contains(mark))
-                    taken.prepend(rest.takeAt(i));
-            return taken;
-        };
-        // One row per kind: drop a row once its fault is mended.
-        const std::pair<QString, const char*> expected[] = {
-            { QStringLiteral(" px, the grid shows "),
-                "lists whose last column is cut by a sliver at 1366x768 (not mended yet)" },
-        };
-        for (const auto& [mark, fault] : expected) {
-            const QStringList found = take(mark);
-            QEXPECT_FAIL("", fault, Continue);
-            QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
-        }
-        QVERIFY2(rest.isEmpty(), qPrintable(rest.join(u'\n')));
+        // Every fault the walk found, one to a line (each printed whole: the
+        // failure message is cut short).
+        for (const QString& problem : std::as_const(walk.problems))
+            qWarning().noquote() << problem;
+        QVERIFY2(walk.problems.isEmpty(), qPrintable(walk.problems.join(u'\n')));
         outer.takeFailures();
     }
 };

@@ -92,12 +92,18 @@ bool showsWholeText(const QLineEdit& box)
     return box.fontMetrics().horizontalAdvance(box.displayText()) <= textRoom(box);
 }
 
-QString columnsPastView(const ui::FlexGrid& grid)
+int columnsWidth(const ui::FlexGrid& grid)
 {
     int total = 0;
     for (int c = 0; c < grid.Cols(); ++c)
         if (!grid.isColumnHidden(c))
             total += grid.columnWidth(c);
+    return total;
+}
+
+QString columnsPastView(const ui::FlexGrid& grid)
+{
+    const int total = columnsWidth(grid);
     const int shown = grid.viewport()->width();
     if (total <= shown)
         return QString();

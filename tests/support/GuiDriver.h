@@ -46,6 +46,8 @@ void rightClickCell(ui::FlexGrid* grid, int row, int col);
 // The shown columns of a grid narrower than their heading or their widest
 // text, each as "column c: needs n px, has w px"; empty when all fit.
 QStringList cutColumns(const ui::FlexGrid& grid);
+// The widths of the shown columns together, in pixels.
+int columnsWidth(const ui::FlexGrid& grid);
 // The shown columns together against the width the grid shows them in, as
 // "columns take n px, the grid shows w px" when they are wider (the grid
 // scrolls sideways); empty when they fit.

@@ -161,9 +161,9 @@ private Q_SLOTS:
 
     // At 1366x768 every box of the header shows its whole value for a patient
     // with the longest diet name and a long admitting diagnosis, and for one
-    // with short ones, for a visit, and for an attending doctor with a long
-    // name; a name too long for any header shows its start, and whole in the
-    // box's tool tip.
+    // with short ones, for a visit, and for an attending doctor's name of 40
+    // characters; a name too long for any header shows its start, and whole
+    // in the box's tool tip.
     void headerShowsWholeValues_data()
     {
         QTest::addColumn<QString>("hospNum");
@@ -179,6 +179,9 @@ private Q_SLOTS:
             << QString() << true;
         QTest::newRow("visit") << QStringLiteral("100009") << QStringLiteral("240501B") << QString()
                                << QString() << true;
+        QTest::newRow("doctor's name of 40 characters")
+            << QStringLiteral("100001") << QStringLiteral("24000101") << QStringLiteral("Soft")
+            << QStringLiteral("DELA CRUZ-VILLANUEVA|MARIA LUISA|SANTOS") << true;
         QTest::newRow("doctor's name too long for the header")
             << QStringLiteral("100001") << QStringLiteral("24000101") << QStringLiteral("Soft")
             << QStringLiteral("DELA CRUZ-VILLANUEVA|MARIA ESPERANZA|CONCEPCION") << false;
@@ -201,7 +204,8 @@ private Q_SLOTS:
         testing::UiResponder ui;
         mdiOrMenu& main = bench.showMainWindow();
         frmFinal& w = bench.openWorkspace(hospNum, idNum);
-        testing::shoot(&main, QStringLiteral("workspace-header-") + idNum);
+        testing::shoot(
+            &main, QStringLiteral("workspace-header-") + QString::fromUtf8(QTest::currentDataTag()));
         QCOMPARE(w.txtAdiet->text().trimmed(), diet);
         if (!doctor.isEmpty())
             QVERIFY2(w.txtDoctor2->text().startsWith(doctor.section(u'|', 0, 0)),
