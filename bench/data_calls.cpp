@@ -3,7 +3,12 @@
 // (a) a stored procedure selecting one row by key, through data::Connection::call
 // (b) the same keyed lookup as a direct statement, through data::Connection::open
 // each against the same work with a raw sqlite3 prepared statement (bind, step,
-// read every column, reset). Run: bench_data_calls [iterations]
+// read every column, reset).
+//
+// The variants take turns: every round times each of them for the same number
+// of calls, so that a change in the machine's load touches all of them alike.
+// The figures are medians over the rounds; a ratio is the median of the
+// rounds' ratios. Run: bench_data_calls [calls per round] [rounds]
 #include "platform/data/Connection.h"
 #include "platform/data/Procedures.h"
 #include "platform/data/SqliteBackend.h"
@@ -11,7 +16,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <sqlite3.h>
 #include <string>
@@ -53,16 +60,21 @@ void fill(data::SqliteBackend& backend)
         "FROM STATION..tbBenchItem WHERE ItemID = :item;");
 }
 
-// Nanoseconds per call of `work(i)`.
-template <typename Work> double timePerCall(int iterations, Work&& work)
+// Nanoseconds per call of `work(i)` over calls first .. first + count - 1.
+template <typename Work> double timePerCall(int first, int count, Work&& work)
 {
-    for (int i = 0; i < iterations / 10; ++i) // warm up
-        work(i);
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < iterations; ++i)
+    for (int i = first; i < first + count; ++i)
         work(i);
-    return double(timer.nsecsElapsed()) / iterations;
+    return double(timer.nsecsElapsed()) / count;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 } // namespace
@@ -70,14 +82,15 @@ template <typename Work> double timePerCall(int iterations, Work&& work)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int iterations = argc > 1 ? std::max(1000, atoi(argv[1])) : 200000;
+    const int perRound = argc > 1 ? std::max(1000, atoi(argv[1])) : 20000;
+    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 15;
 
     std::unique_ptr<data::Connection> connection = suite::openInMemorySuite();
     data::SqliteBackend& backend = *suite::sqliteBackend(*connection);
     fill(backend);
 
     std::mt19937 random(42);
-    std::vector<int> order(static_cast<size_t>(iterations));
+    std::vector<int> order(static_cast<size_t>(perRound));
     for (int& k : order)
         k = int(random() % kRows);
     std::vector<QString> keys;
@@ -123,20 +136,51 @@ int main(int argc, char** argv)
         sink += rs.RecordCount();
     };
 
-    std::printf("data layer vs raw SQLite, in-memory suite, %d rows, %d calls each (ns per call)\n", kRows,
-        iterations);
-    const double rawNs = timePerCall(iterations, raw);
-    std::printf("  raw sqlite3 prepared statement      %8.0f ns\n", rawNs);
-    for (bool logging : { true, false }) {
-        connection->setLogging(logging);
-        connection->clearLog();
-        const double callNs = timePerCall(iterations, call);
-        const double lookupNs = timePerCall(iterations, lookup);
-        std::printf("  logging %-3s  (a) procedure call      %8.0f ns   ratio %.2f\n", logging ? "on" : "off",
-            callNs, callNs / rawNs);
-        std::printf("  logging %-3s  (b) keyed lookup        %8.0f ns   ratio %.2f\n", logging ? "on" : "off",
-            lookupNs, lookupNs / rawNs);
+    // One variant: the data layer's call or look-up with the log on or off.
+    struct Variant
+    {
+        const char* name;
+        bool logging;
+        std::function<void(int)> work;
+        std::vector<double> ns, ratios;
+    };
+    std::vector<Variant> variants {
+        { "logging on   (a) procedure call", true, call, {}, {} },
+        { "logging on   (b) keyed lookup  ", true, lookup, {}, {} },
+        { "logging off  (a) procedure call", false, call, {}, {} },
+        { "logging off  (b) keyed lookup  ", false, lookup, {}, {} },
+    };
+    std::vector<double> rawNs;
+    const int warmUp = perRound / 10;
+    timePerCall(0, warmUp, raw);
+    for (Variant& v : variants) {
+        connection->setLogging(v.logging);
+        timePerCall(0, warmUp, v.work);
     }
+    for (int round = 0; round < rounds; ++round) {
+        // The raw statement is timed before and after the variants; each
+        // variant's ratio is to the mean of the two.
+        const double before = timePerCall(0, perRound, raw);
+        std::vector<double> times;
+        for (Variant& v : variants) {
+            connection->setLogging(v.logging);
+            times.push_back(timePerCall(0, perRound, v.work));
+        }
+        const double after = timePerCall(0, perRound, raw);
+        const double rawRound = (before + after) / 2;
+        rawNs.push_back(rawRound);
+        for (size_t k = 0; k < variants.size(); ++k) {
+            variants[k].ns.push_back(times[k]);
+            variants[k].ratios.push_back(times[k] / rawRound);
+        }
+    }
+
+    std::printf(
+        "data layer vs raw SQLite, in-memory suite, %d rows, %d rounds of %d calls (median ns per call)\n",
+        kRows, rounds, perRound);
+    std::printf("  raw sqlite3 prepared statement     %8.0f ns\n", median(rawNs));
+    for (const Variant& v : variants)
+        std::printf("  %s    %8.0f ns   ratio %.2f\n", v.name, median(v.ns), median(v.ratios));
     sqlite3_finalize(stmt);
     return sink > 0 ? 0 : 1;
 }

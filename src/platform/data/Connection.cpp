@@ -16,11 +16,8 @@ Connection::~Connection() = default;
 
 void Connection::record(LogEntry::Kind kind, const QString& text, const QVariantList& values)
 {
-    if (!m_logging)
-        return;
-    if (m_log.size() >= kLogLimit)
-        m_log.erase(m_log.begin(), m_log.begin() + kLogLimit / 2);
-    m_log.push_back(LogEntry { kind, text, values });
+    if (m_logging)
+        m_log.record(kind, text, values);
 }
 
 void Connection::applyCommandTimeout()

@@ -10,6 +10,7 @@
 // -> NULL, QDateTime -> datetime, QDate -> date, bool -> bit (0/1).
 #pragma once
 
+#include "platform/data/CallLog.h"
 #include "platform/data/Error.h"
 #include "platform/data/Recordset.h"
 
@@ -20,19 +21,6 @@
 #include <vector>
 
 namespace data {
-
-// One entry of the call log.
-struct LogEntry
-{
-    enum Kind
-    {
-        Statement,
-        Call
-    };
-    Kind kind = Statement;
-    QString text; // statement as the program wrote it, or the procedure name as called
-    QVariantList values; // bound values / arguments in order
-};
 
 enum class CursorLocation
 {
@@ -74,10 +62,11 @@ public:
     int statementCount() const { return m_statements; }
     int callCount() const { return m_calls; }
     void resetCounts() { m_statements = m_calls = 0; }
-    const std::vector<LogEntry>& log() const { return m_log; }
+    // Oldest first; valid until the next statement, call or clearLog().
+    const std::vector<LogEntry>& log() const { return m_log.entries(); }
     void clearLog() { m_log.clear(); }
     // Logging is on by default; a benchmark may switch it off. The log keeps
-    // the latest entries only (see kLogLimit), so a long session cannot grow it
+    // the latest kLogLimit entries only, so a long session cannot grow it
     // without end.
     void setLogging(bool on) { m_logging = on; }
     bool logging() const { return m_logging; }
@@ -90,7 +79,7 @@ private:
     void applyCommandTimeout();
 
     std::unique_ptr<Backend> m_backend;
-    std::vector<LogEntry> m_log;
+    CallLog m_log { kLogLimit };
     int m_statements = 0;
     int m_calls = 0;
     bool m_logging = true;

@@ -28,24 +28,47 @@ ColumnKind columnKind(const char* declared)
     return type.contains("DATE") || type.contains("TIME") ? ColumnKind::DateTime : ColumnKind::Plain;
 }
 
-// One cell as fetched. A date-time cell stays text here: the result converts
-// it when the program reads it (Recordset.h).
-QVariant columnValue(sqlite3_stmt* s, int i)
+// Appends one cell as fetched, built in its place in the result. A date-time
+// cell stays text here: the result converts it when the program reads it
+// (Recordset.h).
+void appendCell(std::vector<QVariant>& cells, sqlite3_stmt* s, int i)
 {
     switch (sqlite3_column_type(s, i)) {
     case SQLITE_INTEGER:
-        return QVariant(qint64(sqlite3_column_int64(s, i)));
+        cells.emplace_back(qint64(sqlite3_column_int64(s, i)));
+        return;
     case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(s, i));
+        cells.emplace_back(sqlite3_column_double(s, i));
+        return;
     case SQLITE_NULL:
-        return {};
+        cells.emplace_back();
+        return;
     case SQLITE_BLOB:
-        return QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)), sqlite3_column_bytes(s, i));
+        cells.emplace_back(
+            QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)), sqlite3_column_bytes(s, i)));
+        return;
     default: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
-        return QString::fromUtf8(text, sqlite3_column_bytes(s, i));
+        cells.emplace_back(QString::fromUtf8(text, sqlite3_column_bytes(s, i)));
+        return;
     }
     }
+}
+
+// Writes `text` as UTF-8 to `out` (room for three bytes a character) and
+// returns the length. Most bound texts are plain ASCII (numbers, codes,
+// names): those are narrowed directly, without setting up an encoder.
+int utf8Into(char* out, const QString& text)
+{
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    for (; i < size && in[i] < 0x80; ++i)
+        out[i] = char(in[i]);
+    if (i == size)
+        return int(size);
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    return int(encoder.appendToBuffer(out + i, QStringView(text).sliced(i)) - out);
 }
 
 // Binds one value. Texts are converted into `scratch`, which the statement keeps
@@ -62,10 +85,8 @@ int bindValue(sqlite3_stmt* s, int index, const QVariant& v, QByteArray& scratch
             return sqlite3_bind_text(s, index, "", 0, SQLITE_STATIC);
         if (scratch.size() < text->size() * 3)
             scratch.resize(text->size() * 3);
-        QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-        const char* end = encoder.appendToBuffer(scratch.data(), *text);
-        return sqlite3_bind_text(
-            s, index, scratch.constData(), int(end - scratch.constData()), SQLITE_STATIC);
+        const int length = utf8Into(scratch.data(), *text);
+        return sqlite3_bind_text(s, index, scratch.constData(), length, SQLITE_STATIC);
     }
     case QMetaType::Bool:
         return sqlite3_bind_int(s, index, v.toBool() ? 1 : 0);
@@ -387,7 +408,7 @@ Recordset SqliteBackend::fetch(Statement& st, const QString& sql, const QString*
                 cells.reserve(size_t(columns) * st.rowsHint);
             }
             for (int i = 0; i < columns; ++i)
-                cells.push_back(columnValue(st.stmt, i));
+                appendCell(cells, st.stmt, i);
             ++rows;
         } else if (rc == SQLITE_DONE) {
             break;

@@ -30,6 +30,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -81,9 +82,15 @@ public:
 private:
     struct Statement;
     struct Procedure;
+    // Statement texts are long and looked up on every run: a hash that takes
+    // eight bytes a step, not Qt's seeded one that takes them one by one.
     struct QStringHash
     {
-        size_t operator()(const QString& s) const noexcept { return qHash(s); }
+        size_t operator()(const QString& s) const noexcept
+        {
+            return std::hash<std::u16string_view> {}(
+                std::u16string_view(reinterpret_cast<const char16_t*>(s.utf16()), size_t(s.size())));
+        }
     };
     enum class Guard
     {
