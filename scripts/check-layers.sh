@@ -6,9 +6,12 @@
 #   shell               includes platform, components, services, shell
 #   the window folders  (workspace, ordering, submission, ...) include the
 #                       layers below them and their own folder; they reach
-#                       each other through workspace::hooks() / shell::hooks(),
-#                       so an include of another window folder fails unless
-#                       it is listed in ALLOWED below.
+#                       the open patient workspace through services::Workspace
+#                       and each other through workspace::hooks() /
+#                       shell::hooks(), so an include of another window folder
+#                       fails unless it is listed in ALLOWED below (the files
+#                       that wire the hooks, and a few windows built on
+#                       another area's window).
 #   src/main.cpp        anything
 # Prints every wrong include and exits 1 when there is one.
 #   scripts/check-layers.sh [source folder, default src]
@@ -37,11 +40,11 @@ ALLOWED=(
     "workspace/WorkspaceHooks.cpp -> clinical/"
     "workspace/WorkspaceHooks.cpp -> assessments/"
     "workspace/WorkspaceHooks.cpp -> discharge/"
+    "workspace/WorkspaceHooks.cpp -> care/"
     # Where the shell hooks are wired to the windows the main window opens.
     "shell/ShellHooks.cpp -> charges/"
     "shell/ShellHooks.cpp -> results/"
     "shell/ShellHooks.cpp -> receivables/"
-    "workspace/WorkspaceHooks.cpp -> care/"
     "shell/ShellHooks.cpp -> care/"
     "shell/ShellHooks.cpp -> discharge/"
     # Where the shell hooks are wired to the patient list: the main window

@@ -44,22 +44,11 @@ QLineEdit* shortBox(QWidget* parent, const QString& name, const QString& sample)
     return box;
 }
 
-}
-
 ui::FlexGrid* grid(const QString& name, QWidget* parent)
 {
     auto* g = new ui::FlexGrid(parent);
     g->setObjectName(name);
     g->setSelectionMode(ui::flexSelectionByRow);
-    return g;
-}
-
-// A grid with a heading format and one empty data row.
-ui::FlexGrid* listGrid(const QString& name, const QString& format, QWidget* parent)
-{
-    ui::FlexGrid* g = grid(name, parent);
-    g->setRows(2);
-    g->setFormatString(format);
     return g;
 }
 

@@ -1,9 +1,9 @@
 // The patient workspace: the window in which the user works on one patient.
 //
-// Across its top the patient header (frame3), at its right edge the action
-// bar (cmdNextPatient) with the exit button, and below the header the main
-// tab strip with the pages of ordering, request status and station reports,
-// results and clinical documentation. The window is an MDI child of the main
+// Across its top the patient header (frame3); below it the main tab strip
+// with the pages of ordering, request status and station reports, results,
+// clinical documentation and the operation schedule, and at its right edge the
+// action bar (cmdNextPatient) with the exit button. The window is an MDI child of the main
 // window, shown modeless, and previews the keyboard (F5 to F11).
 //
 // Opening a patient: the patient search calls frmFinal::OpenPatient. The
@@ -15,9 +15,14 @@
 // beside another patient's number and no order picked for one patient can
 // be sent under another.
 //
-// The pages of later subsystems are present with their controls; their
-// loaders and windows are reached through workspace::hooks()
-// (WorkspaceHooks.h) and do nothing until those subsystems land.
+// The window owns its header, action bar, tab strips, station reports list
+// and loading meter. The pages of the areas (ordering::SendRequestsPage,
+// submission::RequestStatusPage, results::ResultsPages, the clinical pages,
+// care::ScheduleTab) own their controls and are built into hosts that this
+// window leaves for them (workspace::hooks().AttachToWorkspace); the window
+// reaches them, and the windows of the areas, through workspace::hooks()
+// (WorkspaceHooks.h). The areas see the window only as a services::Workspace:
+// the patient in the header as a value and a few actions.
 //
 // The window's code is split by area: frmFinal.cpp (construction and
 // layout), frmFinalFrame.cpp (load, activation, timer, tabs, opening),
@@ -272,7 +277,6 @@ public:
     QFrame* pctMeter = nullptr; // "Loading Patient Records" panel
     QLabel* lblMeter = nullptr;
     QProgressBar* ProgressBarMeter = nullptr;
-
 
     // ---- action bar ----
     std::array<QPushButton*, 11> cmdNextPatient {}; // index 8 stays null

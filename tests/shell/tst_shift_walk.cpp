@@ -14,6 +14,7 @@
 #include "services/frmTransaction_UserValidation.h"
 #include "shell/ShiftWalk.h"
 #include "shell/mdiOrMenu.h"
+#include "submission/RequestStatusPage.h"
 #include "support/GuiDriver.h"
 #include "support/OrderingPage.h"
 #include "support/ProgramBench.h"
@@ -258,7 +259,7 @@ private Q_SLOTS:
         // Her assessments in the workspace's list, each column whole.
         cash.tabSSTab1->setCurrentIndex(frmFinal::TabNursesActivity);
         settle();
-        QVERIFY(cash.mshflexList->DataRows() > 0);
+        QVERIFY(submission::RequestStatusPage::of(cash)->mshflexList->DataRows() > 0);
         walk.look(&cash, QStringLiteral("cash-patient-assessments"));
         cash.tabSSTab1->setCurrentIndex(frmFinal::TabSendRequests);
         for (int action : { frmFinal::ActCashAssessment, frmFinal::ActClinicalAssessment }) {

@@ -48,7 +48,8 @@ private Q_SLOTS:
 
         const QList<ui::FlexGrid*> grids { submission::RequestStatusPage::of(w)->mshflexProcessed[0],
             submission::RequestStatusPage::of(w)->mshflexProcessed[1],
-            submission::RequestStatusPage::of(w)->mshflexProcessed[2], testing::orderingPage(w).mshflexOrders };
+            submission::RequestStatusPage::of(w)->mshflexProcessed[2],
+            testing::orderingPage(w).mshflexOrders };
         for (const ui::FlexGrid* grid : grids) {
             QVERIFY(!grid->IsBlank());
             const QStringList cut = gui::cutColumns(*grid);
