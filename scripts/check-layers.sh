@@ -27,8 +27,6 @@ ALLOWED=(
     # The assessments price their lines, number, print and pick oxygen
     # readings as charge posting does.
     "assessments/ -> charges/"
-    # The request menu's Post Returned Medicines/Supplies opens the returns window.
-    "requests/frmPharmacyRequest.cpp -> returns/frmReturn.h"
     # Saving an order reads the orders cart.
     "submission/ -> ordering/OrdersCart.h"
     # Where the workspace hooks are wired to the code behind them.
@@ -45,6 +43,7 @@ ALLOWED=(
     "shell/ShellHooks.cpp -> charges/"
     "shell/ShellHooks.cpp -> results/"
     "shell/ShellHooks.cpp -> receivables/"
+    "shell/ShellHooks.cpp -> returns/"
     "shell/ShellHooks.cpp -> care/"
     "shell/ShellHooks.cpp -> discharge/"
     # Where the shell hooks are wired to the patient list: the main window

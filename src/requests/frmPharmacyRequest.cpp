@@ -10,12 +10,12 @@
 #include "requests/frmPHEntrywithDosage.h"
 #include "requests/frmPHEntrywithRouting.h"
 #include "requests/frmRequestReprint.h"
-#include "returns/frmReturn.h"
 #include "services/Workspace.h"
 #include "services/clsSettings.h"
 #include "services/frmSupervisorAccessCode.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
+#include "shell/ShellHooks.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -119,9 +119,9 @@ void frmPharmacyRequest::cmdRequest_Click(int Index)
         break;
     case 3:
         if (const services::Workspace* workspace = services::openWorkspace())
-            frmReturn::ShowFor(!pharmacyMode(), workspace->patient().idNum);
+            shell::hooks().ShowReturns(!pharmacyMode(), workspace->patient().idNum);
         else
-            frmReturn::ShowFor(!pharmacyMode(), QString());
+            shell::hooks().ShowReturns(!pharmacyMode(), QString());
         break;
     case 4:
         frmRequestReprint::ShowFor(pharmacyMode() ? QStringLiteral("PH") : QStringLiteral("CS"));

@@ -14,6 +14,7 @@
 #include "platform/ui/MsgBox.h"
 #include "receivables/ReceivableHooks.h"
 #include "results/ResultsHooks.h"
+#include "returns/frmReturn.h"
 #include "services/UserAccess.h"
 #include "services/Workspace.h"
 #include "services/modGlobals.h"
@@ -108,6 +109,10 @@ void showExamInquiry(const QString&, const QString&) { } // frmXray
 void showReceivableUpdate() // frmRecievable
 {
     receivables::showReceivableUpdate();
+}
+void showReturns(bool supplies, const QString& idNum) // frmReturn
+{
+    frmReturn::ShowFor(supplies, idNum);
 }
 void showChangeMaintainedRoom() // frmMaintainedRoom
 {
@@ -204,6 +209,7 @@ ShellHooks defaults()
     h.ShowStayEntry = showStayEntry;
     h.ShowExamInquiry = showExamInquiry;
     h.ShowReceivableUpdate = showReceivableUpdate;
+    h.ShowReturns = showReturns;
     h.ShowChangeMaintainedRoom = showChangeMaintainedRoom;
     h.ShowCancelMaintainedRoom = showCancelMaintainedRoom;
     h.ShowDischargeNoticeList = showDischargeNoticeList;

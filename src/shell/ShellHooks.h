@@ -82,6 +82,9 @@ struct ShellHooks
     // ---- receivables ----
     // frmRecievable, modeless.
     std::function<void()> ShowReceivableUpdate;
+    // frmReturn (the request menu's Post Returned Medicines/Supplies), modal,
+    // for the admission `idNum` ("" when no workspace is open).
+    std::function<void(bool supplies, const QString& idNum)> ShowReturns;
 
     // ---- discharge and room keeping ----
     // frmMaintainedRoom and frmCancelMaintainedRoom, modal.
