@@ -19,20 +19,6 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
-namespace {
-
-// The shown columns' widths together.
-int columnsWidth(const ui::FlexGrid& grid)
-{
-    int total = 0;
-    for (int c = 0; c < grid.Cols(); ++c)
-        if (!grid.isColumnHidden(c))
-            total += grid.columnWidth(c);
-    return total;
-}
-
-} // namespace
-
 class SearchLayoutTest : public QObject
 {
     Q_OBJECT
@@ -73,9 +59,9 @@ private Q_SLOTS:
         const QString past = testing::gui::columnsPastView(list);
         QVERIFY2(past.isEmpty(), qPrintable(past));
         // No blank strip: the name takes what the other columns leave.
-        QVERIFY2(columnsWidth(list) >= list.viewport()->width() - 2,
+        QVERIFY2(testing::gui::columnsWidth(list) >= list.viewport()->width() - 2,
             qPrintable(QStringLiteral("columns take %1 px of %2 px")
-                           .arg(columnsWidth(list))
+                           .arg(testing::gui::columnsWidth(list))
                            .arg(list.viewport()->width())));
         for (int c = frmSearch::ColHospNum; c <= frmSearch::ColBillingDate; ++c)
             if (c != frmSearch::ColPatientName)
