@@ -3,15 +3,19 @@
 #   platform            includes platform
 #   components          includes platform, components
 #   services            includes platform, components, services
-#   shell               includes platform, components, services, shell
+#   charges             includes platform, components, services, charges
+#                       (the charge engine and the charge entry window: the
+#                       receivable update is that window over its own patient,
+#                       the assessments price, number, print and read oxygen
+#                       as charge posting does)
+#   shell               includes the layers above and shell
 #   the window folders  (workspace, ordering, submission, ...) include the
 #                       layers below them and their own folder; they reach
 #                       the open patient workspace through services::Workspace
 #                       and each other through workspace::hooks() /
 #                       shell::hooks(), so an include of another window folder
 #                       fails unless it is listed in ALLOWED below (the files
-#                       that wire the hooks, and a few windows built on
-#                       another area's window).
+#                       that wire the hooks to the code behind them).
 #   src/main.cpp        anything
 # Prints every wrong include and exits 1 when there is one.
 #   scripts/check-layers.sh [source folder, default src]
@@ -22,17 +26,9 @@ SRC="${1:-src}"
 # Includes allowed across the rule, as "including file or folder -> included
 # file or folder" (a folder ends in /).
 ALLOWED=(
-    # The receivable update is the charge entry window over its own patient.
-    "receivables/ -> charges/"
-    # The assessments price their lines, number, print and pick oxygen
-    # readings as charge posting does.
-    "assessments/ -> charges/"
-    # Saving an order reads the orders cart.
-    "submission/ -> ordering/OrdersCart.h"
     # Where the workspace hooks are wired to the code behind them.
     "workspace/WorkspaceHooks.cpp -> ordering/"
     "workspace/WorkspaceHooks.cpp -> submission/"
-    "workspace/WorkspaceHooks.cpp -> charges/"
     "workspace/WorkspaceHooks.cpp -> results/"
     "workspace/WorkspaceHooks.cpp -> requests/"
     "workspace/WorkspaceHooks.cpp -> clinical/"
@@ -40,7 +36,6 @@ ALLOWED=(
     "workspace/WorkspaceHooks.cpp -> discharge/"
     "workspace/WorkspaceHooks.cpp -> care/"
     # Where the shell hooks are wired to the windows the main window opens.
-    "shell/ShellHooks.cpp -> charges/"
     "shell/ShellHooks.cpp -> results/"
     "shell/ShellHooks.cpp -> receivables/"
     "shell/ShellHooks.cpp -> returns/"
@@ -53,7 +48,7 @@ ALLOWED=(
 )
 
 # The layer folders below the window folders, lowest first.
-LAYERS="platform components services shell"
+LAYERS="platform components services charges shell"
 
 grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"' "$SRC" --include='*.h' --include='*.cpp' \
     | sort \

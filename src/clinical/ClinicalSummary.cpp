@@ -1,10 +1,10 @@
 #include "clinical/ClinicalSummary.h"
 
-#include "clinical/PageGrid.h"
 #include "platform/data/Connection.h"
 #include "platform/reports/ReportProcedures.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/RowList.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
@@ -164,7 +164,7 @@ ClinicalSummaryPage::ClinicalSummaryPage(services::Workspace& workspace, QWidget
     rtbClinical->setReadOnly(true);
     rtbClinical->setLineWrapMode(QTextEdit::WidgetWidth);
     auto* listBox = new QGroupBox(QStringLiteral("Confinements"), this);
-    mshflexClin = headedGrid(QStringLiteral("mshflexClin"),
+    mshflexClin = ui::headedList(QStringLiteral("mshflexClin"),
         QStringLiteral(
             " |<Adm. No.  |<Admission Date     |<Discharge Date     |<Final Diagnosis                    "),
         listBox);

@@ -1,12 +1,12 @@
 #include "clinical/VitalSigns.h"
 
-#include "clinical/PageGrid.h"
 #include "platform/data/Connection.h"
 #include "platform/reports/ReportProcedures.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/RowList.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
@@ -144,7 +144,7 @@ VitalSignsPage::VitalSignsPage(services::Workspace& workspace, QWidget* parent)
     left->addLayout(buttons);
 
     auto* historyBox = new QGroupBox(QStringLiteral("Vital Signs History"), this);
-    history = headedGrid(QStringLiteral("mshflexProcessed3"),
+    history = ui::headedList(QStringLiteral("mshflexProcessed3"),
         QStringLiteral(" |<Date/Time          |<BP      |<Temp |<Pulse|<Resp |<O2 Sat|<Taken By         "),
         historyBox);
     auto* historyLayout = new QVBoxLayout(historyBox);

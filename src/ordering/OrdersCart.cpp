@@ -33,7 +33,7 @@ OrdersCart::OrdersCart(ui::FlexGrid& grid)
 
 bool OrdersCart::IsEmpty() const
 {
-    return m_grid->IsBlank();
+    return services::CartIsEmpty(*m_grid);
 }
 
 int OrdersCart::OrderCount() const

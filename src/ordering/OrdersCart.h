@@ -2,10 +2,7 @@
 // Requests" tab that collects the examination orders not yet sent, one row
 // per order, until the send writes them in one transaction.
 //
-// Layout: row 0 is the header, column 0 the hidden fixed column; 18 columns
-// (CartColumn). Every cell holds text. The cart always keeps at least one
-// order row; it is empty exactly when that row is the grid's blank row
-// (FlexGrid::IsBlank: one row, no text in columns 1 to 17). A new
+// Layout: services/OrdersCartLayout.h (18 columns, CartColumn). A new
 // order fills row 1 of an empty cart, otherwise a new last row. Taking an
 // order out deletes its row, or empties every column of it when it is the
 // only one.
@@ -20,42 +17,21 @@
 //     if (int row = cart.Find("XR", "2001")) cart.RemoveRow(row);
 #pragma once
 
+#include "services/OrdersCartLayout.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-namespace ui {
-class FlexGrid;
-}
 
 namespace ordering {
 
 class SendRequestsPage;
 
-// The cart's columns. 9 to 16 are hidden working columns; 15 to 17 have no
-// title.
-enum CartColumn : int
-{
-    CartDept = 1, // department tag, two letters
-    CartCode = 2, // exam code
-    CartDescription = 3,
-    CartQty = 4, // quantity as text
-    CartAmount = 5, // the patient's price as text
-    CartSection = 6, // laboratory section; empty for other departments
-    CartStat = 7, // "Y" or "N"
-    CartRemarks = 8,
-    CartList = 9, // name of the catalogue list the order was picked from
-    CartString = 10, // the whole catalogue line picked
-    CartIndex = 11, // the line's position in its list (0-based) as text
-    CartSpecimen = 12, // specimen code
-    CartTransplant = 13, // "0" non-transplant, "1" transplant
-    CartDialysis = 14, // "0" none, "1" pre-dialysis, "2" post-dialysis
-    CartAmPickUp = 15, // "1" specimen picked up in the morning, else "0"
-    CartPortable = 16, // "1" portable machine, else "0"
-    CartReason = 17, // reason of the procedure
-};
-inline constexpr int kCartCols = 18;
-inline constexpr int kCartLastCol = kCartCols - 1;
+// The cart's columns and its emptiness rule (services/OrdersCartLayout.h).
+using services::CartColumn;
+using enum services::CartColumn;
+using services::kCartCols;
+using services::kCartLastCol;
 
 // One order: the texts of columns 1 to 17 (a column a writer does not fill
 // stays empty).
@@ -90,8 +66,7 @@ public:
 
     ui::FlexGrid& grid() const { return *m_grid; }
 
-    // No order row: the grid's blank row alone. The one answer to "is the
-    // cart empty" (the workspace and the send ask it here).
+    // No order row: services::CartIsEmpty of the grid.
     bool IsEmpty() const;
     // Order rows counted: 0 for an empty cart.
     int OrderCount() const;

@@ -6,6 +6,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/HeadingBar.h"
+#include "platform/ui/RowList.h"
 #include "platform/ui/Twips.h"
 #include "services/Workspace.h"
 #include "services/modGlobals.h"
@@ -55,14 +56,6 @@ ui::CheckList* catalogueList(const QString& name, QWidget* parent)
         + 4;
     list->setMinimumHeight(heightForRows(list, kCatalogueLines, line));
     return list;
-}
-
-ui::FlexGrid* rowGrid(const QString& name, QWidget* parent)
-{
-    auto* g = new ui::FlexGrid(parent);
-    g->setObjectName(name);
-    g->setSelectionMode(ui::flexSelectionByRow);
-    return g;
 }
 
 QPushButton* button(const QString& text, const QString& name, QWidget* parent)
@@ -138,7 +131,7 @@ void SendRequestsPage::buildControls()
     cmdXrayMore = new QPushButton(QStringLiteral("Search Xray Exams"), this);
     cmdUltraMore = new QPushButton(QStringLiteral("Search Ultrasound Exams"), this);
 
-    mshflexOrders = rowGrid(QStringLiteral("mshflexOrders"), this);
+    mshflexOrders = ui::rowList(QStringLiteral("mshflexOrders"), this);
     mshflexOrders->setMinimumWidth(ui::twipsToPixels(kCartWidth, this));
     mshflexOrders->setMinimumHeight(
         heightForRows(mshflexOrders, kCartRows, mshflexOrders->verticalHeader()->defaultSectionSize(),
@@ -148,7 +141,7 @@ void SendRequestsPage::buildControls()
     cmdSave = button(QStringLiteral("&Save"), QStringLiteral("cmdSave"), this);
 
     // The exam profile rows: a working table the user never sees.
-    mshflexProfileList = rowGrid(QStringLiteral("mshflexProfileList"), this);
+    mshflexProfileList = ui::rowList(QStringLiteral("mshflexProfileList"), this);
     mshflexProfileList->hide();
 }
 

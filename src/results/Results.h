@@ -9,28 +9,15 @@
 // the error box themselves and abandon the action.
 #pragma once
 
-#include <QString>
+#include "services/Workspace.h"
 
-namespace services {
-class Workspace;
-}
+#include <QString>
 
 namespace results {
 
-// The pages of the workspace's results strip, in the strip's order.
-enum ResultsTab : int
-{
-    ResultsXray = 0,
-    ResultsUltrasound = 1,
-    ResultsCT = 2,
-    ResultsLaboratory = 3,
-    ResultsHeart = 4,
-    ResultsRehabilitation = 5,
-    ResultsNuclear = 6,
-    ResultsPulmonary = 7,
-    ResultsNeurology = 8,
-    ResultsTabCount = 9
-};
+// The pages of the workspace's results strip (services/Workspace.h).
+using services::ResultsTab;
+using enum services::ResultsTab;
 
 // ---- radiology ----
 void LoadXrayResults(services::Workspace& w);

@@ -3,6 +3,7 @@
 #include "platform/data/Error.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/RowList.h"
 #include "services/Workspace.h"
 
 #include <QGridLayout>
@@ -177,11 +178,7 @@ QWidget* ResultsPages::hostPage(int tab) const
 // load: the heading format and one empty row.
 ui::FlexGrid* ResultsPages::buildList(int tab, const char* name)
 {
-    auto* grid = new ui::FlexGrid(hostPage(tab));
-    grid->setObjectName(QLatin1String(name));
-    grid->setSelectionMode(ui::flexSelectionByRow);
-    grid->setRows(2);
-    grid->setFormatString(emptyListFormat());
+    ui::FlexGrid* grid = ui::headedList(QLatin1String(name), emptyListFormat(), hostPage(tab));
     mshflexResults[size_t(tab)] = grid;
     return grid;
 }
@@ -240,9 +237,7 @@ void ResultsPages::buildLaboratoryPage()
 {
     QWidget* page = hostPage(ResultsLaboratory);
     mshflexLab = buildList(ResultsLaboratory, "mshflexLab");
-    mshflexLabTabular = new ui::FlexGrid(page);
-    mshflexLabTabular->setObjectName(QStringLiteral("mshflexLabTabular"));
-    mshflexLabTabular->setSelectionMode(ui::flexSelectionByRow);
+    mshflexLabTabular = ui::rowList(QStringLiteral("mshflexLabTabular"), page);
     mshflexLabTabular->hide();
     lblHead[9] = heading(QStringLiteral("List of Examinations"), page);
     cmdLabView[0] = button(QStringLiteral("View Result Per Exam"), page);

@@ -95,6 +95,22 @@ struct PreparedWindow
     HeaderCopy header;
 };
 
+// The pages of the workspace's results strip, in the strip's order: the
+// workspace shows them, the results area fills them.
+enum ResultsTab : int
+{
+    ResultsXray = 0,
+    ResultsUltrasound = 1,
+    ResultsCT = 2,
+    ResultsLaboratory = 3,
+    ResultsHeart = 4,
+    ResultsRehabilitation = 5,
+    ResultsNuclear = 6,
+    ResultsPulmonary = 7,
+    ResultsNeurology = 8,
+    ResultsTabCount = 9
+};
+
 // What the pages and windows of the other areas may ask of the open
 // workspace.
 class Workspace

@@ -1,9 +1,9 @@
 #include "submission/OrdersSave.h"
 
-#include "ordering/OrdersCart.h"
 #include "platform/data/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/vb/Vb.h"
+#include "services/OrdersCartLayout.h"
 #include "services/modGlobals.h"
 #include "submission/LabRequestForm.h"
 #include "submission/SubmissionVariables.h"
@@ -73,9 +73,9 @@ data::Recordset appendRequest(data::Connection& db, const PatientHeader& header,
 
 QList<OrderLine> CartLines(const ui::FlexGrid& cart)
 {
-    using namespace ordering;
+    using namespace services;
     QList<OrderLine> lines;
-    if (cart.IsBlank())
+    if (CartIsEmpty(cart))
         return lines;
     const auto cell = [&cart](int row, int col) { return cart.TextMatrix(row, col).trimmed(); };
     for (int row = 1; row < cart.Rows(); ++row) {

@@ -1,11 +1,11 @@
 #include "submission/OrdersSend.h"
 
-#include "ordering/OrdersCart.h"
 #include "platform/data/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
+#include "services/OrdersCartLayout.h"
 #include "services/UserAccess.h"
 #include "services/Workspace.h"
 #include "services/frmRequestingDoctor.h"
@@ -119,7 +119,7 @@ void SendOrders(services::Workspace& workspace, const CartToSend& cart)
         return;
     }
 
-    if (ordering::OrdersCart(cart.orders).IsEmpty()) {
+    if (services::CartIsEmpty(cart.orders)) {
         ui::MsgBox(QStringLiteral("No data to save."), ui::vbInformation, QStringLiteral("Notification"));
         return;
     }

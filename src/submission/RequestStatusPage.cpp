@@ -5,6 +5,7 @@
 #include "platform/ui/ColumnRoom.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/RowList.h"
 #include "services/Workspace.h"
 
 #include <QGridLayout>
@@ -25,12 +26,8 @@ constexpr int kAssessmentDescriptionLeast = 1500;
 
 ui::FlexGrid* requestList(int index, QWidget* parent)
 {
-    auto* list = new ui::FlexGrid(parent);
-    list->setObjectName(QStringLiteral("mshflexProcessed%1").arg(index));
-    list->setSelectionMode(ui::flexSelectionByRow);
-    list->setRows(2);
-    list->setFormatString(RequestStatusPage::emptyListLayout());
-    return list;
+    return ui::headedList(
+        QStringLiteral("mshflexProcessed%1").arg(index), RequestStatusPage::emptyListLayout(), parent);
 }
 
 // A host's column: no margins of its own, the spacing of the workspace's columns.
@@ -116,9 +113,7 @@ QGroupBox* RequestStatusPage::buildAssessments(QWidget* parent)
 {
     fraAssessment = new QGroupBox(QStringLiteral("List of Assessment Entered"), parent);
     fraAssessment->setObjectName(QStringLiteral("fraAssessment"));
-    mshflexList = new ui::FlexGrid(fraAssessment);
-    mshflexList->setObjectName(QStringLiteral("mshflexList"));
-    mshflexList->setSelectionMode(ui::flexSelectionByRow);
+    mshflexList = ui::rowList(QStringLiteral("mshflexList"), fraAssessment);
     mshflexList->setRows(2);
     // The description takes the width the other columns leave, load after load.
     ui::giveRestOfWidth(*mshflexList, kAssessmentDescription, kAssessmentDescriptionLeast);

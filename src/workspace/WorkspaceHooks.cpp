@@ -164,16 +164,6 @@ void showSupplyEntry() // frmCSREntry
 }
 
 // ---- results ----
-// The workspace's results strip and the results area count the pages alike.
-static_assert(int(frmFinal::ResultsXray) == results::ResultsXray
-    && int(frmFinal::ResultsUltrasound) == results::ResultsUltrasound
-    && int(frmFinal::ResultsCT) == results::ResultsCT
-    && int(frmFinal::ResultsLaboratory) == results::ResultsLaboratory
-    && int(frmFinal::ResultsHeart) == results::ResultsHeart
-    && int(frmFinal::ResultsRehabilitation) == results::ResultsRehabilitation
-    && int(frmFinal::ResultsNuclear) == results::ResultsNuclear
-    && int(frmFinal::ResultsPulmonary) == results::ResultsPulmonary
-    && int(frmFinal::ResultsNeurology) == results::ResultsNeurology);
 void loadResults(frmFinal& workspace, int tab)
 {
     results::LoadResults(workspace, tab);

@@ -89,7 +89,7 @@ struct WorkspaceHooks
     std::function<void()> ShowSupplyEntry;
 
     // ---- results inquiry ----
-    // The loader of results sub-tab `resultsTab` (frmFinal::ResultsTab):
+    // The loader of results sub-tab `resultsTab` (services::ResultsTab):
     // LoadXrayResults, LoadUltrasoundResults, LoadCTResults, LoadLabResults,
     // Get_HeartResults, Get_PTResults, Get_NuclearResults,
     // LoadPulmonaryResults, LoadNeurologyResults.

@@ -4,6 +4,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/KeyRules.h"
+#include "platform/ui/RowList.h"
 #include "workspace/ClientArea.h"
 #include "workspace/HeadingBar.h"
 #include "workspace/WorkspaceHooks.h"
@@ -42,14 +43,6 @@ QLineEdit* shortBox(QWidget* parent, const QString& name, const QString& sample)
     box->setObjectName(name);
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(sample) + 14);
     return box;
-}
-
-ui::FlexGrid* grid(const QString& name, QWidget* parent)
-{
-    auto* g = new ui::FlexGrid(parent);
-    g->setObjectName(name);
-    g->setSelectionMode(ui::flexSelectionByRow);
-    return g;
 }
 
 } // namespace
@@ -264,7 +257,7 @@ QWidget* frmFinal::buildNursesActivityPage()
     pendingListHost = new QWidget(page);
     pendingListHost->setObjectName(QStringLiteral("pendingListHost"));
 
-    mshflexReports = grid(QStringLiteral("mshflexReports"), page);
+    mshflexReports = ui::rowList(QStringLiteral("mshflexReports"), page);
     mshflexReports->setMinimumWidth(ui::twipsToPixels(5400, this));
     ui::connectGuarded(mshflexReports, &ui::FlexGrid::DblClick, this, [this] { mshflexReports_DblClick(); });
     lblReportsHeading = workspace::headingBar(QStringLiteral("Reports"), page);

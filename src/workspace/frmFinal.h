@@ -68,19 +68,9 @@ public:
         TabClinicalSummary = 6, // "&Clinical Summary"
         TabScheduleOperation = 7, // "Schedule Operation"
     };
-    // Pages of the results strip tabSSTab2.
-    enum ResultsTab : int
-    {
-        ResultsXray = 0,
-        ResultsUltrasound = 1,
-        ResultsCT = 2,
-        ResultsLaboratory = 3,
-        ResultsHeart = 4,
-        ResultsRehabilitation = 5,
-        ResultsNuclear = 6,
-        ResultsPulmonary = 7,
-        ResultsNeurology = 8,
-    };
+    // Pages of the results strip tabSSTab2 (services/Workspace.h).
+    using ResultsTab = services::ResultsTab;
+    using enum services::ResultsTab;
     // Indexes of the action bar cmdNextPatient (index 8 has no button).
     enum ActionButton : int
     {
