@@ -24,36 +24,110 @@ bool looksLikeIsoDateTime(QStringView t)
 
 } // namespace
 
+void ResultCells::addText(const char* utf8, size_t bytes)
+{
+    Cell cell { Cell::Text, quint32(bytes), {} };
+    cell.offset = m_text.size();
+    m_text.append(utf8, bytes);
+    m_cells.push_back(cell);
+}
+
+void ResultCells::addValue(QVariant value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+        addNull();
+        return;
+    case QMetaType::LongLong:
+        addInteger(*static_cast<const qint64*>(value.constData()));
+        return;
+    case QMetaType::Double:
+        addReal(*static_cast<const double*>(value.constData()));
+        return;
+    default: {
+        Cell cell { Cell::Value, 0, {} };
+        cell.offset = m_values.size();
+        m_values.push_back(std::move(value));
+        m_cells.push_back(cell);
+        return;
+    }
+    }
+}
+
+QVariant ResultCells::value(size_t index) const
+{
+    const Cell& cell = m_cells[index];
+    switch (cell.type) {
+    case Cell::Null:
+        return {};
+    case Cell::Integer:
+        return QVariant(cell.integer);
+    case Cell::Real:
+        return QVariant(cell.real);
+    case Cell::Text:
+        return QVariant(QString::fromUtf8(m_text.data() + cell.offset, qsizetype(cell.length)));
+    case Cell::Value:
+        return m_values[cell.offset];
+    }
+    return {};
+}
+
+namespace {
+
+std::shared_ptr<const Columns> columnsOf(QStringList names, QList<ColumnKind> kinds = {})
+{
+    return std::make_shared<const Columns>(Columns { std::move(names), std::move(kinds) });
+}
+
+} // namespace
+
 Recordset::Recordset(QStringList fields, std::vector<QVariantList> rows)
-    : m_fields(std::move(fields))
-    , m_width(int(m_fields.size()))
+    : m_columns(columnsOf(std::move(fields)))
+    , m_width(int(m_columns->names.size()))
     , m_count(int(rows.size()))
 {
     for (const QVariantList& row : rows)
         m_width = std::max(m_width, int(row.size()));
-    m_cells.resize(size_t(m_width) * size_t(m_count));
-    auto cell = m_cells.begin();
+    m_cells.reserve(size_t(m_width) * size_t(m_count), 0);
     for (QVariantList& row : rows) {
-        std::move(row.begin(), row.end(), cell);
-        cell += m_width;
+        for (QVariant& value : row)
+            m_cells.addValue(std::move(value));
+        for (qsizetype column = row.size(); column < m_width; ++column)
+            m_cells.addNull();
     }
 }
 
 Recordset::Recordset(QStringList fields, QList<ColumnKind> kinds, std::vector<QVariant> cells)
-    : m_fields(std::move(fields))
-    , m_kinds(std::move(kinds))
+    : m_columns(columnsOf(std::move(fields), std::move(kinds)))
+    , m_width(int(m_columns->names.size()))
+    , m_count(m_width == 0 ? 0 : int(cells.size() / size_t(m_width)))
+{
+    m_cells.reserve(size_t(m_width) * size_t(m_count), 0);
+    for (size_t i = 0; i < size_t(m_width) * size_t(m_count); ++i)
+        m_cells.addValue(std::move(cells[i]));
+}
+
+Recordset::Recordset(std::shared_ptr<const Columns> columns, ResultCells cells)
+    : m_columns(std::move(columns))
     , m_cells(std::move(cells))
-    , m_width(int(m_fields.size()))
+    , m_width(m_columns ? int(m_columns->names.size()) : 0)
     , m_count(m_width == 0 ? 0 : int(m_cells.size() / size_t(m_width)))
 {
+}
+
+const QStringList& Recordset::fields() const
+{
+    static const QStringList none;
+    return m_columns ? m_columns->names : none;
 }
 
 QVariant Recordset::cell(int row, int column) const
 {
     if (column < 0 || column >= m_width)
         return {};
-    const QVariant& v = m_cells[size_t(row) * size_t(m_width) + size_t(column)];
-    const ColumnKind kind = column < m_kinds.size() ? m_kinds[column] : ColumnKind::Plain;
+    const QVariant v = m_cells.value(size_t(row) * size_t(m_width) + size_t(column));
+    const QList<ColumnKind>& kinds = m_columns->kinds;
+    const ColumnKind kind = column < kinds.size() ? kinds[column] : ColumnKind::Plain;
     if (kind == ColumnKind::Plain || v.typeId() != QMetaType::QString)
         return v;
     const QString* text = static_cast<const QString*>(v.constData());
@@ -76,9 +150,10 @@ QVariantList Recordset::rowValues(int row) const
 
 int Recordset::fieldIndex(const QString& name) const
 {
-    const qsizetype count = m_fields.size();
+    const QStringList& names = fields();
+    const qsizetype count = names.size();
     for (qsizetype i = 0; i < count; ++i) {
-        if (m_fields.at(i).compare(name, Qt::CaseInsensitive) == 0)
+        if (names.at(i).compare(name, Qt::CaseInsensitive) == 0)
             return int(i);
     }
     return -1;
@@ -89,7 +164,7 @@ QVariant Recordset::field(const QString& name) const
     const int index = fieldIndex(name);
     if (index < 0) {
         throw Error(QStringLiteral("Field \"%1\" is not in the result (fields: %2)")
-                        .arg(name, m_fields.join(QStringLiteral(", "))));
+                        .arg(name, fields().join(QStringLiteral(", "))));
     }
     return field(index);
 }

@@ -6,10 +6,14 @@
 // give "" / 0 / false / invalid date for NULL or when there is no current row,
 // as the program's lookups expect.
 //
-// The cells are kept in one block, row after row. A backend may hand over the
-// date-time cells as their stored text and say which columns hold them
-// (ColumnKind): such a cell becomes a QDateTime when it is read, so that a
-// result pays the date conversion only for the cells the program looks at.
+// The cells are kept compact, row after row: NULL, a 64-bit integer and a
+// double in the cell itself, a text fetched from the database as its UTF-8
+// bytes in one buffer of the result, and any other value (a row handed over as
+// a list) in a list of values beside them. A value becomes a QVariant (and a
+// fetched text a QString) only when the program reads it. A backend may also
+// say which columns hold date-time cells (ColumnKind): such a text becomes a
+// QDateTime when it is read, so that a result pays the date conversion only
+// for the cells the program looks at.
 #pragma once
 
 // EOF() is the name the windows are written against. The C library defines EOF
@@ -23,6 +27,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace data {
@@ -35,6 +40,65 @@ enum class ColumnKind : char
     Untyped // an expression: a text cell of exactly 'YYYY-MM-DD HH:MM:SS' is a QDateTime
 };
 
+// The fields of a result: their names and what each holds. A backend keeps
+// one for each statement and every result of it shares it.
+struct Columns
+{
+    QStringList names;
+    QList<ColumnKind> kinds; // one per name, or empty: all plain
+};
+
+// The cells of a result as a backend fetches them, row after row.
+class ResultCells
+{
+public:
+    void reserve(size_t cells, size_t textBytes)
+    {
+        m_cells.reserve(cells);
+        m_text.reserve(textBytes);
+    }
+    void addNull() { m_cells.push_back(Cell {}); }
+    void addInteger(qint64 value) { m_cells.push_back(Cell { Cell::Integer, 0, { value } }); }
+    void addReal(double value)
+    {
+        Cell cell { Cell::Real, 0, {} };
+        cell.real = value;
+        m_cells.push_back(cell);
+    }
+    // A text as UTF-8 bytes (copied).
+    void addText(const char* utf8, size_t bytes);
+    // Any value: NULL, qint64 and double are kept in the cell, anything else beside it.
+    void addValue(QVariant value);
+    size_t size() const { return m_cells.size(); }
+    size_t textBytes() const { return m_text.size(); }
+
+private:
+    friend class Recordset;
+    struct Cell
+    {
+        enum Type : quint8
+        {
+            Null,
+            Integer,
+            Real,
+            Text, // UTF-8 bytes at m_text[offset], `length` of them
+            Value // m_values[offset]
+        };
+        Type type = Null;
+        quint32 length = 0;
+        union {
+            qint64 integer = 0;
+            double real;
+            quint64 offset;
+        };
+    };
+    QVariant value(size_t index) const;
+
+    std::vector<Cell> m_cells;
+    std::string m_text;
+    std::vector<QVariant> m_values;
+};
+
 class Recordset
 {
 public:
@@ -43,6 +107,7 @@ public:
     // Cells row after row, fields.size() to a row; `kinds` one per field (or
     // empty: all plain).
     Recordset(QStringList fields, QList<ColumnKind> kinds, std::vector<QVariant> cells);
+    Recordset(std::shared_ptr<const Columns> columns, ResultCells cells);
 
     // The rows as lists of values (dates converted), for loops over a whole result.
     class Rows
@@ -98,9 +163,9 @@ public:
     bool isEmpty() const { return m_count == 0; }
 
     // ---- fields ----
-    int fieldCount() const { return m_fields.size(); }
-    const QStringList& fieldNames() const { return m_fields; }
-    QString fieldName(int index) const { return m_fields.value(index); }
+    int fieldCount() const { return int(fields().size()); }
+    const QStringList& fieldNames() const { return fields(); }
+    QString fieldName(int index) const { return fields().value(index); }
     // Index of a field by name, without regard to case; -1 when absent.
     int fieldIndex(const QString& name) const;
     bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
@@ -124,10 +189,10 @@ public:
 
 private:
     QVariant cell(int row, int column) const;
+    const QStringList& fields() const;
 
-    QStringList m_fields;
-    QList<ColumnKind> m_kinds;
-    std::vector<QVariant> m_cells;
+    std::shared_ptr<const Columns> m_columns; // null: no fields
+    ResultCells m_cells;
     int m_width = 0; // cells to a row
     int m_count = 0; // rows
     int m_pos = 0;

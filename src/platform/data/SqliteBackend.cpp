@@ -28,28 +28,28 @@ ColumnKind columnKind(const char* declared)
     return type.contains("DATE") || type.contains("TIME") ? ColumnKind::DateTime : ColumnKind::Plain;
 }
 
-// Appends one cell as fetched, built in its place in the result. A date-time
-// cell stays text here: the result converts it when the program reads it
+// Appends one cell as fetched. A text stays UTF-8 here, and a date-time cell
+// stays text: the result converts them when the program reads them
 // (Recordset.h).
-void appendCell(std::vector<QVariant>& cells, sqlite3_stmt* s, int i)
+void appendCell(ResultCells& cells, sqlite3_stmt* s, int i)
 {
     switch (sqlite3_column_type(s, i)) {
     case SQLITE_INTEGER:
-        cells.emplace_back(qint64(sqlite3_column_int64(s, i)));
+        cells.addInteger(qint64(sqlite3_column_int64(s, i)));
         return;
     case SQLITE_FLOAT:
-        cells.emplace_back(sqlite3_column_double(s, i));
+        cells.addReal(sqlite3_column_double(s, i));
         return;
     case SQLITE_NULL:
-        cells.emplace_back();
+        cells.addNull();
         return;
     case SQLITE_BLOB:
-        cells.emplace_back(
+        cells.addValue(
             QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)), sqlite3_column_bytes(s, i)));
         return;
     default: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
-        cells.emplace_back(QString::fromUtf8(text, sqlite3_column_bytes(s, i)));
+        cells.addText(text, size_t(sqlite3_column_bytes(s, i)));
         return;
     }
     }
@@ -148,9 +148,10 @@ struct SqliteBackend::Statement
 {
     sqlite3_stmt* stmt = nullptr;
     QString sql; // as prepared (for errors)
-    QStringList columns;
-    QList<ColumnKind> kinds;
+    std::shared_ptr<const Columns> columns; // shared by every result
+    int columnCount = 0;
     size_t rowsHint = 1; // rows of the latest result, to size the next one
+    size_t textHint = 0; // text bytes of the latest result, likewise
     std::vector<int> arguments; // procedure statements: argument index of each parameter
     std::vector<QByteArray> scratch; // converted text of each bound value (see bindValue)
     bool readOnly = true;
@@ -160,14 +161,15 @@ struct SqliteBackend::Statement
     void describe()
     {
         const int count = sqlite3_column_count(stmt);
-        columns.clear();
-        kinds.clear();
-        columns.reserve(count);
-        kinds.reserve(count);
+        auto described = std::make_shared<Columns>();
+        described->names.reserve(count);
+        described->kinds.reserve(count);
         for (int i = 0; i < count; ++i) {
-            columns.push_back(QString::fromUtf8(sqlite3_column_name(stmt, i)));
-            kinds.push_back(columnKind(sqlite3_column_decltype(stmt, i)));
+            described->names.push_back(QString::fromUtf8(sqlite3_column_name(stmt, i)));
+            described->kinds.push_back(columnKind(sqlite3_column_decltype(stmt, i)));
         }
+        columns = std::move(described);
+        columnCount = count;
     }
 };
 
@@ -394,8 +396,8 @@ Error SqliteBackend::statementFailure(const QString& sql, const QString* procedu
 
 Recordset SqliteBackend::fetch(Statement& st, const QString& sql, const QString* procedure)
 {
-    std::vector<QVariant> cells;
-    int columns = int(st.columns.size());
+    ResultCells cells;
+    int columns = st.columnCount;
     size_t rows = 0;
     for (;;) {
         const int rc = sqlite3_step(st.stmt);
@@ -403,9 +405,9 @@ Recordset SqliteBackend::fetch(Statement& st, const QString& sql, const QString*
             if (rows == 0) {
                 if (sqlite3_column_count(st.stmt) != columns) {
                     st.describe(); // the schema changed under a "SELECT *"
-                    columns = int(st.columns.size());
+                    columns = st.columnCount;
                 }
-                cells.reserve(size_t(columns) * st.rowsHint);
+                cells.reserve(size_t(columns) * st.rowsHint, st.textHint);
             }
             for (int i = 0; i < columns; ++i)
                 appendCell(cells, st.stmt, i);
@@ -417,7 +419,8 @@ Recordset SqliteBackend::fetch(Statement& st, const QString& sql, const QString*
         }
     }
     st.rowsHint = std::clamp<size_t>(rows, 1, 1024);
-    return Recordset(st.columns, st.kinds, std::move(cells));
+    st.textHint = std::min<size_t>(cells.textBytes(), 1 << 16);
+    return Recordset(st.columns, std::move(cells));
 }
 
 void SqliteBackend::run(Statement& st, const QString& sql, const QString* procedure)
@@ -574,7 +577,7 @@ std::unique_ptr<SqliteBackend::Procedure> SqliteBackend::compile(const QString& 
             }
             st->arguments.push_back(index);
         }
-        if (!st->columns.isEmpty())
+        if (st->columnCount > 0)
             procedure->result = int(procedure->statements.size());
         procedure->statements.push_back(std::move(st));
     }
