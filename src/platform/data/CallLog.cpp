@@ -1,5 +1,6 @@
 #include "platform/data/CallLog.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -11,38 +12,41 @@ namespace {
 
 std::u16string_view charsOf(const QString& text)
 {
-    return { reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size()) };
+    return { reinterpret_cast<const char16_t*>(text.constData()), size_t(text.size()) };
 }
 
-QString textOf(const std::u16string& chars)
+// How a value is written into a slot's units (see CallLog::Slot).
+enum Tag : char16_t
 {
-    return QString(reinterpret_cast<const QChar*>(chars.data()), qsizetype(chars.size()));
-}
-
-// One value as the log keeps it: the characters of a text in a buffer of its
-// own (reused from entry to entry), any other value as it is.
-struct StoredValue
-{
-    std::u16string text;
-    QVariant other;
-    bool isText = false;
-
-    void store(const QVariant& value)
-    {
-        const auto* string
-            = value.typeId() == QMetaType::QString ? static_cast<const QString*>(value.constData()) : nullptr;
-        isText = string && !string->isNull();
-        if (isText) {
-            text.assign(charsOf(*string));
-            if (other.isValid())
-                other = QVariant();
-        } else {
-            other = value;
-        }
-    }
-
-    QVariant read() const { return isText ? QVariant(textOf(text)) : other; }
+    NullTag, // an invalid QVariant
+    TextTag, // a text: its length in two units, then its characters
+    PlainTag, // a number: its type in two units, then its eight bytes in four
+    OtherTag // any other value: its place in the slot's list of other values
 };
+
+// Numbers that are copied as their bytes.
+bool isPlain(int type)
+{
+    switch (type) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -125,12 +129,84 @@ private:
     Recent m_recent[kRecent];
 };
 
+// One entry. Its values are written one after the other into `units`, kept in
+// the slot itself while they are short (as most are), so that recording an
+// entry writes to one place that the next entry follows.
 struct CallLog::Slot
 {
     LogEntry::Kind kind = LogEntry::Statement;
     quint32 text = Texts::kNone;
-    std::vector<StoredValue> values; // grows only: the first `valueCount` are this entry's
-    size_t valueCount = 0;
+    quint32 valueCount = 0;
+    QVarLengthArray<char16_t, 40> units;
+    std::vector<QVariant> others; // grows only: the first `otherCount` are this entry's
+    quint32 otherCount = 0;
+
+    void put(quint32 number)
+    {
+        units.append(char16_t(number & 0xFFFF));
+        units.append(char16_t(number >> 16));
+    }
+
+    quint32 number(qsizetype at) const { return quint32(units[at]) | quint32(units[at + 1]) << 16; }
+
+    void store(const QVariantList& values)
+    {
+        units.clear();
+        otherCount = 0;
+        valueCount = quint32(values.size());
+        for (const QVariant& value : values) {
+            const int type = value.typeId();
+            if (type == QMetaType::UnknownType) {
+                units.append(NullTag);
+            } else if (type == QMetaType::QString
+                && !static_cast<const QString*>(value.constData())->isNull()) {
+                const std::u16string_view chars = charsOf(*static_cast<const QString*>(value.constData()));
+                units.append(TextTag);
+                put(quint32(chars.size()));
+                units.append(chars.data(), qsizetype(chars.size()));
+            } else if (isPlain(type)) {
+                char16_t bytes[4] = {};
+                std::memcpy(bytes, value.constData(), size_t(value.metaType().sizeOf()));
+                units.append(PlainTag);
+                put(quint32(type));
+                units.append(bytes, 4);
+            } else {
+                if (others.size() <= otherCount)
+                    others.emplace_back();
+                others[otherCount] = value;
+                units.append(OtherTag);
+                put(otherCount++);
+            }
+        }
+    }
+
+    QVariantList read() const
+    {
+        QVariantList values;
+        values.reserve(qsizetype(valueCount));
+        for (qsizetype at = 0; at < units.size();) {
+            switch (units[at++]) {
+            case NullTag:
+                values.append(QVariant());
+                break;
+            case TextTag: {
+                const qsizetype length = qsizetype(number(at));
+                values.append(QString(reinterpret_cast<const QChar*>(units.data() + at + 2), length));
+                at += 2 + length;
+                break;
+            }
+            case PlainTag:
+                values.append(QVariant(QMetaType(int(number(at))), units.data() + at + 2));
+                at += 6;
+                break;
+            default:
+                values.append(others[number(at)]);
+                at += 2;
+                break;
+            }
+        }
+        return values;
+    }
 };
 
 CallLog::CallLog(size_t capacity)
@@ -150,12 +226,7 @@ void CallLog::record(LogEntry::Kind kind, const QString& text, const QVariantLis
     const quint32 previous = slot.text;
     slot.text = m_texts->take(text);
     m_texts->drop(previous);
-    const size_t count = size_t(values.size());
-    if (slot.values.size() < count)
-        slot.values.resize(count);
-    for (size_t i = 0; i < count; ++i)
-        slot.values[i].store(values[qsizetype(i)]);
-    slot.valueCount = count;
+    slot.store(values);
     if (++m_next == m_capacity)
         m_next = 0;
     m_size = std::min(m_size + 1, m_capacity);
@@ -171,11 +242,7 @@ const std::vector<LogEntry>& CallLog::entries() const
     const size_t first = (m_next + m_capacity - m_size) % m_capacity;
     for (size_t k = 0; k < m_size; ++k) {
         const Slot& slot = m_slots[(first + k) % m_capacity];
-        LogEntry entry { slot.kind, m_texts->text(slot.text), {} };
-        entry.values.reserve(qsizetype(slot.valueCount));
-        for (size_t i = 0; i < slot.valueCount; ++i)
-            entry.values.append(slot.values[i].read());
-        m_view.push_back(std::move(entry));
+        m_view.push_back(LogEntry { slot.kind, m_texts->text(slot.text), slot.read() });
     }
     m_viewCurrent = true;
     return m_view;
