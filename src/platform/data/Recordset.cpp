@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace data {
 
@@ -24,12 +25,24 @@ bool looksLikeIsoDateTime(QStringView t)
 
 } // namespace
 
-void ResultCells::addText(const char* utf8, size_t bytes)
+namespace {
+
+size_t blocksFor(size_t textBytes)
 {
-    Cell cell { Cell::Text, quint32(bytes), {} };
-    cell.offset = m_text.size();
-    m_text.append(utf8, bytes);
-    m_cells.push_back(cell);
+    return (textBytes + sizeof(ResultCell) - 1) / sizeof(ResultCell);
+}
+
+std::shared_ptr<const Columns> columnsOf(QStringList names, QList<ColumnKind> kinds = {})
+{
+    return std::make_shared<const Columns>(Columns { std::move(names), std::move(kinds) });
+}
+
+} // namespace
+
+void ResultCells::reserve(size_t cells, size_t textBytes)
+{
+    m_cells.reserve(cells + blocksFor(textBytes));
+    m_texts->reserve(textBytes);
 }
 
 void ResultCells::addValue(QVariant value)
@@ -45,7 +58,7 @@ void ResultCells::addValue(QVariant value)
         addReal(*static_cast<const double*>(value.constData()));
         return;
     default: {
-        Cell cell { Cell::Value, 0, {} };
+        ResultCell cell { ResultCell::Value, 0, {} };
         cell.offset = m_values.size();
         m_values.push_back(std::move(value));
         m_cells.push_back(cell);
@@ -54,65 +67,55 @@ void ResultCells::addValue(QVariant value)
     }
 }
 
-QVariant ResultCells::value(size_t index) const
-{
-    const Cell& cell = m_cells[index];
-    switch (cell.type) {
-    case Cell::Null:
-        return {};
-    case Cell::Integer:
-        return QVariant(cell.integer);
-    case Cell::Real:
-        return QVariant(cell.real);
-    case Cell::Text:
-        return QVariant(QString::fromUtf8(m_text.data() + cell.offset, qsizetype(cell.length)));
-    case Cell::Value:
-        return m_values[cell.offset];
-    }
-    return {};
-}
-
-namespace {
-
-std::shared_ptr<const Columns> columnsOf(QStringList names, QList<ColumnKind> kinds = {})
-{
-    return std::make_shared<const Columns>(Columns { std::move(names), std::move(kinds) });
-}
-
-} // namespace
-
 Recordset::Recordset(QStringList fields, std::vector<QVariantList> rows)
     : m_columns(columnsOf(std::move(fields)))
     , m_width(int(m_columns->names.size()))
-    , m_count(int(rows.size()))
 {
     for (const QVariantList& row : rows)
         m_width = std::max(m_width, int(row.size()));
-    m_cells.reserve(size_t(m_width) * size_t(m_count), 0);
+    std::string none;
+    ResultCells cells(none);
+    cells.reserve(size_t(m_width) * rows.size(), 0);
     for (QVariantList& row : rows) {
         for (QVariant& value : row)
-            m_cells.addValue(std::move(value));
+            cells.addValue(std::move(value));
         for (qsizetype column = row.size(); column < m_width; ++column)
-            m_cells.addNull();
+            cells.addNull();
     }
+    take(std::move(cells));
 }
 
-Recordset::Recordset(QStringList fields, QList<ColumnKind> kinds, std::vector<QVariant> cells)
+Recordset::Recordset(QStringList fields, QList<ColumnKind> kinds, std::vector<QVariant> values)
     : m_columns(columnsOf(std::move(fields), std::move(kinds)))
     , m_width(int(m_columns->names.size()))
-    , m_count(m_width == 0 ? 0 : int(cells.size() / size_t(m_width)))
 {
-    m_cells.reserve(size_t(m_width) * size_t(m_count), 0);
-    for (size_t i = 0; i < size_t(m_width) * size_t(m_count); ++i)
-        m_cells.addValue(std::move(cells[i]));
+    const size_t count = m_width == 0 ? 0 : values.size() / size_t(m_width) * size_t(m_width);
+    std::string none;
+    ResultCells cells(none);
+    cells.reserve(count, 0);
+    for (size_t i = 0; i < count; ++i)
+        cells.addValue(std::move(values[i]));
+    take(std::move(cells));
 }
 
-Recordset::Recordset(std::shared_ptr<const Columns> columns, ResultCells cells)
+Recordset::Recordset(std::shared_ptr<const Columns> columns, ResultCells&& cells)
     : m_columns(std::move(columns))
-    , m_cells(std::move(cells))
     , m_width(m_columns ? int(m_columns->names.size()) : 0)
-    , m_count(m_width == 0 ? 0 : int(m_cells.size() / size_t(m_width)))
 {
+    take(std::move(cells));
+}
+
+void Recordset::take(ResultCells&& cells)
+{
+    m_cells = std::move(cells.m_cells);
+    m_values = std::move(cells.m_values);
+    m_textStart = m_cells.size();
+    m_count = m_width == 0 ? 0 : int(m_textStart / size_t(m_width));
+    const std::string& texts = *cells.m_texts;
+    if (!texts.empty()) {
+        m_cells.resize(m_textStart + blocksFor(texts.size()));
+        std::memcpy(static_cast<void*>(m_cells.data() + m_textStart), texts.data(), texts.size());
+    }
 }
 
 const QStringList& Recordset::fields() const
@@ -121,11 +124,30 @@ const QStringList& Recordset::fields() const
     return m_columns ? m_columns->names : none;
 }
 
+QVariant Recordset::valueOf(const ResultCell& cell) const
+{
+    switch (cell.type) {
+    case ResultCell::Null:
+        return {};
+    case ResultCell::Integer:
+        return QVariant(cell.integer);
+    case ResultCell::Real:
+        return QVariant(cell.real);
+    case ResultCell::Text: {
+        const char* texts = reinterpret_cast<const char*>(m_cells.data() + m_textStart);
+        return QVariant(QString::fromUtf8(texts + cell.offset, qsizetype(cell.length)));
+    }
+    case ResultCell::Value:
+        return m_values[cell.offset];
+    }
+    return {};
+}
+
 QVariant Recordset::cell(int row, int column) const
 {
     if (column < 0 || column >= m_width)
         return {};
-    const QVariant v = m_cells.value(size_t(row) * size_t(m_width) + size_t(column));
+    const QVariant v = valueOf(m_cells[size_t(row) * size_t(m_width) + size_t(column)]);
     const QList<ColumnKind>& kinds = m_columns->kinds;
     const ColumnKind kind = column < kinds.size() ? kinds[column] : ColumnKind::Plain;
     if (kind == ColumnKind::Plain || v.typeId() != QMetaType::QString)

@@ -48,54 +48,66 @@ struct Columns
     QList<ColumnKind> kinds; // one per name, or empty: all plain
 };
 
-// The cells of a result as a backend fetches them, row after row.
+// One cell of a result: NULL or a number in the cell itself, a fetched text
+// as the place of its UTF-8 bytes among the result's texts, or any other
+// value as its place in the result's list of values.
+struct ResultCell
+{
+    enum Type : quint8
+    {
+        Null,
+        Integer,
+        Real,
+        Text, // `length` bytes at `offset` among the texts
+        Value // the value at `offset`
+    };
+    Type type = Null;
+    quint32 length = 0;
+    union {
+        qint64 integer = 0;
+        double real;
+        quint64 offset;
+    };
+};
+
+// The cells of a result as a backend fetches them, row after row. The texts
+// are gathered in a buffer that the backend keeps from result to result; the
+// result takes them in behind its cells, so that it is one block.
 class ResultCells
 {
 public:
-    void reserve(size_t cells, size_t textBytes)
+    // `texts` is cleared, and must outlive the building of the result.
+    explicit ResultCells(std::string& texts)
+        : m_texts(&texts)
     {
-        m_cells.reserve(cells);
-        m_text.reserve(textBytes);
+        texts.clear();
     }
-    void addNull() { m_cells.push_back(Cell {}); }
-    void addInteger(qint64 value) { m_cells.push_back(Cell { Cell::Integer, 0, { value } }); }
+    void reserve(size_t cells, size_t textBytes);
+    void addNull() { m_cells.push_back(ResultCell {}); }
+    void addInteger(qint64 value) { m_cells.push_back(ResultCell { ResultCell::Integer, 0, { value } }); }
     void addReal(double value)
     {
-        Cell cell { Cell::Real, 0, {} };
+        ResultCell cell { ResultCell::Real, 0, {} };
         cell.real = value;
         m_cells.push_back(cell);
     }
     // A text as UTF-8 bytes (copied).
-    void addText(const char* utf8, size_t bytes);
+    void addText(const char* utf8, size_t bytes)
+    {
+        ResultCell cell { ResultCell::Text, quint32(bytes), {} };
+        cell.offset = m_texts->size();
+        m_texts->append(utf8, bytes);
+        m_cells.push_back(cell);
+    }
     // Any value: NULL, qint64 and double are kept in the cell, anything else beside it.
     void addValue(QVariant value);
     size_t size() const { return m_cells.size(); }
-    size_t textBytes() const { return m_text.size(); }
+    size_t textBytes() const { return m_texts->size(); }
 
 private:
     friend class Recordset;
-    struct Cell
-    {
-        enum Type : quint8
-        {
-            Null,
-            Integer,
-            Real,
-            Text, // UTF-8 bytes at m_text[offset], `length` of them
-            Value // m_values[offset]
-        };
-        Type type = Null;
-        quint32 length = 0;
-        union {
-            qint64 integer = 0;
-            double real;
-            quint64 offset;
-        };
-    };
-    QVariant value(size_t index) const;
-
-    std::vector<Cell> m_cells;
-    std::string m_text;
+    std::vector<ResultCell> m_cells;
+    std::string* m_texts;
     std::vector<QVariant> m_values;
 };
 
@@ -107,7 +119,7 @@ public:
     // Cells row after row, fields.size() to a row; `kinds` one per field (or
     // empty: all plain).
     Recordset(QStringList fields, QList<ColumnKind> kinds, std::vector<QVariant> cells);
-    Recordset(std::shared_ptr<const Columns> columns, ResultCells cells);
+    Recordset(std::shared_ptr<const Columns> columns, ResultCells&& cells);
 
     // The rows as lists of values (dates converted), for loops over a whole result.
     class Rows
@@ -188,11 +200,15 @@ public:
     QVariantList rowValues(int row) const; // empty for a row out of range
 
 private:
+    void take(ResultCells&& cells);
     QVariant cell(int row, int column) const;
+    QVariant valueOf(const ResultCell& cell) const;
     const QStringList& fields() const;
 
     std::shared_ptr<const Columns> m_columns; // null: no fields
-    ResultCells m_cells;
+    std::vector<ResultCell> m_cells; // the cells, row after row, then the texts' bytes
+    std::vector<QVariant> m_values;
+    size_t m_textStart = 0; // the first cell that holds texts' bytes
     int m_width = 0; // cells to a row
     int m_count = 0; // rows
     int m_pos = 0;

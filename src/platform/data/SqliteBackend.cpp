@@ -19,6 +19,7 @@ namespace data {
 namespace {
 
 constexpr size_t kStatementCacheLimit = 1000;
+constexpr size_t kTextHintLimit = 1 << 16; // bytes of text a statement keeps room for
 
 ColumnKind columnKind(const char* declared)
 {
@@ -137,6 +138,14 @@ const bool kLocalZoneNamed = [] {
 }();
 #endif
 
+// The arguments with NULL for each one left out at the end.
+QVariantList padded(QVariantList args, qsizetype count)
+{
+    while (args.size() < count)
+        args.append(QVariant());
+    return args;
+}
+
 QString statementContext(const QString& sql)
 {
     return QStringLiteral("Statement: ") + sql.trimmed();
@@ -152,6 +161,7 @@ struct SqliteBackend::Statement
     int columnCount = 0;
     size_t rowsHint = 1; // rows of the latest result, to size the next one
     size_t textHint = 0; // text bytes of the latest result, likewise
+    std::string texts; // where a result's texts are gathered (see ResultCells)
     std::vector<int> arguments; // procedure statements: argument index of each parameter
     std::vector<QByteArray> scratch; // converted text of each bound value (see bindValue)
     bool readOnly = true;
@@ -396,7 +406,7 @@ Error SqliteBackend::statementFailure(const QString& sql, const QString* procedu
 
 Recordset SqliteBackend::fetch(Statement& st, const QString& sql, const QString* procedure)
 {
-    ResultCells cells;
+    ResultCells cells(st.texts);
     int columns = st.columnCount;
     size_t rows = 0;
     for (;;) {
@@ -419,8 +429,11 @@ Recordset SqliteBackend::fetch(Statement& st, const QString& sql, const QString*
         }
     }
     st.rowsHint = std::clamp<size_t>(rows, 1, 1024);
-    st.textHint = std::min<size_t>(cells.textBytes(), 1 << 16);
-    return Recordset(st.columns, std::move(cells));
+    st.textHint = std::min<size_t>(cells.textBytes(), kTextHintLimit);
+    Recordset result(st.columns, std::move(cells));
+    if (st.texts.capacity() > kTextHintLimit)
+        std::string().swap(st.texts); // a large result does not keep its room for the next
+    return result;
 }
 
 void SqliteBackend::run(Statement& st, const QString& sql, const QString* procedure)
@@ -607,25 +620,34 @@ void SqliteBackend::prepareProcedure(const QString& name)
     procedure(name);
 }
 
+Recordset SqliteBackend::runStep(Statement& st, const QVariantList& args, const QString& name, bool rows)
+{
+    ResetOnExit reset(st.stmt);
+    for (size_t p = 0; p < st.arguments.size(); ++p) {
+        const int index = st.arguments[p];
+        const int rc = index < args.size() ? bindValue(st.stmt, int(p + 1), args[index], st.scratch[p])
+                                           : sqlite3_bind_null(st.stmt, int(p + 1));
+        if (rc != SQLITE_OK)
+            throw statementFailure(st.sql, &name);
+    }
+    if (rows)
+        return fetch(st, st.sql, &name);
+    run(st, st.sql, &name);
+    return {};
+}
+
 Recordset SqliteBackend::runProcedure(Procedure& procedure, const QVariantList& args)
 {
-    Recordset result;
-    const auto& definition = *procedure.definition;
-    for (size_t k = 0; k < procedure.statements.size(); ++k) {
-        Statement& st = *procedure.statements[k];
-        ResetOnExit reset(st.stmt);
-        for (size_t p = 0; p < st.arguments.size(); ++p) {
-            const int index = st.arguments[p];
-            const int rc = index < args.size() ? bindValue(st.stmt, int(p + 1), args[index], st.scratch[p])
-                                               : sqlite3_bind_null(st.stmt, int(p + 1));
-            if (rc != SQLITE_OK)
-                throw statementFailure(st.sql, &definition.name);
-        }
-        if (int(k) == procedure.result)
-            result = fetch(st, st.sql, &definition.name);
-        else
-            run(st, st.sql, &definition.name);
-    }
+    const auto& statements = procedure.statements;
+    const QString& name = procedure.definition->name;
+    const size_t resultAt = procedure.result < 0 ? statements.size() : size_t(procedure.result);
+    for (size_t k = 0; k < resultAt; ++k)
+        runStep(*statements[k], args, name, false);
+    if (resultAt == statements.size())
+        return {};
+    Recordset result = runStep(*statements[resultAt], args, name, true);
+    for (size_t k = resultAt + 1; k < statements.size(); ++k)
+        runStep(*statements[k], args, name, false);
     return result;
 }
 
@@ -677,17 +699,26 @@ Recordset SqliteBackend::call(const QString& name, const QVariantList& args)
 
     const bool guarded = definition.handler || proc.statements.size() > 1;
     const Guard guard = guarded ? openGuard() : Guard::None;
-    Recordset result;
+    Recordset result = runGuarded(proc, args, guard);
+    try {
+        closeGuard(guard);
+    } catch (...) {
+        undoGuard(guard);
+        throw;
+    }
+    return result;
+}
+
+Recordset SqliteBackend::runGuarded(Procedure& proc, const QVariantList& args, Guard guard)
+{
+    const suite::ProcedureDefinition& definition = *proc.definition;
     ++m_callDepth;
     try {
-        if (definition.handler) {
-            QVariantList padded = args;
-            while (padded.size() < definition.signature.maxArgs())
-                padded.append(QVariant());
-            result = definition.handler(*this, padded);
-        } else {
-            result = runProcedure(proc, args);
-        }
+        Recordset result = definition.handler
+            ? definition.handler(*this, padded(args, definition.signature.maxArgs()))
+            : runProcedure(proc, args);
+        --m_callDepth;
+        return result;
     } catch (const Error&) {
         --m_callDepth;
         undoGuard(guard);
@@ -698,14 +729,6 @@ Recordset SqliteBackend::call(const QString& name, const QVariantList& args)
         throw Error(
             QStringLiteral("Procedure %1 failed: %2").arg(definition.name, QString::fromLocal8Bit(e.what())));
     }
-    --m_callDepth;
-    try {
-        closeGuard(guard);
-    } catch (...) {
-        undoGuard(guard);
-        throw;
-    }
-    return result;
 }
 
 } // namespace data
