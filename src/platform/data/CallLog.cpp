@@ -131,15 +131,17 @@ private:
 
 // One entry. Its values are written one after the other into `units`, kept in
 // the slot itself while they are short (as most are), so that recording an
-// entry writes to one place that the next entry follows.
+// entry writes to one small place that the next entry follows.
 struct CallLog::Slot
 {
-    LogEntry::Kind kind = LogEntry::Statement;
+    QVarLengthArray<char16_t, 16> units;
+    // Values that are neither texts nor numbers (dates, bytes...), made when first needed; grows
+    // only: the first `otherCount` are this entry's.
+    std::unique_ptr<std::vector<QVariant>> others;
     quint32 text = Texts::kNone;
     quint32 valueCount = 0;
-    QVarLengthArray<char16_t, 40> units;
-    std::vector<QVariant> others; // grows only: the first `otherCount` are this entry's
     quint32 otherCount = 0;
+    LogEntry::Kind kind = LogEntry::Statement;
 
     void put(quint32 number)
     {
@@ -171,9 +173,11 @@ struct CallLog::Slot
                 put(quint32(type));
                 units.append(bytes, 4);
             } else {
-                if (others.size() <= otherCount)
-                    others.emplace_back();
-                others[otherCount] = value;
+                if (!others)
+                    others = std::make_unique<std::vector<QVariant>>();
+                if (others->size() <= otherCount)
+                    others->emplace_back();
+                (*others)[otherCount] = value;
                 units.append(OtherTag);
                 put(otherCount++);
             }
@@ -200,7 +204,7 @@ struct CallLog::Slot
                 at += 6;
                 break;
             default:
-                values.append(others[number(at)]);
+                values.append((*others)[number(at)]);
                 at += 2;
                 break;
             }
