@@ -119,7 +119,7 @@ public:
     // Cells row after row, fields.size() to a row; `kinds` one per field (or
     // empty: all plain).
     Recordset(QStringList fields, QList<ColumnKind> kinds, std::vector<QVariant> cells);
-    Recordset(std::shared_ptr<const Columns> columns, ResultCells&& cells);
+    Recordset(std::shared_ptr<const Columns> columns, ResultCells&& cells); // as a backend fetched it
 
     // The rows as lists of values (dates converted), for loops over a whole result.
     class Rows
