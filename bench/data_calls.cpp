@@ -8,7 +8,9 @@
 // The variants take turns: every round times each of them for the same number
 // of calls, so that a change in the machine's load touches all of them alike.
 // The figures are medians over the rounds; a ratio is the median of the
-// rounds' ratios. Run: bench_data_calls [calls per round] [rounds]
+// rounds' ratios. Run: bench_data_calls [calls per round] [rounds] [log]
+// where log is "on" or "off" to run only the variants with the call log on
+// or off (for counting instructions, bench/README.md).
 #include "platform/data/Connection.h"
 #include "platform/data/Procedures.h"
 #include "platform/data/SqliteBackend.h"
@@ -70,6 +72,53 @@ template <typename Work> double timePerCall(int first, int count, Work&& work)
     return double(timer.nsecsElapsed()) / count;
 }
 
+// What the three kinds of call work on.
+struct Work
+{
+    data::Connection& connection;
+    sqlite3_stmt* stmt;
+    std::vector<int> order; // the key of each call
+    std::vector<QString> keys;
+    std::vector<std::string> rawKeys;
+    long long sink = 0;
+};
+
+// The keyed look-up with the raw sqlite3 prepared statement: bind, step, read
+// every column, reset.
+Q_NEVER_INLINE void rawLookup(Work& w, int i)
+{
+    const std::string& key = w.rawKeys[size_t(w.order[size_t(i)])];
+    sqlite3_bind_text(w.stmt, 1, key.data(), int(key.size()), SQLITE_STATIC);
+    std::vector<Row> rows;
+    while (sqlite3_step(w.stmt) == SQLITE_ROW) {
+        Row row;
+        row.id = reinterpret_cast<const char*>(sqlite3_column_text(w.stmt, 0));
+        row.description = reinterpret_cast<const char*>(sqlite3_column_text(w.stmt, 1));
+        row.amount = sqlite3_column_double(w.stmt, 2);
+        row.quantity = sqlite3_column_int64(w.stmt, 3);
+        row.updated = reinterpret_cast<const char*>(sqlite3_column_text(w.stmt, 4));
+        rows.push_back(std::move(row));
+    }
+    sqlite3_reset(w.stmt);
+    sqlite3_clear_bindings(w.stmt);
+    w.sink += qint64(rows.size());
+}
+
+// (a) the procedure call through the data layer
+Q_NEVER_INLINE void layerCall(Work& w, int i)
+{
+    const data::Recordset rs
+        = w.connection.call("STATION..bench_GetItem", { w.keys[size_t(w.order[size_t(i)])] });
+    w.sink += rs.RecordCount();
+}
+
+// (b) the keyed look-up through the data layer
+Q_NEVER_INLINE void layerLookup(Work& w, int i)
+{
+    const data::Recordset rs = w.connection.open(kLookup, { w.keys[size_t(w.order[size_t(i)])] });
+    w.sink += rs.RecordCount();
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -84,21 +133,11 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int perRound = argc > 1 ? std::max(1000, atoi(argv[1])) : 20000;
     const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 15;
+    const std::string logOnly = argc > 3 ? argv[3] : "";
 
     std::unique_ptr<data::Connection> connection = suite::openInMemorySuite();
     data::SqliteBackend& backend = *suite::sqliteBackend(*connection);
     fill(backend);
-
-    std::mt19937 random(42);
-    std::vector<int> order(static_cast<size_t>(perRound));
-    for (int& k : order)
-        k = int(random() % kRows);
-    std::vector<QString> keys;
-    std::vector<std::string> rawKeys;
-    for (int i = 0; i < kRows; ++i) {
-        keys.push_back(itemId(i));
-        rawKeys.push_back(itemId(i).toStdString());
-    }
 
     // Raw SQLite on the very same connection and table.
     sqlite3_stmt* stmt = nullptr;
@@ -108,48 +147,36 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "prepare: %s\n", sqlite3_errmsg(backend.handle()));
         return 1;
     }
-    long long sink = 0;
-    auto raw = [&](int i) {
-        const std::string& key = rawKeys[size_t(order[size_t(i)])];
-        sqlite3_bind_text(stmt, 1, key.data(), int(key.size()), SQLITE_STATIC);
-        std::vector<Row> rows;
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            Row row;
-            row.id = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-            row.description = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
-            row.amount = sqlite3_column_double(stmt, 2);
-            row.quantity = sqlite3_column_int64(stmt, 3);
-            row.updated = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 4));
-            rows.push_back(std::move(row));
-        }
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
-        sink += qint64(rows.size());
-    };
-    auto call = [&](int i) {
-        const data::Recordset rs
-            = connection->call("STATION..bench_GetItem", { keys[size_t(order[size_t(i)])] });
-        sink += rs.RecordCount();
-    };
-    auto lookup = [&](int i) {
-        const data::Recordset rs = connection->open(kLookup, { keys[size_t(order[size_t(i)])] });
-        sink += rs.RecordCount();
-    };
+    Work w { *connection, stmt, {}, {}, {} };
+    std::mt19937 random(42);
+    w.order.resize(static_cast<size_t>(perRound));
+    for (int& k : w.order)
+        k = int(random() % kRows);
+    for (int i = 0; i < kRows; ++i) {
+        w.keys.push_back(itemId(i));
+        w.rawKeys.push_back(itemId(i).toStdString());
+    }
+    auto raw = [&](int i) { rawLookup(w, i); };
+    auto call = [&](int i) { layerCall(w, i); };
+    auto lookup = [&](int i) { layerLookup(w, i); };
 
     // One variant: the data layer's call or look-up with the log on or off.
     struct Variant
     {
+        const char* log;
         const char* name;
         bool logging;
         std::function<void(int)> work;
         std::vector<double> ns, ratios;
     };
-    std::vector<Variant> variants {
-        { "logging on   (a) procedure call", true, call, {}, {} },
-        { "logging on   (b) keyed lookup  ", true, lookup, {}, {} },
-        { "logging off  (a) procedure call", false, call, {}, {} },
-        { "logging off  (b) keyed lookup  ", false, lookup, {}, {} },
-    };
+    std::vector<Variant> variants;
+    for (const bool logging : { true, false }) {
+        if (logOnly == (logging ? "off" : "on"))
+            continue;
+        const char* on = logging ? "logging on " : "logging off";
+        variants.push_back({ on, "(a) procedure call", logging, call, {}, {} });
+        variants.push_back({ on, "(b) keyed lookup  ", logging, lookup, {}, {} });
+    }
     std::vector<double> rawNs;
     const int warmUp = perRound / 10;
     timePerCall(0, warmUp, raw);
@@ -180,7 +207,7 @@ int main(int argc, char** argv)
         kRows, rounds, perRound);
     std::printf("  raw sqlite3 prepared statement     %8.0f ns\n", median(rawNs));
     for (const Variant& v : variants)
-        std::printf("  %s    %8.0f ns   ratio %.2f\n", v.name, median(v.ns), median(v.ratios));
+        std::printf("  %s  %s    %8.0f ns   ratio %.2f\n", v.log, v.name, median(v.ns), median(v.ratios));
     sqlite3_finalize(stmt);
-    return sink > 0 ? 0 : 1;
+    return w.sink > 0 ? 0 : 1;
 }

@@ -2,7 +2,9 @@
 // and call by call, for tests and for tracing a session.
 //
 // The log keeps the latest `capacity` entries in a ring of slots that are
-// reused in turn. Recording copies the characters of the text and of text
+// reused in turn. Each distinct statement text or procedure name is kept once,
+// as a copy of its own, for as long as an entry refers to it; recording the
+// same text again costs a comparison. Recording copies the characters of text
 // values into the slot's own buffers (no allocation once the slot has held an
 // entry as large, and none of the caller's strings or lists is kept alive);
 // the entries are assembled only when somebody reads the log.
@@ -10,6 +12,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 namespace data {
@@ -44,8 +47,10 @@ public:
 
 private:
     struct Slot; // see CallLog.cpp
+    class Texts; // likewise
 
     size_t m_capacity;
+    std::unique_ptr<Texts> m_texts;
     std::vector<Slot> m_slots; // grows up to m_capacity, then is reused in turn
     size_t m_next = 0; // the slot the next entry goes to
     size_t m_size = 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace data {
 
@@ -24,36 +25,131 @@ bool looksLikeIsoDateTime(QStringView t)
 
 } // namespace
 
-Recordset::Recordset(QStringList fields, std::vector<QVariantList> rows)
-    : m_fields(std::move(fields))
-    , m_width(int(m_fields.size()))
-    , m_count(int(rows.size()))
+namespace {
+
+size_t blocksFor(size_t textBytes)
 {
-    for (const QVariantList& row : rows)
-        m_width = std::max(m_width, int(row.size()));
-    m_cells.resize(size_t(m_width) * size_t(m_count));
-    auto cell = m_cells.begin();
-    for (QVariantList& row : rows) {
-        std::move(row.begin(), row.end(), cell);
-        cell += m_width;
+    return (textBytes + sizeof(ResultCell) - 1) / sizeof(ResultCell);
+}
+
+std::shared_ptr<const Columns> columnsOf(QStringList names, QList<ColumnKind> kinds = {})
+{
+    return std::make_shared<const Columns>(Columns { std::move(names), std::move(kinds) });
+}
+
+} // namespace
+
+void ResultCells::reserve(size_t cells, size_t textBytes)
+{
+    m_cells.reserve(cells + blocksFor(textBytes));
+    m_texts->reserve(textBytes);
+}
+
+void ResultCells::addValue(QVariant value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+        addNull();
+        return;
+    case QMetaType::LongLong:
+        addInteger(*static_cast<const qint64*>(value.constData()));
+        return;
+    case QMetaType::Double:
+        addReal(*static_cast<const double*>(value.constData()));
+        return;
+    default: {
+        ResultCell cell { ResultCell::Value, 0, {} };
+        cell.offset = m_values.size();
+        m_values.push_back(std::move(value));
+        m_cells.push_back(cell);
+        return;
+    }
     }
 }
 
-Recordset::Recordset(QStringList fields, QList<ColumnKind> kinds, std::vector<QVariant> cells)
-    : m_fields(std::move(fields))
-    , m_kinds(std::move(kinds))
-    , m_cells(std::move(cells))
-    , m_width(int(m_fields.size()))
-    , m_count(m_width == 0 ? 0 : int(m_cells.size() / size_t(m_width)))
+Recordset::Recordset(QStringList fields, std::vector<QVariantList> rows)
+    : m_columns(columnsOf(std::move(fields)))
+    , m_width(int(m_columns->names.size()))
 {
+    for (const QVariantList& row : rows)
+        m_width = std::max(m_width, int(row.size()));
+    std::string none;
+    ResultCells cells(none);
+    cells.reserve(size_t(m_width) * rows.size(), 0);
+    for (QVariantList& row : rows) {
+        for (QVariant& value : row)
+            cells.addValue(std::move(value));
+        for (qsizetype column = row.size(); column < m_width; ++column)
+            cells.addNull();
+    }
+    take(std::move(cells));
+}
+
+Recordset::Recordset(QStringList fields, QList<ColumnKind> kinds, std::vector<QVariant> values)
+    : m_columns(columnsOf(std::move(fields), std::move(kinds)))
+    , m_width(int(m_columns->names.size()))
+{
+    const size_t count = m_width == 0 ? 0 : values.size() / size_t(m_width) * size_t(m_width);
+    std::string none;
+    ResultCells cells(none);
+    cells.reserve(count, 0);
+    for (size_t i = 0; i < count; ++i)
+        cells.addValue(std::move(values[i]));
+    take(std::move(cells));
+}
+
+Recordset::Recordset(std::shared_ptr<const Columns> columns, ResultCells&& cells)
+    : m_columns(std::move(columns))
+    , m_width(m_columns ? int(m_columns->names.size()) : 0)
+{
+    take(std::move(cells));
+}
+
+void Recordset::take(ResultCells&& cells)
+{
+    m_cells = std::move(cells.m_cells);
+    m_values = std::move(cells.m_values);
+    m_textStart = m_cells.size();
+    m_count = m_width == 0 ? 0 : int(m_textStart / size_t(m_width));
+    const std::string& texts = *cells.m_texts;
+    if (!texts.empty()) {
+        m_cells.resize(m_textStart + blocksFor(texts.size()));
+        std::memcpy(static_cast<void*>(m_cells.data() + m_textStart), texts.data(), texts.size());
+    }
+}
+
+const QStringList& Recordset::fields() const
+{
+    static const QStringList none;
+    return m_columns ? m_columns->names : none;
+}
+
+QVariant Recordset::valueOf(const ResultCell& cell) const
+{
+    switch (cell.type) {
+    case ResultCell::Null:
+        return {};
+    case ResultCell::Integer:
+        return QVariant(cell.integer);
+    case ResultCell::Real:
+        return QVariant(cell.real);
+    case ResultCell::Text: {
+        const char* texts = reinterpret_cast<const char*>(m_cells.data() + m_textStart);
+        return QVariant(QString::fromUtf8(texts + cell.offset, qsizetype(cell.length)));
+    }
+    case ResultCell::Value:
+        return m_values[cell.offset];
+    }
+    return {};
 }
 
 QVariant Recordset::cell(int row, int column) const
 {
     if (column < 0 || column >= m_width)
         return {};
-    const QVariant& v = m_cells[size_t(row) * size_t(m_width) + size_t(column)];
-    const ColumnKind kind = column < m_kinds.size() ? m_kinds[column] : ColumnKind::Plain;
+    const QVariant v = valueOf(m_cells[size_t(row) * size_t(m_width) + size_t(column)]);
+    const QList<ColumnKind>& kinds = m_columns->kinds;
+    const ColumnKind kind = column < kinds.size() ? kinds[column] : ColumnKind::Plain;
     if (kind == ColumnKind::Plain || v.typeId() != QMetaType::QString)
         return v;
     const QString* text = static_cast<const QString*>(v.constData());
@@ -76,9 +172,10 @@ QVariantList Recordset::rowValues(int row) const
 
 int Recordset::fieldIndex(const QString& name) const
 {
-    const qsizetype count = m_fields.size();
+    const QStringList& names = fields();
+    const qsizetype count = names.size();
     for (qsizetype i = 0; i < count; ++i) {
-        if (m_fields.at(i).compare(name, Qt::CaseInsensitive) == 0)
+        if (names.at(i).compare(name, Qt::CaseInsensitive) == 0)
             return int(i);
     }
     return -1;
@@ -89,7 +186,7 @@ QVariant Recordset::field(const QString& name) const
     const int index = fieldIndex(name);
     if (index < 0) {
         throw Error(QStringLiteral("Field \"%1\" is not in the result (fields: %2)")
-                        .arg(name, m_fields.join(QStringLiteral(", "))));
+                        .arg(name, fields().join(QStringLiteral(", "))));
     }
     return field(index);
 }

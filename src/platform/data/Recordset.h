@@ -6,10 +6,14 @@
 // give "" / 0 / false / invalid date for NULL or when there is no current row,
 // as the program's lookups expect.
 //
-// The cells are kept in one block, row after row. A backend may hand over the
-// date-time cells as their stored text and say which columns hold them
-// (ColumnKind): such a cell becomes a QDateTime when it is read, so that a
-// result pays the date conversion only for the cells the program looks at.
+// The cells are kept compact, row after row: NULL, a 64-bit integer and a
+// double in the cell itself, a text fetched from the database as its UTF-8
+// bytes in one buffer of the result, and any other value (a row handed over as
+// a list) in a list of values beside them. A value becomes a QVariant (and a
+// fetched text a QString) only when the program reads it. A backend may also
+// say which columns hold date-time cells (ColumnKind): such a text becomes a
+// QDateTime when it is read, so that a result pays the date conversion only
+// for the cells the program looks at.
 #pragma once
 
 // EOF() is the name the windows are written against. The C library defines EOF
@@ -23,6 +27,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace data {
@@ -35,6 +40,77 @@ enum class ColumnKind : char
     Untyped // an expression: a text cell of exactly 'YYYY-MM-DD HH:MM:SS' is a QDateTime
 };
 
+// The fields of a result: their names and what each holds. A backend keeps
+// one for each statement and every result of it shares it.
+struct Columns
+{
+    QStringList names;
+    QList<ColumnKind> kinds; // one per name, or empty: all plain
+};
+
+// One cell of a result: NULL or a number in the cell itself, a fetched text
+// as the place of its UTF-8 bytes among the result's texts, or any other
+// value as its place in the result's list of values.
+struct ResultCell
+{
+    enum Type : quint8
+    {
+        Null,
+        Integer,
+        Real,
+        Text, // `length` bytes at `offset` among the texts
+        Value // the value at `offset`
+    };
+    Type type = Null;
+    quint32 length = 0;
+    union {
+        qint64 integer = 0;
+        double real;
+        quint64 offset;
+    };
+};
+
+// The cells of a result as a backend fetches them, row after row. The texts
+// are gathered in a buffer that the backend keeps from result to result; the
+// result takes them in behind its cells, so that it is one block.
+class ResultCells
+{
+public:
+    // `texts` is cleared, and must outlive the building of the result.
+    explicit ResultCells(std::string& texts)
+        : m_texts(&texts)
+    {
+        texts.clear();
+    }
+    void reserve(size_t cells, size_t textBytes);
+    void addNull() { m_cells.push_back(ResultCell {}); }
+    void addInteger(qint64 value) { m_cells.push_back(ResultCell { ResultCell::Integer, 0, { value } }); }
+    void addReal(double value)
+    {
+        ResultCell cell { ResultCell::Real, 0, {} };
+        cell.real = value;
+        m_cells.push_back(cell);
+    }
+    // A text as UTF-8 bytes (copied).
+    void addText(const char* utf8, size_t bytes)
+    {
+        ResultCell cell { ResultCell::Text, quint32(bytes), {} };
+        cell.offset = m_texts->size();
+        m_texts->append(utf8, bytes);
+        m_cells.push_back(cell);
+    }
+    // Any value: NULL, qint64 and double are kept in the cell, anything else beside it.
+    void addValue(QVariant value);
+    size_t size() const { return m_cells.size(); }
+    size_t textBytes() const { return m_texts->size(); }
+
+private:
+    friend class Recordset;
+    std::vector<ResultCell> m_cells;
+    std::string* m_texts;
+    std::vector<QVariant> m_values;
+};
+
 class Recordset
 {
 public:
@@ -43,6 +119,7 @@ public:
     // Cells row after row, fields.size() to a row; `kinds` one per field (or
     // empty: all plain).
     Recordset(QStringList fields, QList<ColumnKind> kinds, std::vector<QVariant> cells);
+    Recordset(std::shared_ptr<const Columns> columns, ResultCells&& cells); // as a backend fetched it
 
     // The rows as lists of values (dates converted), for loops over a whole result.
     class Rows
@@ -98,9 +175,9 @@ public:
     bool isEmpty() const { return m_count == 0; }
 
     // ---- fields ----
-    int fieldCount() const { return m_fields.size(); }
-    const QStringList& fieldNames() const { return m_fields; }
-    QString fieldName(int index) const { return m_fields.value(index); }
+    int fieldCount() const { return int(fields().size()); }
+    const QStringList& fieldNames() const { return fields(); }
+    QString fieldName(int index) const { return fields().value(index); }
     // Index of a field by name, without regard to case; -1 when absent.
     int fieldIndex(const QString& name) const;
     bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
@@ -123,11 +200,15 @@ public:
     QVariantList rowValues(int row) const; // empty for a row out of range
 
 private:
+    void take(ResultCells&& cells);
     QVariant cell(int row, int column) const;
+    QVariant valueOf(const ResultCell& cell) const;
+    const QStringList& fields() const;
 
-    QStringList m_fields;
-    QList<ColumnKind> m_kinds;
-    std::vector<QVariant> m_cells;
+    std::shared_ptr<const Columns> m_columns; // null: no fields
+    std::vector<ResultCell> m_cells; // the cells, row after row, then the texts' bytes
+    std::vector<QVariant> m_values;
+    size_t m_textStart = 0; // the first cell that holds texts' bytes
     int m_width = 0; // cells to a row
     int m_count = 0; // rows
     int m_pos = 0;

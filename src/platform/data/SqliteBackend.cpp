@@ -19,6 +19,7 @@ namespace data {
 namespace {
 
 constexpr size_t kStatementCacheLimit = 1000;
+constexpr size_t kTextHintLimit = 1 << 16; // bytes of text a statement keeps room for
 
 ColumnKind columnKind(const char* declared)
 {
@@ -28,28 +29,28 @@ ColumnKind columnKind(const char* declared)
     return type.contains("DATE") || type.contains("TIME") ? ColumnKind::DateTime : ColumnKind::Plain;
 }
 
-// Appends one cell as fetched, built in its place in the result. A date-time
-// cell stays text here: the result converts it when the program reads it
+// Appends one cell as fetched. A text stays UTF-8 here, and a date-time cell
+// stays text: the result converts them when the program reads them
 // (Recordset.h).
-void appendCell(std::vector<QVariant>& cells, sqlite3_stmt* s, int i)
+void appendCell(ResultCells& cells, sqlite3_stmt* s, int i)
 {
     switch (sqlite3_column_type(s, i)) {
     case SQLITE_INTEGER:
-        cells.emplace_back(qint64(sqlite3_column_int64(s, i)));
+        cells.addInteger(qint64(sqlite3_column_int64(s, i)));
         return;
     case SQLITE_FLOAT:
-        cells.emplace_back(sqlite3_column_double(s, i));
+        cells.addReal(sqlite3_column_double(s, i));
         return;
     case SQLITE_NULL:
-        cells.emplace_back();
+        cells.addNull();
         return;
     case SQLITE_BLOB:
-        cells.emplace_back(
+        cells.addValue(
             QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)), sqlite3_column_bytes(s, i)));
         return;
     default: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
-        cells.emplace_back(QString::fromUtf8(text, sqlite3_column_bytes(s, i)));
+        cells.addText(text, size_t(sqlite3_column_bytes(s, i)));
         return;
     }
     }
@@ -137,6 +138,14 @@ const bool kLocalZoneNamed = [] {
 }();
 #endif
 
+// The arguments with NULL for each one left out at the end.
+QVariantList padded(QVariantList args, qsizetype count)
+{
+    while (args.size() < count)
+        args.append(QVariant());
+    return args;
+}
+
 QString statementContext(const QString& sql)
 {
     return QStringLiteral("Statement: ") + sql.trimmed();
@@ -148,9 +157,11 @@ struct SqliteBackend::Statement
 {
     sqlite3_stmt* stmt = nullptr;
     QString sql; // as prepared (for errors)
-    QStringList columns;
-    QList<ColumnKind> kinds;
+    std::shared_ptr<const Columns> columns; // shared by every result
+    int columnCount = 0;
     size_t rowsHint = 1; // rows of the latest result, to size the next one
+    size_t textHint = 0; // text bytes of the latest result, likewise
+    std::string texts; // where a result's texts are gathered (see ResultCells)
     std::vector<int> arguments; // procedure statements: argument index of each parameter
     std::vector<QByteArray> scratch; // converted text of each bound value (see bindValue)
     bool readOnly = true;
@@ -160,14 +171,15 @@ struct SqliteBackend::Statement
     void describe()
     {
         const int count = sqlite3_column_count(stmt);
-        columns.clear();
-        kinds.clear();
-        columns.reserve(count);
-        kinds.reserve(count);
+        auto described = std::make_shared<Columns>();
+        described->names.reserve(count);
+        described->kinds.reserve(count);
         for (int i = 0; i < count; ++i) {
-            columns.push_back(QString::fromUtf8(sqlite3_column_name(stmt, i)));
-            kinds.push_back(columnKind(sqlite3_column_decltype(stmt, i)));
+            described->names.push_back(QString::fromUtf8(sqlite3_column_name(stmt, i)));
+            described->kinds.push_back(columnKind(sqlite3_column_decltype(stmt, i)));
         }
+        columns = std::move(described);
+        columnCount = count;
     }
 };
 
@@ -394,8 +406,8 @@ Error SqliteBackend::statementFailure(const QString& sql, const QString* procedu
 
 Recordset SqliteBackend::fetch(Statement& st, const QString& sql, const QString* procedure)
 {
-    std::vector<QVariant> cells;
-    int columns = int(st.columns.size());
+    ResultCells cells(st.texts);
+    int columns = st.columnCount;
     size_t rows = 0;
     for (;;) {
         const int rc = sqlite3_step(st.stmt);
@@ -403,9 +415,9 @@ Recordset SqliteBackend::fetch(Statement& st, const QString& sql, const QString*
             if (rows == 0) {
                 if (sqlite3_column_count(st.stmt) != columns) {
                     st.describe(); // the schema changed under a "SELECT *"
-                    columns = int(st.columns.size());
+                    columns = st.columnCount;
                 }
-                cells.reserve(size_t(columns) * st.rowsHint);
+                cells.reserve(size_t(columns) * st.rowsHint, st.textHint);
             }
             for (int i = 0; i < columns; ++i)
                 appendCell(cells, st.stmt, i);
@@ -417,7 +429,11 @@ Recordset SqliteBackend::fetch(Statement& st, const QString& sql, const QString*
         }
     }
     st.rowsHint = std::clamp<size_t>(rows, 1, 1024);
-    return Recordset(st.columns, st.kinds, std::move(cells));
+    st.textHint = std::min<size_t>(cells.textBytes(), kTextHintLimit);
+    Recordset result(st.columns, std::move(cells));
+    if (st.texts.capacity() > kTextHintLimit)
+        std::string().swap(st.texts); // a large result does not keep its room for the next
+    return result;
 }
 
 void SqliteBackend::run(Statement& st, const QString& sql, const QString* procedure)
@@ -574,7 +590,7 @@ std::unique_ptr<SqliteBackend::Procedure> SqliteBackend::compile(const QString& 
             }
             st->arguments.push_back(index);
         }
-        if (!st->columns.isEmpty())
+        if (st->columnCount > 0)
             procedure->result = int(procedure->statements.size());
         procedure->statements.push_back(std::move(st));
     }
@@ -604,25 +620,34 @@ void SqliteBackend::prepareProcedure(const QString& name)
     procedure(name);
 }
 
+Recordset SqliteBackend::runStep(Statement& st, const QVariantList& args, const QString& name, bool rows)
+{
+    ResetOnExit reset(st.stmt);
+    for (size_t p = 0; p < st.arguments.size(); ++p) {
+        const int index = st.arguments[p];
+        const int rc = index < args.size() ? bindValue(st.stmt, int(p + 1), args[index], st.scratch[p])
+                                           : sqlite3_bind_null(st.stmt, int(p + 1));
+        if (rc != SQLITE_OK)
+            throw statementFailure(st.sql, &name);
+    }
+    if (rows)
+        return fetch(st, st.sql, &name);
+    run(st, st.sql, &name);
+    return {};
+}
+
 Recordset SqliteBackend::runProcedure(Procedure& procedure, const QVariantList& args)
 {
-    Recordset result;
-    const auto& definition = *procedure.definition;
-    for (size_t k = 0; k < procedure.statements.size(); ++k) {
-        Statement& st = *procedure.statements[k];
-        ResetOnExit reset(st.stmt);
-        for (size_t p = 0; p < st.arguments.size(); ++p) {
-            const int index = st.arguments[p];
-            const int rc = index < args.size() ? bindValue(st.stmt, int(p + 1), args[index], st.scratch[p])
-                                               : sqlite3_bind_null(st.stmt, int(p + 1));
-            if (rc != SQLITE_OK)
-                throw statementFailure(st.sql, &definition.name);
-        }
-        if (int(k) == procedure.result)
-            result = fetch(st, st.sql, &definition.name);
-        else
-            run(st, st.sql, &definition.name);
-    }
+    const auto& statements = procedure.statements;
+    const QString& name = procedure.definition->name;
+    const size_t resultAt = procedure.result < 0 ? statements.size() : size_t(procedure.result);
+    for (size_t k = 0; k < resultAt; ++k)
+        runStep(*statements[k], args, name, false);
+    if (resultAt == statements.size())
+        return {};
+    Recordset result = runStep(*statements[resultAt], args, name, true);
+    for (size_t k = resultAt + 1; k < statements.size(); ++k)
+        runStep(*statements[k], args, name, false);
     return result;
 }
 
@@ -674,17 +699,26 @@ Recordset SqliteBackend::call(const QString& name, const QVariantList& args)
 
     const bool guarded = definition.handler || proc.statements.size() > 1;
     const Guard guard = guarded ? openGuard() : Guard::None;
-    Recordset result;
+    Recordset result = runGuarded(proc, args, guard);
+    try {
+        closeGuard(guard);
+    } catch (...) {
+        undoGuard(guard);
+        throw;
+    }
+    return result;
+}
+
+Recordset SqliteBackend::runGuarded(Procedure& proc, const QVariantList& args, Guard guard)
+{
+    const suite::ProcedureDefinition& definition = *proc.definition;
     ++m_callDepth;
     try {
-        if (definition.handler) {
-            QVariantList padded = args;
-            while (padded.size() < definition.signature.maxArgs())
-                padded.append(QVariant());
-            result = definition.handler(*this, padded);
-        } else {
-            result = runProcedure(proc, args);
-        }
+        Recordset result = definition.handler
+            ? definition.handler(*this, padded(args, definition.signature.maxArgs()))
+            : runProcedure(proc, args);
+        --m_callDepth;
+        return result;
     } catch (const Error&) {
         --m_callDepth;
         undoGuard(guard);
@@ -695,14 +729,6 @@ Recordset SqliteBackend::call(const QString& name, const QVariantList& args)
         throw Error(
             QStringLiteral("Procedure %1 failed: %2").arg(definition.name, QString::fromLocal8Bit(e.what())));
     }
-    --m_callDepth;
-    try {
-        closeGuard(guard);
-    } catch (...) {
-        undoGuard(guard);
-        throw;
-    }
-    return result;
 }
 
 } // namespace data

@@ -115,6 +115,10 @@ private:
     Procedure& procedure(const QString& name);
     std::unique_ptr<Procedure> compile(const QString& name);
     Recordset runProcedure(Procedure& procedure, const QVariantList& args);
+    // Binds a procedure's arguments to one of its statements and runs it: its rows when `rows`.
+    Recordset runStep(Statement& st, const QVariantList& args, const QString& name, bool rows);
+    // Runs a call inside `guard`, undoing the guard when the call fails.
+    Recordset runGuarded(Procedure& proc, const QVariantList& args, Guard guard);
     Guard openGuard();
     void closeGuard(Guard guard);
     void undoGuard(Guard guard) noexcept;

@@ -77,6 +77,78 @@ private Q_SLOTS:
         QCOMPARE(log.entries()[1].values, (QVariantList { "x", "yz" }));
     }
 
+    // Every kind of value reads back as it was sent, of the same type, in a
+    // short entry and in one too long for its slot.
+    void valuesKeepTheirKinds_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("NULL") << QVariant();
+        QTest::newRow("text") << QVariant(QStringLiteral("abc"));
+        QTest::newRow("empty text") << QVariant(QString(""));
+        QTest::newRow("null text") << QVariant(QString());
+        QTest::newRow("long text") << QVariant(QString(500, u'x'));
+        QTest::newRow("non-ASCII") << QVariant(QStringLiteral("Peña — 東京 😀"));
+        QTest::newRow("int") << QVariant(-7);
+        QTest::newRow("64-bit") << QVariant(qint64(1) << 40);
+        QTest::newRow("unsigned") << QVariant(4000000000u);
+        QTest::newRow("bool") << QVariant(true);
+        QTest::newRow("double") << QVariant(-2.5);
+        QTest::newRow("float") << QVariant(1.5f);
+        QTest::newRow("date-time") << QVariant(QDateTime(QDate(2024, 5, 1), QTime(8, 30)));
+        QTest::newRow("date") << QVariant(QDate(2024, 2, 29));
+        QTest::newRow("bytes") << QVariant(QByteArray("a\0b", 3));
+    }
+
+    void valuesKeepTheirKinds()
+    {
+        QFETCH(QVariant, value);
+        data::CallLog log(4);
+        const QVariantList shortEntry { value };
+        QVariantList longEntry { QString(60, u'p'), value, QDateTime(QDate(2023, 1, 2), QTime(3, 4)), value };
+        log.record(data::LogEntry::Statement, QStringLiteral("short"), shortEntry);
+        log.record(data::LogEntry::Statement, QStringLiteral("long"), longEntry);
+        for (int round = 0; round < 3; ++round) {
+            const std::vector<data::LogEntry>& entries = log.entries();
+            const QVariantList* sent[] = { &shortEntry, &longEntry };
+            for (size_t e = 0; e < 2; ++e) {
+                const QVariantList& read = entries[entries.size() - 2 + e].values;
+                QCOMPARE(read.size(), sent[e]->size());
+                for (qsizetype i = 0; i < read.size(); ++i) {
+                    QCOMPARE(read[i].typeId(), sent[e]->at(i).typeId());
+                    QCOMPARE(read[i], sent[e]->at(i));
+                    QCOMPARE(read[i].isNull(), sent[e]->at(i).isNull());
+                }
+            }
+            // The slots taken again hold the new entries whole.
+            log.record(data::LogEntry::Call, QStringLiteral("short"), shortEntry);
+            log.record(data::LogEntry::Call, QStringLiteral("long"), longEntry);
+        }
+    }
+
+    // A text is kept once for all the entries that name it; an entry reads the
+    // text as it was sent, also when the caller changed its string in place
+    // since, and a text that left the log reads right when it is sent again.
+    void entriesReadTheTextAsSent()
+    {
+        data::CallLog log(3);
+        QString sql = QStringLiteral("SELECT 1");
+        log.record(data::LogEntry::Statement, sql, {});
+        sql[7] = u'2'; // the same string, changed in place
+        log.record(data::LogEntry::Statement, sql, {});
+        log.record(data::LogEntry::Statement, sql, {});
+        QCOMPARE(textsOf(log.entries()), (QStringList { "SELECT 1", "SELECT 2", "SELECT 2" }));
+        for (int i = 0; i < 3; ++i)
+            log.record(data::LogEntry::Call, QStringLiteral("p%1").arg(i % 2), {});
+        QCOMPARE(textsOf(log.entries()), (QStringList { "p0", "p1", "p0" }));
+        sql[7] = u'1';
+        log.record(data::LogEntry::Statement, sql, {});
+        log.record(data::LogEntry::Statement, QStringLiteral("SELECT 2"), {});
+        QCOMPARE(textsOf(log.entries()), (QStringList { "p0", "SELECT 1", "SELECT 2" }));
+        log.clear();
+        log.record(data::LogEntry::Statement, sql, {});
+        QCOMPARE(textsOf(log.entries()), QStringList { "SELECT 1" });
+    }
+
     void aViewReadEarlierStaysAsItWasRead()
     {
         data::CallLog log(2);

@@ -188,6 +188,60 @@ private Q_SLOTS:
         QCOMPARE(rs.field("after5"), QVariant(qint64(1)));
     }
 
+    // A result keeps the texts it was fetched with, row by row, whatever the
+    // statement fetches next and however the result is copied or moved: texts
+    // of every length (around the cells' size too), empty, NULL and non-ASCII,
+    // a large result before a small one, and bytes.
+    void resultsKeepTheirOwnTexts_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("one short") << QStringList { "a" };
+        QTest::newRow("empty and NULL") << QStringList { "", QString(), "x" };
+        QTest::newRow("around a cell's size")
+            << QStringList { QString(15, u'a'), QString(16, u'b'), QString(17, u'c'), QString(32, u'd') };
+        QTest::newRow("non-ASCII") << QStringList { "Peña Ñandú — 東京", "ü", "😀 smile" };
+        QTest::newRow("large") << QStringList { QString(70000, u'L'), "tail" };
+    }
+
+    void resultsKeepTheirOwnTexts()
+    {
+        QFETCH(QStringList, texts);
+        testing::SuiteFixture fx;
+        fx.script("CREATE TABLE STATION.tstTexts (Id INTEGER PRIMARY KEY, Grp INTEGER, T TEXT, B BLOB);");
+        data::Connection& db = fx.db();
+        const auto insert = [&](int id, int group, const QString& text) {
+            db.execute("INSERT INTO STATION..tstTexts (Id, Grp, T, B) VALUES (?, ?, ?, ?)",
+                { id, group, text.isNull() ? QVariant() : QVariant(text), QByteArray("b\0y", 3) });
+        };
+        for (int i = 0; i < texts.size(); ++i)
+            insert(i, 1, texts[i]);
+        insert(100, 2, "other group");
+        const char* sql = "SELECT Id, T, B FROM STATION..tstTexts WHERE Grp = ? ORDER BY Id";
+        const auto check = [&](const data::Recordset& rs) {
+            QCOMPARE(rs.RecordCount(), int(texts.size()));
+            for (int i = 0; i < texts.size(); ++i) {
+                QCOMPARE(rs.value(i, 0), QVariant(qint64(i)));
+                if (texts[i].isNull())
+                    QVERIFY(!rs.value(i, 1).isValid());
+                else
+                    QCOMPARE(rs.value(i, 1), QVariant(texts[i]));
+                QCOMPARE(rs.value(i, 2), QVariant(QByteArray("b\0y", 3)));
+            }
+        };
+        data::Recordset first = db.open(sql, { 1 });
+        const data::Recordset second = db.open(sql, { 2 });
+        QCOMPARE(second.RecordCount(), 1);
+        QCOMPARE(second.value(0, 1), QVariant("other group"));
+        check(first);
+        const data::Recordset copy = first;
+        data::Recordset moved = std::move(first);
+        first = db.open(sql, { 2 });
+        check(copy);
+        check(moved);
+        QCOMPARE(first.text("T"), QString("other group"));
+        check(db.open(sql, { 1 }));
+    }
+
     void errorsAreReadable()
     {
         testing::SuiteFixture fx;
