@@ -371,15 +371,18 @@ std::unique_ptr<SqliteBackend::Statement> SqliteBackend::prepare(
 
 SqliteBackend::Statement& SqliteBackend::statement(const QString& sql)
 {
-    const auto it = m_statements.find(sql);
-    if (it != m_statements.end())
-        return *it->second;
-    if (m_statements.size() >= kStatementCacheLimit)
-        m_statements.clear();
-    auto prepared = prepare(rewriteForSqlite(sql), statementContext(sql));
-    Statement& st = *prepared;
-    m_statements.emplace(sql, std::move(prepared));
-    return st;
+    if (m_lastStatement.found && m_lastStatement.text == sql)
+        return *m_lastStatement.found;
+    auto it = m_statements.find(sql);
+    if (it == m_statements.end()) {
+        if (m_statements.size() >= kStatementCacheLimit) {
+            m_statements.clear();
+            m_lastStatement = {};
+        }
+        it = m_statements.emplace(sql, prepare(rewriteForSqlite(sql), statementContext(sql))).first;
+    }
+    m_lastStatement = { it->first, it->second.get() };
+    return *it->second;
 }
 
 void SqliteBackend::bind(Statement& st, const QVariantList& values, const QString& sql)
@@ -601,18 +604,23 @@ SqliteBackend::Procedure& SqliteBackend::procedure(const QString& name)
 {
     const quint64 generation = suite::procedures().generation();
     if (generation != m_procedureGeneration && m_callDepth == 0) {
+        m_lastProcedure = {};
         m_procedureNames.clear();
         m_procedures.clear();
         m_procedureGeneration = generation;
     }
-    if (const auto it = m_procedureNames.find(name); it != m_procedureNames.end())
-        return *it->second;
-    const QString key = suite::parseProcedureName(name).key();
-    auto it = m_procedures.find(key);
-    if (it == m_procedures.end())
-        it = m_procedures.emplace(key, compile(name)).first;
-    m_procedureNames.emplace(name, it->second.get());
-    return *it->second;
+    if (m_lastProcedure.found && m_lastProcedure.text == name)
+        return *m_lastProcedure.found;
+    auto named = m_procedureNames.find(name);
+    if (named == m_procedureNames.end()) {
+        const QString key = suite::parseProcedureName(name).key();
+        auto it = m_procedures.find(key);
+        if (it == m_procedures.end())
+            it = m_procedures.emplace(key, compile(name)).first;
+        named = m_procedureNames.emplace(name, it->second.get()).first;
+    }
+    m_lastProcedure = { named->first, named->second };
+    return *named->second;
 }
 
 void SqliteBackend::prepareProcedure(const QString& name)

@@ -92,6 +92,13 @@ private:
                 std::u16string_view(reinterpret_cast<const char16_t*>(s.utf16()), size_t(s.size())));
         }
     };
+    // The latest text looked up and what it found: a statement or procedure
+    // sent again at once (a loop of them) is found with one comparison.
+    template <typename T> struct LastFound
+    {
+        QString text;
+        T* found = nullptr;
+    };
     enum class Guard
     {
         None,
@@ -132,6 +139,8 @@ private:
     std::unordered_map<QString, std::unique_ptr<Statement>, QStringHash> m_statements;
     std::unordered_map<QString, std::unique_ptr<Procedure>, QStringHash> m_procedures; // by key
     std::unordered_map<QString, Procedure*, QStringHash> m_procedureNames; // by name as sent
+    LastFound<Statement> m_lastStatement;
+    LastFound<Procedure> m_lastProcedure;
     quint64 m_procedureGeneration = 0;
     int m_callDepth = 0;
     std::unique_ptr<Statement> m_begin, m_commit, m_rollback, m_savepoint, m_release, m_rollbackTo;
