@@ -3,12 +3,15 @@
 // procedure) on the embedded demo suite, as the program keeps it in a folder
 // (and, for comparison, in memory): time per save and the statements and
 // procedure calls it sends. Aim: at most 250 ms a save in the folder.
-// Run: bench_charge_posting [saves]
+// Then a busy day on one suite (default 300 saves, all on one day): the steps
+// of the last save may be at most 1.5 times those of the first.
+// Run: bench_charge_posting [saves] [saves of the day]
 #include "charges/ChargePosting.h"
 #include "components/ComponentRegistry.h"
 #include "components/Drug.h"
 #include "components/ProgIds.h"
 #include "platform/data/Connection.h"
+#include "platform/data/SqliteBackend.h"
 #include "platform/data/SuiteDatabase.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
@@ -18,6 +21,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <sqlite3.h>
 #include <vector>
 
 namespace {
@@ -48,6 +52,42 @@ std::vector<charges::ChargeLine> fiftyLines()
     return lines;
 }
 
+// The program's save of the fifty lines on one suite: the drug component,
+// the context of the charge entry window (patient 24000101 at the Recovery
+// Room) and the lines.
+class Poster
+{
+public:
+    explicit Poster(const std::shared_ptr<data::Connection>& db)
+        : m_db(db)
+        , m_registry(components::ComponentRegistry::withStandIns())
+        , m_lines(fiftyLines())
+    {
+        m_registry->context().connection = db;
+        m_drug = m_registry->createAs<components::IDrug>(components::progid::Drug);
+        m_drug->InitConnect(db->ConnectionString());
+        m_context.header = { QStringLiteral("100001"), QStringLiteral("24000101"), QString(),
+            QStringLiteral("RR-01"), QString(), QString(), QString(), QStringLiteral("RR") };
+        m_context.userId = QStringLiteral("SN01");
+        m_context.serverDate = QDateTime::currentDateTime();
+        m_context.patientType = QStringLiteral("I");
+        m_context.stationCode = QStringLiteral("RR");
+        m_context.drug = m_drug.get();
+        m_context.referenceUsed = modGlobals::RefNumExists;
+        m_context.inventoryType = modGlobals::GetInventoryType;
+    }
+
+    // One save; its charge slip number.
+    QString save() { return charges::postLines(*m_db, m_context, m_lines); }
+
+private:
+    std::shared_ptr<data::Connection> m_db;
+    std::shared_ptr<components::ComponentRegistry> m_registry;
+    std::shared_ptr<components::IDrug> m_drug;
+    charges::PostingContext m_context;
+    std::vector<charges::ChargeLine> m_lines;
+};
+
 // The median time of `saves` saves of the fifty lines on `db`; the statements,
 // procedure calls and charging rows of the last save.
 struct Result
@@ -63,23 +103,7 @@ Result run(const std::shared_ptr<data::Connection>& db, int saves)
 {
     g().connection = db.get();
     db->setLogging(false);
-    auto registry = components::ComponentRegistry::withStandIns();
-    registry->context().connection = db;
-    auto drug = registry->createAs<components::IDrug>(components::progid::Drug);
-    drug->InitConnect(db->ConnectionString());
-
-    charges::PostingContext context;
-    context.header = { QStringLiteral("100001"), QStringLiteral("24000101"), QString(),
-        QStringLiteral("RR-01"), QString(), QString(), QString(), QStringLiteral("RR") };
-    context.userId = QStringLiteral("SN01");
-    context.serverDate = QDateTime::currentDateTime();
-    context.patientType = QStringLiteral("I");
-    context.stationCode = QStringLiteral("RR");
-    context.drug = drug.get();
-    context.referenceUsed = modGlobals::RefNumExists;
-    context.inventoryType = modGlobals::GetInventoryType;
-    const std::vector<charges::ChargeLine> lines = fiftyLines();
-
+    Poster poster(db);
     std::vector<double> times;
     Result result;
     QString number;
@@ -87,7 +111,7 @@ Result run(const std::shared_ptr<data::Connection>& db, int saves)
         db->resetCounts();
         QElapsedTimer timer;
         timer.start();
-        number = charges::postLines(*db, context, lines);
+        number = poster.save();
         times.push_back(timer.nsecsElapsed() / 1e6);
         result.statements = db->statementCount();
         result.calls = db->callCount();
@@ -104,6 +128,58 @@ Result run(const std::shared_ptr<data::Connection>& db, int saves)
               .integer(QStringLiteral("n"));
     g().connection = nullptr;
     return result;
+}
+
+// ---------------------------------------------------------------------------
+// a busy day: many saves on one day, the first against the last
+// ---------------------------------------------------------------------------
+
+int stepHandler(void* counter)
+{
+    ++*static_cast<qint64*>(counter);
+    return 0;
+}
+
+struct DayFigures
+{
+    double firstMs = 0;
+    double lastMs = 0;
+    qint64 firstSteps = 0; // SQLite's virtual-machine steps of the save
+    qint64 lastSteps = 0;
+};
+
+// `saves` saves one after the other on the in-memory demo suite, all on one
+// day (the print buffer keeps every one of them): time and steps of the first
+// save and of the last.
+DayFigures runDay(int saves)
+{
+    const std::shared_ptr<data::Connection> db = suite::openInMemorySuite(suite::Content::WithDemo);
+    g().connection = db.get();
+    db->setLogging(false);
+    Poster poster(db);
+    sqlite3* handle = suite::sqliteBackend(*db)->handle();
+    DayFigures figures;
+    for (int i = 0; i < saves; ++i) {
+        const bool counted = i == 0 || i == saves - 1;
+        qint64 steps = 0;
+        if (counted)
+            sqlite3_progress_handler(handle, 1, stepHandler, &steps);
+        QElapsedTimer timer;
+        timer.start();
+        poster.save();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+        if (i == 0) {
+            figures.firstMs = ms;
+            figures.firstSteps = steps;
+        }
+        if (i == saves - 1) {
+            figures.lastMs = ms;
+            figures.lastSteps = steps;
+        }
+    }
+    g().connection = nullptr;
+    return figures;
 }
 
 void report(const char* where, int saves, const Result& r)
@@ -124,5 +200,13 @@ int main(int argc, char** argv)
     const Result onDisk = run(suite::openEmbeddedSuite(folder.path(), true), saves);
     report("suite folder", saves, onDisk);
     report("in memory", saves, run(suite::openInMemorySuite(suite::Content::WithDemo), saves));
-    return onDisk.median <= 250 ? 0 : 1;
+
+    const int daySaves = argc > 2 ? std::max(2, atoi(argv[2])) : 300;
+    const DayFigures day = runDay(daySaves);
+    const double stepRatio = day.firstSteps > 0 ? double(day.lastSteps) / double(day.firstSteps) : 0;
+    std::printf("one day of %d saves (in memory): first save %.1f ms, %lld steps; last save %.1f ms, %lld "
+                "steps; step ratio %.2f\n",
+        daySaves, day.firstMs, static_cast<long long>(day.firstSteps), day.lastMs,
+        static_cast<long long>(day.lastSteps), stepRatio);
+    return onDisk.median <= 250 && stepRatio <= 1.5 ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 // and both ratios. An action whose work grows with the hospital's history
 // shows a ratio far above 1.
 // Run: bench_scale [copies] [repetitions]
+#include "care/ScheduleTab.h"
 #include "charges/ChargePosting.h"
 #include "components/ComponentRegistry.h"
 #include "components/Drug.h"
@@ -18,11 +19,21 @@
 #include "platform/data/Connection.h"
 #include "platform/data/SqliteBackend.h"
 #include "platform/data/SuiteDatabase.h"
+#include "platform/planner/Schedule.h"
+#include "platform/reports/ReportHost.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Form.h"
+#include "results/ResultsPages.h"
+#include "services/Workspace.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
+#include "submission/frmNotificationforHemodialysis.h"
+#include "submission/frmScheduleRequestStatus.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QElapsedTimer>
+#include <QTabWidget>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -44,7 +55,7 @@ const QString kHospNum = QStringLiteral("100001");
 bool isNumberColumn(const QString& name)
 {
     static const QStringList names { "IDNum", "HospNum", "RequestNum", "ReferenceNum", "RefNum", "ChargeSlip",
-        "ControlNum", "XrayNum", "AssessNum", "CreditMemoNum", "AccountNum" };
+        "ControlNum", "XrayNum", "AssessNum", "CreditMemoNum", "AccountNum", "FileNumber" };
     return names.contains(name, Qt::CaseInsensitive);
 }
 
@@ -106,6 +117,18 @@ QString copyExpression(const QString& table, const Column& column)
     return QStringLiteral("t.") + name;
 }
 
+// The operating room and the dialysis unit answered the requests of the past:
+// a copy's pending operation request was confirmed, its hemodialysis
+// notification taken by the unit.
+void settleRequests(data::SqliteBackend& backend)
+{
+    backend.executeScript(QStringLiteral("UPDATE SCHEDULE.tbORScheduleRequest SET Status = 'Confirmed' "
+                                         "WHERE length(IDNum) > 10 AND COALESCE(Status, '') = '';"
+                                         "UPDATE HEMODIALYSIS.tbHemo_Communication SET recordstatus = 'X' "
+                                         "WHERE length(idnum) > 10 AND COALESCE(recordstatus, '') = '';"),
+        QStringLiteral("settling the requests of the past"));
+}
+
 // Copies every patient table's demo rows `copies - 1` times, in one transaction.
 void grow(data::Connection& db, int copies)
 {
@@ -150,6 +173,7 @@ void grow(data::Connection& db, int copies)
                        "FROM STATION.TBNURSEDISCHARGENOTICE "
                        "WHERE length(IDNUM) > 10 AND abs(random()) % 10 <> 0;"),
         QStringLiteral("clearing"));
+    settleRequests(backend);
     backend.commit();
 }
 
@@ -157,12 +181,15 @@ void grow(data::Connection& db, int copies)
 // actions
 // ---------------------------------------------------------------------------
 
+struct StationLists;
+
 struct Program
 {
     std::shared_ptr<data::Connection> db;
     std::shared_ptr<components::ComponentRegistry> registry;
     std::shared_ptr<components::IDrug> drug;
     std::shared_ptr<components::INurseRequest> requests;
+    std::shared_ptr<StationLists> lists; // made by the first station list action
 };
 
 struct Action
@@ -263,6 +290,103 @@ std::vector<Action> actions()
     };
 }
 
+// ---------------------------------------------------------------------------
+// station lists: the windows a nurse opens on the station's requests and on a
+// patient's results, each started as the nurse starts it
+// ---------------------------------------------------------------------------
+
+// The workspace the schedule page and the result pages are built into, open
+// on the demo's first admission.
+class BenchWorkspace : public services::Workspace
+{
+public:
+    services::WorkspacePatient patient() const override
+    {
+        services::WorkspacePatient patient;
+        patient.idNum = kAdmission;
+        patient.hospNum = kHospNum;
+        patient.name = QStringLiteral("DELA CRUZ, JUAN PEDRO");
+        return patient;
+    }
+    QWidget* window() override { return &m_window; }
+    bool reloadPatient() override { return true; }
+    void reloadRecord() override { }
+    void setDiet(const QString&) override { }
+    void setHeightWeight(const QString&, const QString&) override { }
+    void leave() override { }
+    bool confirmLeave() override { return true; }
+    bool hasUnsentOrders() const override { return false; }
+    void resetOrdering() override { }
+    void refreshRequestLists() override { }
+    void openSupplyEntry() override { }
+    void setProgress(int) override { }
+    bool pendingRequestsListed() override { return false; }
+    QString unsavedRecordWork() const override { return QString(); }
+    void setAdmittingTexts(const QString&, const QString&) override { }
+
+private:
+    QWidget m_window;
+};
+
+struct StationLists
+{
+    BenchWorkspace workspace;
+    care::ScheduleTab* schedule = nullptr;
+};
+
+// The schedule page with its rooms, and the neurology list of the result
+// pages loaded with the EMG-NCV row current, as the tabs leave them.
+StationLists& stationLists(Program& p)
+{
+    if (!p.lists) {
+        modGlobals::LoadServerDate();
+        auto lists = std::make_shared<StationLists>();
+        QWidget* window = lists->workspace.window();
+        lists->schedule = &care::ScheduleTab::attach(lists->workspace, new QWidget(window));
+        lists->schedule->LoadORRooms();
+        auto* strip = new QTabWidget(window);
+        for (int tab = 0; tab < int(results::ResultsTabCount); ++tab)
+            strip->addTab(new QWidget(strip), QString::number(tab));
+        results::ResultsPages::attach(lists->workspace, *strip);
+        // The neurology list as its load fills it (the list's procedure,
+        // column by column from column 1).
+        ui::FlexGrid& neuro = *results::ResultsPages::of(lists->workspace).mshflexNeuro;
+        neuro.setFromRecordset(p.db->call(QStringLiteral("STATION..Nurse_GetNeuro"), { kAdmission }));
+        for (int row = 1; row < neuro.Rows(); ++row)
+            if (neuro.TextMatrix(row, 6).trimmed() != QLatin1String("A"))
+                neuro.setRow(row);
+        p.lists = lists;
+    }
+    return *p.lists;
+}
+
+std::vector<Action> stationListActions()
+{
+    return {
+        { "schedule tab, one day",
+            [](Program& p) {
+                care::ScheduleTab& tab = *stationLists(p).schedule;
+                tab.MonthView1_DateClick(tab.MonthView1->selectedDate());
+            } },
+        { "OR requests entered (list window)",
+            [](Program&) {
+                ui::forms().get<frmScheduleRequestStatus>();
+                ui::forms().unload<frmScheduleRequestStatus>();
+            } },
+        { "hemodialysis requests (list)",
+            [](Program&) {
+                frmNotificationforHemodialysis window;
+                window.cmdList_Click();
+            } },
+        { "EMG-NCV printout (neurology View)",
+            [](Program& p) {
+                results::cmdNeuro_Click(stationLists(p).workspace, 1);
+                for (ui::FormBase* viewer : ui::forms().loaded())
+                    ui::forms().unload(*viewer);
+            } },
+    };
+}
+
 Program openSuite(int copies)
 {
     Program p;
@@ -331,7 +455,14 @@ int main(int argc, char** argv)
     std::printf("  %-36s %10s %10s %7s %12s %12s %7s\n", "action", "1x ms", "Nx ms", "ratio", "1x steps",
         "Nx steps", "ratio");
     bool flat = true;
-    for (const Action& action : actions()) {
+    g().StationCode = QStringLiteral("RR");
+    reports::Host reportHost;
+    reportHost.connection = []() -> data::Connection& { return modGlobals::db(); };
+    reports::installHost(reportHost);
+    std::vector<Action> all = actions();
+    for (Action& action : stationListActions())
+        all.push_back(std::move(action));
+    for (const Action& action : all) {
         const Figures a = measure(small, action, repetitions);
         const Figures b = measure(large, action, repetitions);
         const double timeRatio = a.ms > 0 ? b.ms / a.ms : 0;

@@ -287,22 +287,19 @@ void ScheduleTab::LoadORSchedule()
 void ScheduleTab::addRequests(const QDate& date)
 {
     const data::Recordset rs
-        = modGlobals::db().call(QStringLiteral("SCHEDULE..sp_ListORSchedule_Request"), { g().StationCode });
+        = modGlobals::db().call(QStringLiteral("SCHEDULE..sp_ListORSchedule_RequestOfDay"),
+            { g().StationCode, date.toString(QStringLiteral("MM/dd/yyyy ")) });
     const QStringList fields = rs.fieldNames();
     const int scheduleField = fields.indexOf(QStringLiteral("Schedule"));
-    const int statusField = fields.indexOf(QStringLiteral("Status"));
     const int patientField = fields.indexOf(QStringLiteral("Patient Name"));
     const int procedureField = fields.indexOf(QStringLiteral("Procedure"));
     for (int i = 0; i < rs.RecordCount(); ++i) {
-        const QDateTime start = vb::CDate(rs.value(i, scheduleField));
-        if (start.date() != date || vb::CStr(rs.value(i, statusField)) != QLatin1String("Pending"))
-            continue;
         if (!Schedule1->rooms().contains(kRequestedRoom))
             Schedule1->addRoom(kRequestedRoom);
         planner::Appointment a;
         a.date = date;
         a.room = kRequestedRoom;
-        a.start = start;
+        a.start = vb::CDate(rs.value(i, scheduleField));
         a.length = 60;
         a.description = vb::CStr(rs.value(i, patientField)) + QStringLiteral(" - ")
             + vb::CStr(rs.value(i, procedureField));

@@ -36,3 +36,4 @@ CREATE TABLE HEMODIALYSIS.tbHemo_Communication (
 );
 CREATE INDEX HEMODIALYSIS.ix_tbHemo_Communication_idnum ON tbHemo_Communication(idnum, recordstatus);
 CREATE INDEX HEMODIALYSIS.ix_tbHemo_Communication_StationID ON tbHemo_Communication(StationID, Transdate);
+CREATE INDEX HEMODIALYSIS.ix_tbHemo_Communication_Status ON tbHemo_Communication(StationID, recordstatus);

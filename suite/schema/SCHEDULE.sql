@@ -56,4 +56,6 @@ CREATE TABLE SCHEDULE.tbORScheduleRequest (
     RevokeDate DATETIME
 );
 CREATE INDEX SCHEDULE.ix_tbORScheduleRequest_StationID ON tbORScheduleRequest(StationID, TransDate);
+CREATE INDEX SCHEDULE.ix_tbORScheduleRequest_Status ON tbORScheduleRequest(StationID, Status);
+CREATE INDEX SCHEDULE.ix_tbORScheduleRequest_ScheduleDate ON tbORScheduleRequest(StationID, ScheduleDate);
 CREATE INDEX SCHEDULE.ix_tbORScheduleRequest_IDNum ON tbORScheduleRequest(IDNum);

@@ -31,6 +31,9 @@ CREATE TABLE STATION.tbRRChargePrint (
     Workstation TEXT COLLATE SUITE DEFAULT '', -- HOST_NAME() of the workstation that buffered it
     BufferedAt DATETIME
 );
+-- A slip's rows, and the clean-up of old rows that every fill runs.
+CREATE INDEX STATION.ix_tbRRChargePrint_ChargeSlip ON tbRRChargePrint(ChargeSlip, Workstation);
+CREATE INDEX STATION.ix_tbRRChargePrint_BufferedAt ON tbRRChargePrint(BufferedAt);
 
 -- Assessment slip print buffer, shared the same way (keyed by AssessNum and
 -- workstation).
@@ -559,6 +562,7 @@ CREATE TABLE STATION.tbNurseExamResult (
 );
 CREATE INDEX STATION.ix_tbNurseExamResult_IDNum ON tbNurseExamResult(IDNum, RevenueID);
 CREATE INDEX STATION.ix_tbNurseExamResult_PackageRequestNum ON tbNurseExamResult(PackageRequestNum);
+CREATE INDEX STATION.ix_tbNurseExamResult_FileNumber ON tbNurseExamResult(FileNumber);
 
 -- Discharged patients of one station and day, filled for the discharge report.
 CREATE TABLE STATION.tbNurseDischargeList (

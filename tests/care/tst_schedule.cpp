@@ -274,6 +274,48 @@ private Q_SLOTS:
         QVERIFY(requested->description.contains(QStringLiteral("Appendectomy")));
     }
 
+    // The planner of a day holds the operations booked from its midnight to
+    // the next, and the station's requests for that day still waiting for a
+    // room: bookings and requests of the days around it, answered requests
+    // and other stations' requests stay out.
+    void plannerHoldsTheDayOnly_data()
+    {
+        QTest::addColumn<QString>("sql"); // one row named PROBE, on the suite's clock of 2024-05-14
+        QTest::addColumn<bool>("shown");
+        const QString booking = QStringLiteral("INSERT INTO SCHEDULE..tbORSchedule (RoomID, StartTime, Length, "
+                                               "Description) VALUES ('OR-3', '%1', 30, 'PROBE')");
+        QTest::newRow("booked at midnight") << booking.arg("2024-05-14 00:00:00") << true;
+        QTest::newRow("booked at 23:59") << booking.arg("2024-05-14 23:59:00") << true;
+        QTest::newRow("booked the evening before") << booking.arg("2024-05-13 23:30:00") << false;
+        QTest::newRow("booked the next midnight") << booking.arg("2024-05-15 00:00:00") << false;
+        QTest::newRow("booked a year before") << booking.arg("2023-05-14 10:00:00") << false;
+        const QString request = QStringLiteral(
+            "INSERT INTO SCHEDULE..tbORScheduleRequest (IDNum, HospNum, StationID, ScheduleDate, "
+            "OperationName, TransDate, Status) VALUES ('24000103', '100003', '%1', '%2', 'PROBE', "
+            "'2024-05-01 08:00:00', '%3')");
+        QTest::newRow("pending request of the day") << request.arg("RR", "2024-05-14 15:00:00", "") << true;
+        QTest::newRow("pending request of the next day")
+            << request.arg("RR", "2024-05-15 08:00:00", "") << false;
+        QTest::newRow("confirmed request of the day")
+            << request.arg("RR", "2024-05-14 15:00:00", "Confirmed") << false;
+        QTest::newRow("another station's request")
+            << request.arg("ICU", "2024-05-14 15:00:00", "") << false;
+    }
+    void plannerHoldsTheDayOnly()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, shown);
+        CareBench bench;
+        bench.fx.exec(sql);
+        care::ScheduleTab& tab = openPage(bench);
+        QStringList descriptions;
+        for (const planner::Appointment& a : tab.Schedule1->appointments())
+            descriptions << a.description;
+        QCOMPARE(descriptions.filter(QStringLiteral("PROBE")).size(), shown ? 1 : 0);
+        // The demo's two operations of the day stay.
+        QCOMPARE(descriptions.filter(QStringLiteral("ALVARO")).size(), 2);
+    }
+
     // A cancelled validation writes nothing and keeps the entry.
     void cancelledValidationKeepsTheEntry()
     {

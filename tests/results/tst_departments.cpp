@@ -194,6 +194,30 @@ private slots:
         }
     }
 
+    // The EMG-NCV printout and its two subreports hold the exam of the row's
+    // file number only, not the patient's other studies.
+    void emgPrintoutHoldsItsFileOnly()
+    {
+        ResultsBench bench;
+        bench.addExam("NE", "500040", "EMG-NCV upper limbs", bench.fx.now().addDays(-400),
+            { { "SectionID", "EMG" }, { "FileNumber", "NF-40" }, { "Result", "OLD STUDY" },
+                { "InitialEvaluation", "OLD FINDINGS" }, { "Endorsement", "OLD ENDORSEMENT" } });
+        bench.addExam("NE", "500042", "EMG-NCV lower limbs", bench.fx.now(),
+            { { "SectionID", "EMG" }, { "FileNumber", "NF-42" }, { "Result", "CURRENT STUDY" },
+                { "InitialEvaluation", "CURRENT FINDINGS" }, { "Endorsement", "CURRENT ENDORSEMENT" } });
+        frmFinal& w = bench.open();
+        results::LoadNeurologyResults(w);
+        ResultsBench::showPage(w, frmFinal::ResultsNeurology);
+        ResultsPages& p = bench.pages();
+        QCOMPARE(p.mshflexNeuro->TextMatrix(1, 7), QStringLiteral("NF-42")); // newest first
+        testing::gui::clickCell(p.mshflexNeuro, 1, 1);
+        testing::gui::click(p.cmdNeuro[1]);
+        const QString text = testing::reportViewers().first()->CRViewer1->plainText();
+        for (const char* current : { "CURRENT STUDY", "CURRENT FINDINGS", "CURRENT ENDORSEMENT" })
+            QVERIFY2(text.contains(QLatin1String(current)), current);
+        QVERIFY(!text.contains(QLatin1String("OLD")));
+    }
+
     // The exam inquiry: the patient's exams of the department over every
     // admission, the interpretation of the clicked row (plain text), Print
     // enabled by the click; another code queries nothing.

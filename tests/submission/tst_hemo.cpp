@@ -259,6 +259,42 @@ private Q_SLOTS:
         QVERIFY(!w.IsEnlarged());
     }
 
+    // The station list holds the station's pending notifications, however
+    // old, and every notification sent in the last 24 hours; one answered
+    // before that and another station's stay out.
+    void stationListSelection_data()
+    {
+        QTest::addColumn<QString>("station");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("sent"); // offset from the suite's clock
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("pending, two weeks old") << "RR" << "" << "-14 days" << true;
+        QTest::newRow("pending, no status") << "RR" << "NULL" << "-2 years" << true;
+        QTest::newRow("received an hour ago") << "RR" << "X" << "-1 hours" << true;
+        QTest::newRow("revoked 23 hours ago") << "RR" << "R" << "-23 hours" << true;
+        QTest::newRow("received 25 hours ago") << "RR" << "X" << "-25 hours" << false;
+        QTest::newRow("revoked last year") << "RR" << "R" << "-1 years" << false;
+        QTest::newRow("pending, another station") << "ICU" << "" << "-1 hours" << false;
+    }
+    void stationListSelection()
+    {
+        QFETCH(QString, station);
+        QFETCH(QString, status);
+        QFETCH(QString, sent);
+        QFETCH(bool, listed);
+        StatusBench bench;
+        bench.fx.exec(QStringLiteral("INSERT INTO HEMODIALYSIS..tbHemo_Communication (HospNum, idnum, "
+                                     "Transdate, StationID, ScheduleDate, recordstatus) VALUES ('100003', "
+                                     "'24000103', datetime(GETDATE(), ?), ?, GETDATE(), %1)")
+                          .arg(status == QLatin1String("NULL") ? status : QStringLiteral("'%1'").arg(status)),
+            { sent, station });
+        Hemo& w = openFor(QStringLiteral("24000101"), QStringLiteral("100001"));
+        w.cmdList_Click();
+        const QStringList admissions = StatusBench::column(*w.mshflexLsitHemodialysis, 1);
+        QCOMPARE(admissions.contains(QStringLiteral("24000103")), listed);
+        QVERIFY(admissions.contains(QStringLiteral("24000105"))); // the demo's pending one
+    }
+
     // A revoke that fails shows the error box, never the success message,
     // and the notification stays pending.
     void failedRevokeShowsTheErrorBox()

@@ -54,6 +54,43 @@ private Q_SLOTS:
         QVERIFY(w.cmdPending[1]->isEnabled());
     }
 
+    // The list holds the station's open requests, however old, and every
+    // request entered in the last 24 hours; a request answered before that
+    // and another station's requests stay out.
+    void listSelection_data()
+    {
+        QTest::addColumn<QString>("station");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("entered"); // offset from the suite's clock
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("pending, a month old") << "RR" << "" << "-30 days" << true;
+        QTest::newRow("pending, no status") << "RR" << "NULL" << "-400 days" << true;
+        QTest::newRow("confirmed two hours ago") << "RR" << "Confirmed" << "-2 hours" << true;
+        QTest::newRow("revoked 23 hours ago") << "RR" << "Revoked" << "-23 hours" << true;
+        QTest::newRow("confirmed 25 hours ago") << "RR" << "Confirmed" << "-25 hours" << false;
+        QTest::newRow("revoked three years ago") << "RR" << "Revoked" << "-3 years" << false;
+        QTest::newRow("pending, another station") << "ICU" << "" << "-1 hours" << false;
+    }
+    void listSelection()
+    {
+        QFETCH(QString, station);
+        QFETCH(QString, status);
+        QFETCH(QString, entered);
+        QFETCH(bool, listed);
+        StatusBench bench;
+        bench.fx.exec(QStringLiteral("INSERT INTO SCHEDULE..tbORScheduleRequest (IDNum, HospNum, StationID, "
+                                     "ScheduleDate, OperationName, TransDate, Status) VALUES ('24000103', "
+                                     "'100003', ?, GETDATE(), 'PROBE', datetime(GETDATE(), ?), %1)")
+                          .arg(status == QLatin1String("NULL") ? status : QStringLiteral("'%1'").arg(status)),
+            { station, entered });
+        Window& w = ui::forms().get<Window>();
+        const QStringList procedures = StatusBench::column(*w.mshflexPending, 2);
+        QCOMPARE(procedures.contains(QStringLiteral("PROBE")), listed);
+        // The demo's own two stay: one pending, one entered yesterday evening.
+        QVERIFY(procedures.contains(QStringLiteral("Cholecystectomy")));
+        QVERIFY(procedures.contains(QStringLiteral("Appendectomy")));
+    }
+
     // A pending request is revoked by the logged-in user; the list is loaded
     // again and "Revoke" waits for the next click.
     void revokesPendingRequest()

@@ -1,4 +1,6 @@
--- The hemodialysis notifications a station has sent, newest first. Ten
+-- The hemodialysis notifications a station has to follow, newest first: every
+-- pending one, however old, and every one sent in the last 24 hours (revoked
+-- and received ones too); those answered before that stay out. Ten
 -- columns bound to the station list as they come; the second, the request
 -- number, is what a revoke takes. Doctors and the patient by name; the access
 -- type by its name; the status "Pending", "Revoked" or "Received".
@@ -18,5 +20,11 @@ FROM HEMODIALYSIS..tbHemo_Communication h
 LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = h.HospNum
 LEFT JOIN BUILD_FILE..tbCoDoctor c ON c.DoctorID = h.ConsultantID
 LEFT JOIN BUILD_FILE..tbCoDoctor r ON r.DoctorID = h.ResidentID
-WHERE h.StationID = TRIM(:station)
+WHERE h.RequestID IN (
+    SELECT RequestID FROM HEMODIALYSIS..tbHemo_Communication WHERE StationID = TRIM(:station) AND recordstatus = ''
+    UNION ALL
+    SELECT RequestID FROM HEMODIALYSIS..tbHemo_Communication WHERE StationID = TRIM(:station) AND recordstatus IS NULL
+    UNION ALL
+    SELECT RequestID FROM HEMODIALYSIS..tbHemo_Communication
+    WHERE StationID = TRIM(:station) AND Transdate >= datetime(GETDATE(), '-1 day'))
 ORDER BY h.Transdate DESC, h.RequestID DESC;

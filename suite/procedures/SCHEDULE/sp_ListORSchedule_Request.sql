@@ -1,4 +1,8 @@
--- The operating-room schedule requests a station has entered, newest first.
+-- The operating-room schedule requests a station has to follow, newest first:
+-- every pending one, however old, and every one entered in the last 24 hours
+-- (confirmed and revoked ones too). Requests answered before that are the
+-- station's history and stay out. Each part is read through an index of its
+-- own (station and status, station and entry time).
 -- Nine columns bound to the list as they come; the sixth and seventh (the
 -- admission and the request number) identify a request to the revoke, the
 -- eighth is its status: "Confirmed", "Revoked" or "Pending".
@@ -14,5 +18,11 @@ FROM SCHEDULE..tbORScheduleRequest r
 LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = r.HospNum
 LEFT JOIN BUILD_FILE..tbCoDoctor s ON s.DoctorID = r.SurgeonID
 LEFT JOIN BUILD_FILE..tbCoDoctor a ON a.DoctorID = r.AnesthesiologistID
-WHERE r.StationID = TRIM(:station)
+WHERE r.RequestID IN (
+    SELECT RequestID FROM SCHEDULE..tbORScheduleRequest WHERE StationID = TRIM(:station) AND Status = ''
+    UNION ALL
+    SELECT RequestID FROM SCHEDULE..tbORScheduleRequest WHERE StationID = TRIM(:station) AND Status IS NULL
+    UNION ALL
+    SELECT RequestID FROM SCHEDULE..tbORScheduleRequest
+    WHERE StationID = TRIM(:station) AND TransDate >= datetime(GETDATE(), '-1 day'))
 ORDER BY r.TransDate DESC, r.RequestID DESC;
