@@ -282,8 +282,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("sql"); // one row named PROBE, on the suite's clock of 2024-05-14
         QTest::addColumn<bool>("shown");
-        const QString booking = QStringLiteral("INSERT INTO SCHEDULE..tbORSchedule (RoomID, StartTime, Length, "
-                                               "Description) VALUES ('OR-3', '%1', 30, 'PROBE')");
+        const QString booking
+            = QStringLiteral("INSERT INTO SCHEDULE..tbORSchedule (RoomID, StartTime, Length, "
+                             "Description) VALUES ('OR-3', '%1', 30, 'PROBE')");
         QTest::newRow("booked at midnight") << booking.arg("2024-05-14 00:00:00") << true;
         QTest::newRow("booked at 23:59") << booking.arg("2024-05-14 23:59:00") << true;
         QTest::newRow("booked the evening before") << booking.arg("2024-05-13 23:30:00") << false;
@@ -298,8 +299,7 @@ private Q_SLOTS:
             << request.arg("RR", "2024-05-15 08:00:00", "") << false;
         QTest::newRow("confirmed request of the day")
             << request.arg("RR", "2024-05-14 15:00:00", "Confirmed") << false;
-        QTest::newRow("another station's request")
-            << request.arg("ICU", "2024-05-14 15:00:00", "") << false;
+        QTest::newRow("another station's request") << request.arg("ICU", "2024-05-14 15:00:00", "") << false;
     }
     void plannerHoldsTheDayOnly()
     {

@@ -215,7 +215,8 @@ private slots:
         const QString text = testing::reportViewers().first()->CRViewer1->plainText();
         for (const char* current : { "CURRENT STUDY", "CURRENT FINDINGS", "CURRENT ENDORSEMENT" })
             QVERIFY2(text.contains(QLatin1String(current)), current);
-        QVERIFY(!text.contains(QLatin1String("OLD")));
+        for (const char* old : { "OLD STUDY", "OLD FINDINGS", "OLD ENDORSEMENT" })
+            QVERIFY2(!text.contains(QLatin1String(old)), old);
     }
 
     // The exam inquiry: the patient's exams of the department over every

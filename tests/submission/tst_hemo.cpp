@@ -268,13 +268,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("sent"); // offset from the suite's clock
         QTest::addColumn<bool>("listed");
-        QTest::newRow("pending, two weeks old") << "RR" << "" << "-14 days" << true;
-        QTest::newRow("pending, no status") << "RR" << "NULL" << "-2 years" << true;
-        QTest::newRow("received an hour ago") << "RR" << "X" << "-1 hours" << true;
-        QTest::newRow("revoked 23 hours ago") << "RR" << "R" << "-23 hours" << true;
-        QTest::newRow("received 25 hours ago") << "RR" << "X" << "-25 hours" << false;
-        QTest::newRow("revoked last year") << "RR" << "R" << "-1 years" << false;
-        QTest::newRow("pending, another station") << "ICU" << "" << "-1 hours" << false;
+        QTest::newRow("pending, two weeks old") << "RR"
+                                                << ""
+                                                << "-14 days" << true;
+        QTest::newRow("pending, no status") << "RR"
+                                            << "NULL"
+                                            << "-2 years" << true;
+        QTest::newRow("received an hour ago") << "RR"
+                                              << "X"
+                                              << "-1 hours" << true;
+        QTest::newRow("revoked 23 hours ago") << "RR"
+                                              << "R"
+                                              << "-23 hours" << true;
+        QTest::newRow("received 25 hours ago") << "RR"
+                                               << "X"
+                                               << "-25 hours" << false;
+        QTest::newRow("revoked last year") << "RR"
+                                           << "R"
+                                           << "-1 years" << false;
+        QTest::newRow("pending, another station") << "ICU"
+                                                  << ""
+                                                  << "-1 hours" << false;
     }
     void stationListSelection()
     {

@@ -63,13 +63,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("entered"); // offset from the suite's clock
         QTest::addColumn<bool>("listed");
-        QTest::newRow("pending, a month old") << "RR" << "" << "-30 days" << true;
-        QTest::newRow("pending, no status") << "RR" << "NULL" << "-400 days" << true;
-        QTest::newRow("confirmed two hours ago") << "RR" << "Confirmed" << "-2 hours" << true;
-        QTest::newRow("revoked 23 hours ago") << "RR" << "Revoked" << "-23 hours" << true;
-        QTest::newRow("confirmed 25 hours ago") << "RR" << "Confirmed" << "-25 hours" << false;
-        QTest::newRow("revoked three years ago") << "RR" << "Revoked" << "-3 years" << false;
-        QTest::newRow("pending, another station") << "ICU" << "" << "-1 hours" << false;
+        QTest::newRow("pending, a month old") << "RR"
+                                              << ""
+                                              << "-30 days" << true;
+        QTest::newRow("pending, no status") << "RR"
+                                            << "NULL"
+                                            << "-400 days" << true;
+        QTest::newRow("confirmed two hours ago") << "RR"
+                                                 << "Confirmed"
+                                                 << "-2 hours" << true;
+        QTest::newRow("revoked 23 hours ago") << "RR"
+                                              << "Revoked"
+                                              << "-23 hours" << true;
+        QTest::newRow("confirmed 25 hours ago") << "RR"
+                                                << "Confirmed"
+                                                << "-25 hours" << false;
+        QTest::newRow("revoked three years ago") << "RR"
+                                                 << "Revoked"
+                                                 << "-3 years" << false;
+        QTest::newRow("pending, another station") << "ICU"
+                                                  << ""
+                                                  << "-1 hours" << false;
     }
     void listSelection()
     {
