@@ -1,5 +1,6 @@
 // "List of Request Entered": the operating-room schedule requests the station
-// has entered (SCHEDULE..sp_ListORSchedule_Request), and the revoke of one
+// has to follow - its pending ones and every one entered in the last 24 hours
+// (SCHEDULE..sp_ListORSchedule_Request) - and the revoke of one
 // that is neither confirmed nor revoked already
 // (SCHEDULE..sp_Revoke_ORSchedule_Request, by the logged-in user).
 //
