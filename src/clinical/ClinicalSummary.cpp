@@ -153,6 +153,7 @@ ClinicalSummaryPage::ClinicalSummaryPage(services::Workspace& workspace, QWidget
     personalLayout->setColumnStretch(3, 1);
 
     rtbClinical = new QTextEdit(this);
+    rtbClinical->setObjectName(QStringLiteral("rtbClinical"));
     rtbClinical->setReadOnly(true);
     rtbClinical->setLineWrapMode(QTextEdit::WidgetWidth);
     rtbClinical->viewport()->installEventFilter(this);
