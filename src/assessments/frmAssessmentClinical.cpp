@@ -151,9 +151,15 @@ QString frmAssessmentClinical::prompt(int col) const
 // Item look-up
 // ---------------------------------------------------------------------------
 
+// A visit number ends with "B".
+bool frmAssessmentClinical::outPatient() const
+{
+    return vb::Trim(txtId->text()).endsWith(QLatin1Char('B'));
+}
+
 QString frmAssessmentClinical::rateLetter() const
 {
-    if (vb::Trim(txtId->text()).endsWith(QLatin1Char('B')))
+    if (outPatient())
         return QStringLiteral("A");
     return modGlobals::GetRoomClassification(txtRoom->text());
 }
@@ -197,9 +203,7 @@ EnterResult frmAssessmentClinical::enterClinicalStockItem(CellEntry& c)
         return EnterResult::Stay;
     setCell(row, colItemCode, item.DrugCode);
     setCell(row, colDescription, item.DrugName);
-    const bool outPrice
-        = Settings().SupplyRateBasePType() && vb::Trim(txtId->text()).endsWith(QLatin1Char('B'));
-    const QString price = stockItemPrice(item, row, outPrice);
+    const QString price = stockItemPrice(item, row, Settings().SupplyRateBasePType() && outPatient());
     setCell(row, colUnitPrice, price);
     setCell(row, colQuantity, QStringLiteral("1"));
     setCell(row, colAmount, numberText(vb::Val(price)));
@@ -271,6 +275,8 @@ EnterResult frmAssessmentClinical::enterServiceOrExam(CellEntry& c)
         price(service);
         return completeLine(c);
     }
+    if (dept == QLatin1String("PH") || dept == QLatin1String("CS"))
+        return enterUnlocatedStockItem(c);
     const QString sameExam = QStringLiteral("Can't charge the same exam.");
     if (dept == QLatin1String("LB")) {
         if (!search.SearchListing(typed, components::LabExamSearch))
@@ -305,6 +311,49 @@ EnterResult frmAssessmentClinical::enterServiceOrExam(CellEntry& c)
             return EnterResult::Stay;
         price(exam);
     }
+    return completeLine(c);
+}
+
+// The pharmacy or central supply listed as a clinical department without an
+// inventory location: a medicine by its code alone, a supply chosen from
+// central supply's list. Priced at its selling price (no package rate, no
+// stock test, no location on the line), then completed as a service line.
+EnterResult frmAssessmentClinical::enterUnlocatedStockItem(CellEntry& c)
+{
+    const int row = c.row;
+    const bool pharmacy = cell(row, colDept).trimmed() == QLatin1String("PH");
+    const QString centralSupply = QStringLiteral("21");
+    components::IDrug& drug = drugLookup();
+    bool found = false;
+    if (pharmacy) {
+        found = drug.SearchDrug(c.text);
+    } else {
+        if (!g().SupplyList)
+            throw data::Error(QStringLiteral("The supply list is not available."));
+        c.text = g().SupplyList->ShowList(c.text, false, centralSupply);
+        found = drug.SearchDrug(c.text, centralSupply);
+    }
+    if (!found) {
+        info(QStringLiteral("Code does not exist."));
+        return EnterResult::Stay;
+    }
+    const components::DrugItem item = drug.Item();
+    if (item.Status) {
+        ui::MsgBox(QStringLiteral("Record is inactive. Please check build file of items."), ui::vbExclamation,
+            QStringLiteral("Message"));
+        return EnterResult::Stay;
+    }
+    c.text = item.DrugCode;
+    if (Check_Code(c.text)) {
+        info(pharmacy ? QStringLiteral("Can't charge the same item!")
+                      : QStringLiteral("Can't charge the same item."));
+        return EnterResult::Stay;
+    }
+    setCell(row, colDescription, item.DrugName);
+    setCell(row, colItemCode, item.DrugCode);
+    const bool outPrice = Settings().SupplyRateBasePType() && outPatient();
+    setCell(
+        row, colUnitPrice, numberText(outPrice ? item.Invent.SellingPriceOut : item.Invent.SellingPriceIn));
     return completeLine(c);
 }
 
@@ -406,9 +455,7 @@ EnterResult frmAssessmentClinical::enterQuantity(CellEntry& c)
         setCell(row, colQuantity, c.text);
     }
     if (g().isstat) {
-        m_statYes = ui::MsgBox(QStringLiteral("Is it Stat/Holiday?"), ui::vbYesNo | ui::vbQuestion,
-                        QStringLiteral("Confirmation"))
-            == ui::vbYes;
+        m_statYes = askYesNo(QStringLiteral("Is it Stat/Holiday?"));
         // A line read by pressure keeps its amount; Yes adds 30 % to it.
         if (pressureLine) {
             if (m_statYes)

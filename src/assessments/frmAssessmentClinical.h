@@ -37,9 +37,11 @@ protected:
 private:
     ui::EnterResult enterClinicalStockItem(ui::CellEntry& cell);
     ui::EnterResult enterServiceOrExam(ui::CellEntry& cell);
+    ui::EnterResult enterUnlocatedStockItem(ui::CellEntry& cell);
     ui::EnterResult completeLine(ui::CellEntry& cell);
     ui::EnterResult refuse(ui::CellEntry& cell, const QString& message);
     void applyStat(int row);
+    bool outPatient() const;
     QString rateLetter() const;
 
     bool m_statYes = false; // the last stat/holiday answer of this window

@@ -11,6 +11,7 @@
 #include "services/Workspace.h"
 #include "services/modGlobals.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,11 +23,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace clinical {
 
@@ -100,40 +101,31 @@ int CentringBlanks(int length)
 
 namespace {
 
-// Fits the summary to the pane: its text is scaled down (to three quarters
-// at most, so it stays readable) towards the width of its widest line, and
-// what is still wider wraps at the pane's edge; the nurse never scrolls
-// sideways.
-void fitToPane(QTextEdit* box)
+// A run of the summary's free text (formats G and K, Arial 8: the
+// confinement's values, the examinations and their interpretations).
+bool isFreeText(const QTextCharFormat& format)
+{
+    return format.fontFamilies().toStringList().value(0) == QLatin1String(G.font)
+        && format.fontPointSize() == G.size;
+}
+
+// The width of the summary's widest set line (a line without free text: the
+// header, the patient block, the rule, the medicines), laid out unwrapped,
+// margins included.
+int setLinesWidth(QTextEdit* box)
 {
     QTextDocument* document = box->document();
     box->setLineWrapMode(QTextEdit::NoWrap);
-    const qreal needed = document->size().width();
-    const qreal width = box->viewport()->width();
-    box->setLineWrapMode(QTextEdit::WidgetWidth);
-    if (needed <= width || width <= 0)
-        return;
-    const qreal factor = std::max(0.75, width / needed * 0.97);
-    struct Piece
-    {
-        int position;
-        int length;
-        QTextCharFormat format;
-    };
-    std::vector<Piece> pieces;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            pieces.push_back(
-                { it.fragment().position(), it.fragment().length(), it.fragment().charFormat() });
-    for (Piece& piece : pieces) {
-        const qreal size
-            = piece.format.fontPointSize() > 0 ? piece.format.fontPointSize() : box->font().pointSizeF();
-        piece.format.setFontPointSize(size * factor);
-        QTextCursor cursor(document);
-        cursor.setPosition(piece.position);
-        cursor.setPosition(piece.position + piece.length, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(piece.format);
+    document->size(); // lays the document out
+    qreal widest = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        bool free = false;
+        for (auto it = block.begin(); !it.atEnd() && !free; ++it)
+            free = isFreeText(it.fragment().charFormat());
+        if (!free && block.layout())
+            widest = std::max(widest, block.layout()->maximumWidth());
     }
+    return widest > 0 ? int(std::ceil(widest + 2 * document->documentMargin())) + 1 : 0;
 }
 
 } // namespace
@@ -161,8 +153,10 @@ ClinicalSummaryPage::ClinicalSummaryPage(services::Workspace& workspace, QWidget
     personalLayout->setColumnStretch(3, 1);
 
     rtbClinical = new QTextEdit(this);
+    rtbClinical->setObjectName(QStringLiteral("rtbClinical"));
     rtbClinical->setReadOnly(true);
     rtbClinical->setLineWrapMode(QTextEdit::WidgetWidth);
+    rtbClinical->viewport()->installEventFilter(this);
     auto* listBox = new QGroupBox(QStringLiteral("Confinements"), this);
     mshflexClin = ui::headedList(QStringLiteral("mshflexClin"),
         QStringLiteral(
@@ -208,9 +202,36 @@ ClinicalSummaryPage::ClinicalSummaryPage(services::Workspace& workspace, QWidget
     ui::connectGuarded(mshflexClin, &ui::FlexGrid::Click, this, &ClinicalSummaryPage::mshflexClin_Click);
 }
 
+// The summary keeps the sizes of its runs. Its set lines never wrap: where
+// the widest is wider than the pane, the text is laid out at that width and
+// the pane scrolls sideways; free text wraps at the pane's edge or at that
+// width, whichever is wider.
+void ClinicalSummaryPage::fitWrap()
+{
+    QTextEdit* box = rtbClinical;
+    if (m_setLinesWidth > box->viewport()->width()) {
+        if (box->lineWrapMode() != QTextEdit::FixedPixelWidth
+            || box->lineWrapColumnOrWidth() != m_setLinesWidth) {
+            box->setLineWrapMode(QTextEdit::FixedPixelWidth);
+            box->setLineWrapColumnOrWidth(m_setLinesWidth);
+        }
+    } else if (box->lineWrapMode() != QTextEdit::WidgetWidth) {
+        box->setLineWrapMode(QTextEdit::WidgetWidth);
+    }
+}
+
+bool ClinicalSummaryPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == rtbClinical->viewport() && event->type() == QEvent::Resize)
+        fitWrap();
+    return QWidget::eventFilter(watched, event);
+}
+
 void ClinicalSummaryPage::LoadConfinementHistory()
 {
     rtbClinical->clear();
+    m_setLinesWidth = 0;
+    fitWrap();
     ui::FlexGrid& grid = *mshflexClin;
     grid.setRedraw(false);
     grid.Clear();
@@ -302,7 +323,8 @@ void ClinicalSummaryPage::cmdClinical_Click(int index)
         }
     } restore { m_workspace };
     buildSummary();
-    fitToPane(rtbClinical);
+    m_setLinesWidth = setLinesWidth(rtbClinical);
+    fitWrap();
     // The nurse reads the summary from its heading down.
     rtbClinical->moveCursor(QTextCursor::Start);
     rtbClinical->verticalScrollBar()->setValue(0);

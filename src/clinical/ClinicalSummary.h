@@ -53,10 +53,15 @@ public:
     std::array<QPushButton*, 2> cmdClinicalOption {}; // "Refresh", "Print"
     QString SelectedConfinementId;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildSummary();
+    void fitWrap();
 
     services::Workspace& m_workspace;
+    int m_setLinesWidth = 0; // of the summary shown; 0 while none
 };
 
 } // namespace clinical

@@ -10,6 +10,7 @@ RequestEntryLayout routeLayout()
     l.caption = QStringLiteral("Pharmacy Request Entry");
     l.openingPrompt
         = QStringLiteral("Type Item Code or first four(4) letters of Item Name then press <Enter>.");
+    l.statKeepsTypedText = true;
     return l;
 }
 

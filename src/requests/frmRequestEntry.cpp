@@ -348,7 +348,8 @@ EnterResult frmRequestEntry::enterStat(CellEntry& c)
     if (text != QLatin1String("Y") && text != QLatin1String("N")) {
         ui::MsgBox(m_layout.statInvalid, ui::vbInformation, kNotification);
         setCell(c.row, m_layout.statColumn, statDefault());
-        c.text = statDefault();
+        if (!m_layout.statKeepsTypedText)
+            c.text = statDefault();
         return EnterResult::Stay;
     }
     c.text = text;

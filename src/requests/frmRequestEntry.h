@@ -70,6 +70,9 @@ struct RequestEntryLayout
     QString openingPrompt; // of a fresh grid; "" for the Code column's prompt
     QString quantityZero; // "Quantity should be greater than zero(0)!" or "...(0)."
     QString statInvalid;
+    // After a refused STAT value the editor keeps the typed text (the cell
+    // still goes back to its default); otherwise it shows the default too.
+    bool statKeepsTypedText = false;
     QString noLines;
     QString validationQuestion;
 };

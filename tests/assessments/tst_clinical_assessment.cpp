@@ -2,6 +2,8 @@
 // specimen, a heart station exam from its catalogue, the laboratory's
 // quantity limit, a doctor's line priced by hand, the save with the requesting doctor, remarks and specimen
 // of each line under "RR" + AssessNum, and the clinical wording of revoke.
+// The pharmacy and central supply without an inventory location; the stat
+// question's default button.
 #include "AssessmentBench.h"
 
 #include "assessments/frmAssessmentClinical.h"
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <memory>
 
 using namespace charges;
 using testing::UiResponder;
@@ -35,10 +38,34 @@ namespace {
 // hospital may offer here.
 struct ClinicalBench : AssessmentBench
 {
-    ClinicalBench()
+    struct Options
     {
-        setHospitalSwitch(QStringLiteral("isstat"), 0);
-        openClinical();
+        QString idNum = QStringLiteral("24000103");
+        QString hospNum = QStringLiteral("100003");
+        bool stat = false; // isstat: the stat/holiday question is asked
+        // The pharmacy and central supply listed among the clinical
+        // departments without an inventory location; one medicine inactive.
+        bool stockWithoutLocation = false;
+        bool supplyRateByPatientType = false; // RRSupplyRateBasePType
+    };
+
+    ClinicalBench()
+        : ClinicalBench(Options {})
+    {
+    }
+
+    explicit ClinicalBench(const Options& options)
+    {
+        setHospitalSwitch(QStringLiteral("isstat"), options.stat ? 1 : 0);
+        if (options.stockWithoutLocation) {
+            fx.exec(
+                QStringLiteral("UPDATE BUILD_FILE..tbCoRevenueCode SET LocationID = '', IsClinicalDept = 1 "
+                               "WHERE RevenueID IN ('PH', 'CS')"));
+            fx.exec(QStringLiteral("UPDATE INVENTORY..tbInvMaster SET Status = 1 WHERE ItemID = '10004'"));
+        }
+        if (options.supplyRateByPatientType)
+            setNurseSetup(QStringLiteral("RRSupplyRateBasePType"), QStringLiteral("1"));
+        openClinical(options.idNum, options.hospNum);
         new QTreeWidgetItem(
             window().lvwDepartments, { QStringLiteral("MD"), QStringLiteral("PROFESSIONAL FEE") });
     }
@@ -103,6 +130,172 @@ private Q_SLOTS:
         QCOMPARE(bench.cell(1, colAmount), QStringLiteral("2800"));
         QCOMPARE(bench.cell(1, 16), QStringLiteral("RESTING"));
         QCOMPARE(bench.editorAt(), qMakePair(1, int(colQuantity)));
+    }
+
+    // The pharmacy ("PH") and central supply ("CS") without an inventory
+    // location: a medicine by its code alone, a supply from central supply's
+    // list, at the selling price, with the remarks dialog; their own texts
+    // for an unknown, an inactive and a repeated item. `first` is an item
+    // entered on line 1 before; a CS code is chosen from the list.
+    void stockDepartmentWithoutLocation_data()
+    {
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("visit");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("price");
+
+        const int info = ui::vbInformation;
+        const QString n = QStringLiteral("Notification");
+        QTest::newRow("medicine") << "PH"
+                                  << ""
+                                  << "10002" << false << "" << 0 << ""
+                                  << "KETOROLAC"
+                                  << "85";
+        QTest::newRow("medicine, visit") << "PH"
+                                         << ""
+                                         << "10002" << true << "" << 0 << ""
+                                         << "KETOROLAC"
+                                         << "95";
+        QTest::newRow("supply") << "CS"
+                                << ""
+                                << "20002" << false << "" << 0 << ""
+                                << "SYRINGE"
+                                << "8";
+        QTest::newRow("supply, visit") << "CS"
+                                       << ""
+                                       << "20002" << true << "" << 0 << ""
+                                       << "SYRINGE"
+                                       << "10";
+        QTest::newRow("medicine unknown") << "PH"
+                                          << ""
+                                          << "99999" << false << "Code does not exist." << info << n << ""
+                                          << "";
+        // A medicine is looked up by its code only: a name finds nothing.
+        QTest::newRow("medicine by name") << "PH"
+                                          << ""
+                                          << "KETO" << false << "Code does not exist." << info << n << ""
+                                          << "";
+        QTest::newRow("supply not chosen") << "CS"
+                                           << ""
+                                           << "ZZZ" << false << "Code does not exist." << info << n << ""
+                                           << "";
+        QTest::newRow("medicine inactive")
+            << "PH"
+            << ""
+            << "10004" << false << "Record is inactive. Please check build file of items."
+            << int(ui::vbExclamation) << "Message"
+            << ""
+            << "";
+        QTest::newRow("medicine twice")
+            << "PH"
+            << "10002"
+            << "10002" << false << "Can't charge the same item!" << info << n << ""
+            << "";
+        QTest::newRow("supply twice") << "CS"
+                                      << "20002"
+                                      << "20002" << false << "Can't charge the same item." << info << n << ""
+                                      << "";
+    }
+
+    void stockDepartmentWithoutLocation()
+    {
+        QFETCH(QString, dept);
+        QFETCH(QString, first);
+        QFETCH(QString, typed);
+        QFETCH(bool, visit);
+        QFETCH(QString, message);
+        QFETCH(int, buttons);
+        QFETCH(QString, title);
+        QFETCH(QString, description);
+        QFETCH(QString, price);
+        ClinicalBench::Options options;
+        options.stockWithoutLocation = true;
+        options.supplyRateByPatientType = true;
+        if (visit) {
+            options.idNum = QStringLiteral("240501B");
+            options.hospNum = QStringLiteral("100009");
+        }
+        ClinicalBench bench(options);
+        UiResponder ui;
+        int row = 1;
+        if (!first.isEmpty()) {
+            if (dept == QLatin1String("CS"))
+                bench.componentUi.answerPick(first);
+            remarks(ui, QString());
+            bench.enterAll({ dept, first, QStringLiteral("1") });
+            QCOMPARE(ui.failures(), QStringList());
+            QCOMPARE(bench.lines(), 2);
+            row = 2;
+        }
+        bench.enter(dept);
+        if (dept == QLatin1String("CS") && vb::Val(typed) > 0)
+            bench.componentUi.answerPick(typed);
+        if (message.isEmpty())
+            remarks(ui, QStringLiteral("AS NEEDED"));
+        else
+            ui.expect(message).buttons(buttons).title(title);
+        bench.enter(typed);
+        QVERIFY(ui.verify());
+        QCOMPARE(bench.cell(row, colDept), dept);
+        QCOMPARE(bench.cell(row, colDescription), description);
+        QCOMPARE(bench.cell(row, colUnitPrice), price);
+        if (message.isEmpty()) {
+            // A line of its own: quantity 1, no location, the remarks taken.
+            QCOMPARE(bench.cell(row, colItemCode), typed);
+            QCOMPARE(bench.cell(row, colQuantity), QStringLiteral("1"));
+            QCOMPARE(bench.cell(row, colAmount), price);
+            QCOMPARE(bench.cell(row, colInvLocation), QString());
+            QCOMPARE(bench.cell(row, 16), QStringLiteral("AS NEEDED"));
+            QCOMPARE(bench.editorAt(), qMakePair(row, int(colQuantity)));
+        } else {
+            QCOMPARE(bench.cell(row, colItemCode), QString());
+            QCOMPARE(bench.editorAt(), qMakePair(row, int(colItemCode)));
+        }
+    }
+
+    // "Is it Stat/Holiday?" has No as its default button, in this window as
+    // in the cash assessment: Enter on the question adds no surcharge.
+    void statQuestionDefaultsToNo_data()
+    {
+        QTest::addColumn<bool>("clinical");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("clinical, No") << true << int(ui::vbNo) << "5600";
+        QTest::newRow("clinical, Yes") << true << int(ui::vbYes) << "7280";
+        QTest::newRow("cash, No") << false << int(ui::vbNo) << "16";
+        QTest::newRow("cash, Yes") << false << int(ui::vbYes) << "20.8";
+    }
+
+    void statQuestionDefaultsToNo()
+    {
+        QFETCH(bool, clinical);
+        QFETCH(int, answer);
+        QFETCH(QString, amount);
+        UiResponder ui;
+        std::unique_ptr<AssessmentBench> bench;
+        if (clinical) {
+            ClinicalBench::Options options;
+            options.stat = true;
+            bench = std::make_unique<ClinicalBench>(options);
+            remarks(ui, QString());
+            bench->enterAll({ "HS", "5302" });
+        } else {
+            bench = std::make_unique<AssessmentBench>();
+            bench->setHospitalSwitch(QStringLiteral("isstat"), 1);
+            bench->openCash();
+            bench->enterAll({ "CS", "20002" });
+        }
+        ui.expect(QStringLiteral("Is it Stat/Holiday?"), answer)
+            .title(QStringLiteral("Confirmation"))
+            .buttons(ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2);
+        bench->enter(QStringLiteral("2"));
+        QVERIFY(ui.verify());
+        QCOMPARE(bench->cell(1, colAmount), amount);
     }
 
     // A doctor's line is priced by hand: the fee typed after the quantity

@@ -1,7 +1,8 @@
 // The clinical summary page: the confinement list, the on-screen summary of
 // an admission and of a visit (texts, paddings, formats), the patient-search
 // component holding the workspace's patient afterwards, and the print of the
-// clicked confinement.
+// clicked confinement; the runs' fonts kept at 1366x768, the pane scrolling
+// sideways where the summary is wider.
 #include "ClinicalBench.h"
 
 #include "clinical/ClinicalPages.h"
@@ -10,6 +11,7 @@
 #include "platform/reports/frmReportViewer.h"
 #include "platform/ui/FlexGrid.h"
 #include "services/modGlobals.h"
+#include "shell/mdiOrMenu.h"
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
@@ -19,9 +21,12 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 
 namespace gui = testing::gui;
 using clinical::ClinicalSummaryPage;
@@ -39,6 +44,31 @@ QTextCharFormat formatOf(const ClinicalSummaryPage* page, const QString& text)
 {
     QTextCursor cursor = page->rtbClinical->document()->find(text);
     return cursor.charFormat();
+}
+
+// A run's character format as the summary's table of formats gives it.
+struct RunFormat
+{
+    QString font;
+    qreal size = 0;
+    bool blue = false;
+    bool bold = false;
+
+    static RunFormat of(const QTextCharFormat& f)
+    {
+        return { f.fontFamilies().toStringList().value(0), f.fontPointSize(),
+            f.foreground().color() == QColor(0, 0, 255), f.fontWeight() == QFont::Bold };
+    }
+    bool operator==(const RunFormat&) const = default;
+};
+
+char* toString(const RunFormat& f)
+{
+    return QTest::toString(QStringLiteral("%1 %2%3%4")
+                               .arg(f.font)
+                               .arg(f.size)
+                               .arg(f.blue ? QStringLiteral(" blue") : QString())
+                               .arg(f.bold ? QStringLiteral(" bold") : QString()));
 }
 
 // A second, older admission of 100001, discharged.
@@ -135,6 +165,83 @@ private Q_SLOTS:
         QCOMPARE(title.fontFamilies().toStringList().value(0), QStringLiteral("Monotype Corsiva"));
         QCOMPARE(title.foreground().color(), QColor(0, 0, 255));
         QVERIFY(formatOf(page, QStringLiteral("Date Admitted")).fontWeight() == QFont::Bold);
+    }
+
+    // With the main window maximised at 1366x768 every run keeps its format
+    // (font, size, colour, weight); the set lines stay whole (the pane
+    // scrolls sideways), free text wraps within the text's width.
+    void formatsKeptAt1366x768_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<qreal>("size");
+        QTest::addColumn<bool>("blue");
+        QTest::addColumn<bool>("bold");
+        const QString arial = QStringLiteral("Arial");
+        const QString courier = QStringLiteral("Courier New");
+        QTest::newRow("B hospital") << "Demo" << courier << 10.0 << false << false;
+        QTest::newRow("C title") << "Clinical Summary"
+                                 << "Monotype Corsiva" << 14.0 << true << false;
+        QTest::newRow("D label") << "Lastname   :" << courier << 10.0 << true << false;
+        QTest::newRow("B value") << "DELA CRUZ" << courier << 10.0 << false << false;
+        QTest::newRow("E rule") << "_____" << arial << 14.0 << false << false;
+        QTest::newRow("F label") << "Date Admitted" << courier << 10.0 << true << true;
+        QTest::newRow("G value") << "ACUTE APPENDICITIS" << arial << 8.0 << false << false;
+        QTest::newRow("I heading") << "Medications :" << arial << 10.0 << true << true;
+        QTest::newRow("J medicines") << "Rx Date" << courier << 8.0 << false << false;
+        QTest::newRow("K examination") << "Chest PA" << arial << 8.0 << true << false;
+        QTest::newRow("G interpretation") << "The lungs are clear." << arial << 8.0 << false << false;
+    }
+
+    void formatsKeptAt1366x768()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, font);
+        QFETCH(qreal, size);
+        QFETCH(bool, blue);
+        QFETCH(bool, bold);
+        testing::StartUpBench bench;
+        // A reading longer than the summary's widest set line.
+        bench.fx.exec(QStringLiteral(
+            "UPDATE RADIOLOGY..tbXRResult SET Interpretation = replace(Interpretation, 'unremarkable.', "
+            "'unremarkable. No pleural effusion is seen. No focal consolidation or mass is seen in either "
+            "lung field. Compared with the prior study there is no interval change.') "
+            "WHERE Requestnum = '100001'"));
+        testing::UiResponder ui;
+        mdiOrMenu& main = bench.showMainWindow(QSize(1366, 768));
+        frmFinal& w = bench.openWorkspace(QStringLiteral("100001"), QStringLiteral("24000101"));
+        w.tabSSTab1->setCurrentIndex(frmFinal::TabClinicalSummary);
+        auto* page = w.findChild<ClinicalSummaryPage*>();
+        QVERIFY(page);
+        gui::click(page->cmdClinical[0]);
+        testing::settle();
+        QTextEdit* box = page->rtbClinical;
+        QVERIFY(box->document()->find(text).hasSelection());
+        QCOMPARE(RunFormat::of(formatOf(page, text)), (RunFormat { font, size, blue, bold }));
+
+        // Every run is in one of the summary's formats A to K.
+        const QList<RunFormat> formats { { QStringLiteral("Arial"), 14, true, false },
+            { QStringLiteral("Courier New"), 10, false, false },
+            { QStringLiteral("Monotype Corsiva"), 14, true, false },
+            { QStringLiteral("Courier New"), 10, true, false }, { QStringLiteral("Arial"), 14, false, false },
+            { QStringLiteral("Courier New"), 10, true, true }, { QStringLiteral("Arial"), 8, false, false },
+            { QStringLiteral("Arial"), 14, true, true }, { QStringLiteral("Arial"), 10, true, true },
+            { QStringLiteral("Courier New"), 8, false, false }, { QStringLiteral("Arial"), 8, true, false } };
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                QVERIFY2(formats.contains(RunFormat::of(it.fragment().charFormat())),
+                    toString(RunFormat::of(it.fragment().charFormat())));
+
+        // The medicines' column header is one line, wider than the pane: the
+        // pane scrolls sideways. The long reading wraps within the text's width.
+        const QTextBlock header = box->document()->find(QStringLiteral("Rx Date")).block();
+        QCOMPARE(header.layout()->lineCount(), 1);
+        QVERIFY(header.layout()->maximumWidth() > box->viewport()->width());
+        QVERIFY(box->horizontalScrollBar()->maximum() > 0);
+        const QTextBlock reading = box->document()->find(QStringLiteral("The lungs are clear.")).block();
+        QVERIFY(reading.layout()->lineCount() > 1);
+        QVERIFY(reading.layout()->boundingRect().width() <= box->document()->textWidth());
+        testing::shoot(&main, QStringLiteral("clinical-summary-fonts"));
     }
 
     // A visit's summary: room "ER/OPD", no admitting doctor or diagnosis; a

@@ -2,11 +2,13 @@
 // and the save that writes the dosage as written into the Frequency field of
 // the request and of its log-book row (an apostrophe kept as a back-tick).
 // The entry with route takes the route the same way and does not send it.
+// A refused STAT value stays in the editor of the entry with route only.
 // The request menu chooses the window by NurseShowDosage and NurseShowRoute.
 #include "RequestBench.h"
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/MsgBox.h"
 #include "requests/frmPHEntrywithDosage.h"
 #include "requests/frmPHEntrywithRouting.h"
 #include "requests/frmPharmacyRequest.h"
@@ -100,6 +102,56 @@ private slots:
                          "IDNum = '24000101' AND ItemID = '10002' AND RecordStatus = '' AND Quantity = 2 "
                          "AND Dosage = 'OD' AND Frequency IS NULL")),
             1);
+    }
+
+    // A refused STAT value: the message, the cell back to "N". The entry with
+    // route keeps the typed text in the editor; the other medicine windows
+    // show the cell's default there.
+    void refusedStatValue_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("editorAfter");
+        QTest::newRow("with route") << "frmPHEntrywithRouting"
+                                    << "X";
+        QTest::newRow("with dosage") << "frmPHEntrywithDosage"
+                                     << "N";
+        QTest::newRow("plain") << "frmPHEntry"
+                               << "N";
+    }
+    void refusedStatValue()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, editorAfter);
+        RequestBench bench;
+        frmPHEntry* w = nullptr;
+        int statColumn = W::colStat;
+        if (window == QLatin1String("frmPHEntrywithRouting")) {
+            w = &bench.open<frmPHEntrywithRouting>();
+        } else if (window == QLatin1String("frmPHEntrywithDosage")) {
+            w = &bench.open<W>();
+        } else {
+            w = &bench.open<frmPHEntry>();
+            statColumn = frmPHEntry::colStat;
+        }
+        testing::UiResponder ui;
+        bench.enter(QStringLiteral("10001"));
+        bench.enter(QStringLiteral("TID"));
+        if (statColumn == W::colStat)
+            bench.enter(QStringLiteral("PO"));
+        bench.enter(QStringLiteral("4"));
+        bench.enter(QStringLiteral("AFTER MEALS"));
+        QCOMPARE(bench.editorAt(), Cell(1, statColumn));
+        ui.expect(QStringLiteral("Invalid entry! Please enter <Y> STAT and <N> Non STAT."))
+            .title(QStringLiteral("Notification"))
+            .buttons(ui::vbInformation);
+        bench.enter(QStringLiteral("X"));
+        QVERIFY(ui.verify());
+        QCOMPARE(bench.cell(1, statColumn), QStringLiteral("N"));
+        QCOMPARE(bench.editorAt(), Cell(1, statColumn));
+        QCOMPARE(w->txtEntry->text(), editorAfter);
+        bench.enter(QStringLiteral("Y"));
+        QCOMPARE(bench.cell(1, statColumn), QStringLiteral("Y"));
+        QCOMPARE(bench.editorAt(), Cell(2, colCode));
     }
 
     void menuChoosesTheWindowBySettings_data()

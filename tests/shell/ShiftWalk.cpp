@@ -121,9 +121,12 @@ QString columnWidths(const ui::FlexGrid& grid)
 }
 
 // A text pane whose text runs past its right edge (it scrolls sideways).
+// The clinical summary keeps the fonts of its runs and scrolls on purpose.
 bool textWiderThanPane(QAbstractScrollArea* pane)
 {
     if (qobject_cast<QTextEdit*>(pane) == nullptr && qobject_cast<QPlainTextEdit*>(pane) == nullptr)
+        return false;
+    if (pane->objectName() == QLatin1String("rtbClinical"))
         return false;
     return pane->horizontalScrollBar()->maximum() > 0;
 }
