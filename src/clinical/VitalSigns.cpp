@@ -299,17 +299,26 @@ void VitalSignsPage::setRanges()
 {
     const QString temperatureQuestion = QStringLiteral("Is this Entry Correct ?");
     const QString temperatureTitle = QStringLiteral("Message");
-    // A value outside its range stands when the nurse confirms it; the
-    // oxygen saturation is a percentage and never passes outside 0 to 100.
+    // The limits are wide: every reading a bedside monitor shows passes them
+    // (non-invasive pressure to about 300 mmHg, heart rate to 300 a minute,
+    // respiration to 150, saturation from 20 %); only a mistyped or impossible
+    // value is refused. Between the limits and the usual range the nurse
+    // confirms the value. An empty saturation box is no reading and passes.
+    const QString mmHg = QStringLiteral(" mmHg");
+    const QString perMinute = QStringLiteral(" a minute");
     m_ranges = {
-        { txtBloodPressure[0], QStringLiteral("Blood Pressure"), 70, 200, Question, Confirmation, false },
-        { txtBloodPressure[1], QStringLiteral("Blood Pressure"), 50, 150, Question, Confirmation, false },
-        { txtTemperature, QStringLiteral("Temperature"), 37, 42, temperatureQuestion, temperatureTitle,
-            false },
-        { txtRespiratoryrate, QStringLiteral("Respiratory Rate"), RespiratoryRateLow, 100, Question,
+        { txtBloodPressure[0], QStringLiteral("Blood Pressure (systolic)"), mmHg, 20, 350, 70, 200, Question,
             Confirmation, false },
-        { txtPulserate, QStringLiteral("Pulse Rate"), 50, 110, Question, Confirmation, false },
-        { txtO2Sat, QStringLiteral("Oxygen Saturation"), 0, 100, QString(), QString(), true },
+        { txtBloodPressure[1], QStringLiteral("Blood Pressure (diastolic)"), mmHg, 0, 300, 50, 150, Question,
+            Confirmation, false },
+        { txtTemperature, QStringLiteral("Temperature"), QString::fromUtf8(" \u00B0C"), 20, 46, 37, 42,
+            temperatureQuestion, temperatureTitle, false },
+        { txtRespiratoryrate, QStringLiteral("Respiratory Rate"), perMinute, 0, 150, RespiratoryRateLow, 100,
+            Question, Confirmation, false },
+        { txtPulserate, QStringLiteral("Pulse Rate"), perMinute, 10, 350, 50, 110, Question, Confirmation,
+            false },
+        { txtO2Sat, QStringLiteral("Oxygen Saturation"), QStringLiteral(" %"), 20, 100, OxygenSaturationLow,
+            100, Question, Confirmation, true },
     };
 }
 
@@ -323,15 +332,21 @@ const VitalSignsPage::Range& VitalSignsPage::rangeOf(const QLineEdit* box) const
 
 bool VitalSignsPage::confirmRange(const Range& range)
 {
-    const double value = LeadingNumber(range.box->text());
-    if (value <= range.high && value >= range.low)
+    const QString text = range.box->text();
+    if (text.trimmed().isEmpty() && range.emptyPasses)
         return true;
-    if (range.strict) {
-        ui::MsgBox(
-            range.label + QStringLiteral(" must be a number from %1 to %2.").arg(range.low).arg(range.high),
+    const double value = LeadingNumber(text.trimmed());
+    if (!text.isEmpty() && (value < range.limitLow || value > range.limitHigh)) {
+        ui::MsgBox(range.label
+                + QStringLiteral(" must be a number from %1 to %2%3.")
+                      .arg(range.limitLow)
+                      .arg(range.limitHigh)
+                      .arg(range.unit),
             ui::vbInformation, Notification);
         return false;
     }
+    if (value <= range.high && value >= range.low)
+        return true;
     return ui::MsgBox(range.question, ui::vbYesNo | ui::vbQuestion, range.title) == ui::vbYes;
 }
 

@@ -4,9 +4,9 @@
 // mode "4") and its print.
 //
 // The entry boxes let only digits, ".", "/" and Backspace through; Enter
-// checks the box's value against its usual range and asks the nurse to
-// confirm a value outside it (a systolic value below the diastolic one cannot
-// be passed, an oxygen saturation outside 0 to 100 neither). The save needs a
+// checks the box's value: one no living patient can have is refused, one
+// outside its usual range asks the nurse to confirm it (a systolic value below
+// the diastolic one cannot be passed either). The save needs a
 // systolic value and a temperature, runs the same check on every filled box
 // (so a value typed and left with the mouse is checked too; a No keeps the
 // nurse at the box and saves nothing), a validated user, and writes the set
@@ -63,6 +63,8 @@ public:
 
     // The lowest respiratory rate that passes without a question.
     static constexpr double RespiratoryRateLow = 8;
+    // The lowest oxygen saturation that passes without a question.
+    static constexpr double OxygenSaturationLow = 85;
 
     std::array<QLineEdit*, 2> txtBloodPressure {}; // systolic, diastolic
     QLineEdit* txtTemperature = nullptr;
@@ -76,21 +78,28 @@ public:
     ui::FlexGrid* history = nullptr; // mshflexProcessed(3)
 
 private:
-    // The accepted range of an entry box and what a value outside it asks;
-    // a strict range refuses such a value with a message instead.
+    // What an entry box takes. A value outside [limitLow, limitHigh] no
+    // living patient has and is refused with a message naming the box and
+    // its limits; one inside them but outside [low, high] asks the nurse to
+    // confirm it. An empty box reads 0 and only asks (or, when `emptyPasses`,
+    // passes quietly).
     struct Range
     {
         QLineEdit* box;
         QString label;
+        QString unit;
+        double limitLow;
+        double limitHigh;
         double low;
         double high;
         QString question;
         QString title;
-        bool strict;
+        bool emptyPasses;
     };
     void setRanges();
     const Range& rangeOf(const QLineEdit* box) const;
-    // The value outside its range asks (or is refused); true when it may stand.
+    // The value outside its limits is refused, outside its range asks; true
+    // when it may stand.
     bool confirmRange(const Range& range);
     // The one check of a box, for Enter and for the save: a text that is not
     // a number, a value outside its range the nurse does not confirm, a

@@ -10,7 +10,9 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Vb.h"
 #include "services/UserAccess.h"
+#include "services/Workspace.h"
 #include "services/modGlobals.h"
+#include "shell/ShellHooks.h"
 
 #include <QDateTimeEdit>
 #include <QGridLayout>
@@ -306,7 +308,20 @@ void frmDischargeComm::saveDischarge()
                                   "cannot be found."),
             ui::vbExclamation, QStringLiteral("Message"));
     }
+    rereadPatientList(idNum);
     reset();
+}
+
+// The patient list behind the panel is read again, so a discharged patient
+// leaves it at once; the patient picked there is picked again while still
+// listed. A workspace open on the discharged patient keeps the picked
+// patient's values until it is left.
+void frmDischargeComm::rereadPatientList(const QString& dischargedIdNum)
+{
+    if (const services::Workspace* workspace = services::openWorkspace())
+        if (vb::Trim(workspace->patient().idNum) == vb::Trim(dischargedIdNum))
+            return;
+    shell::hooks().ShowMovedPatient(vb::Trim(g().IDNum));
 }
 
 // The final diagnosis goes into the admission history after the discharge;

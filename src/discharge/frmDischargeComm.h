@@ -85,6 +85,7 @@ private:
     void forgetPick();
     void saveDischarge();
     void saveFinalDiagnosis(const QString& diagnosis);
+    void rereadPatientList(const QString& dischargedIdNum);
 
     QString m_idNum;
     QString m_key;

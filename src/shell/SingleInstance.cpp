@@ -1,6 +1,7 @@
 #include "shell/SingleInstance.h"
 
 #include "platform/data/SuiteDatabase.h"
+#include "platform/data/SuiteStartLock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -48,9 +49,14 @@ bool AcquireSingleInstance()
     const QString path = singleInstanceLockFile();
     QDir().mkpath(QFileInfo(path).path());
     auto lock = std::make_unique<QLockFile>(path);
-    lock->setStaleLockTime(0); // only a lock whose process is gone is stale
-    if (!lock->tryLock(0))
-        return false;
+    lock->setStaleLockTime(0); // only a lock whose owner has ended is stale
+    // A lock naming a process number that was handed out again (even to
+    // another copy of this program) is stale too; the lock's own check
+    // trusts a living process of the same name.
+    while (!lock->tryLock(0)) {
+        if (lock->error() != QLockFile::LockFailedError || !suite::removeStaleLockFile(path))
+            return false;
+    }
     heldLock() = std::move(lock);
     return true;
 }

@@ -106,9 +106,10 @@ private Q_SLOTS:
         QTest::newRow("temperature 37.5") << "txtTemperature"
                                           << "37.5"
                                           << "" << 0 << "txtRespiratoryrate";
-        QTest::newRow("temperature 3 no") << "txtTemperature"
-                                          << "3"
-                                          << "Is this Entry Correct ?" << int(ui::vbNo) << "txtTemperature";
+        QTest::newRow("temperature 36.9 no")
+            << "txtTemperature"
+            << "36.9"
+            << "Is this Entry Correct ?" << int(ui::vbNo) << "txtTemperature";
         QTest::newRow("respiratory 8") << "txtRespiratoryrate"
                                        << "8"
                                        << "" << 0 << "txtPulserate";
@@ -144,6 +145,110 @@ private Q_SLOTS:
                                                               : QStringLiteral("Confirmation"))
                 .buttons(ui::vbYesNo | ui::vbQuestion);
         gui::press(target, ui::vbKeyReturn);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QCOMPARE(target->text(), value);
+    }
+
+    // A value no living patient can have is refused on Enter, whatever the
+    // nurse would answer, with the box's name and limits; just inside the
+    // limits the box's own question still asks; an oxygen saturation below
+    // 85 asks the common question, an empty one is no reading and passes.
+    void enterLimits_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message"); // "" none; "Is this..." asked and answered Yes
+        QTest::addColumn<QString>("focus");
+        const QString ask = QStringLiteral("Is this Entry Correct?");
+        const QString askTemperature = QStringLiteral("Is this Entry Correct ?");
+        const QString systolic
+            = QStringLiteral("Blood Pressure (systolic) must be a number from 20 to 350 mmHg.");
+        const QString temperature = QString::fromUtf8("Temperature must be a number from 20 to 46 \u00B0C.");
+        const QString pulse = QStringLiteral("Pulse Rate must be a number from 10 to 350 a minute.");
+        const QString oxygen = QStringLiteral("Oxygen Saturation must be a number from 20 to 100 %.");
+        QTest::newRow("systolic 900") << "txtBloodPressure0"
+                                      << "900" << systolic << "txtBloodPressure0";
+        QTest::newRow("systolic 351") << "txtBloodPressure0"
+                                      << "351" << systolic << "txtBloodPressure0";
+        QTest::newRow("systolic 350 asks") << "txtBloodPressure0"
+                                           << "350" << ask << "txtBloodPressure1";
+        QTest::newRow("systolic 19") << "txtBloodPressure0"
+                                     << "19" << systolic << "txtBloodPressure0";
+        QTest::newRow("systolic 20 asks") << "txtBloodPressure0"
+                                          << "20" << ask << "txtBloodPressure1";
+        QTest::newRow("diastolic 301") << "txtBloodPressure1"
+                                       << "301"
+                                       << "Blood Pressure (diastolic) must be a number from 0 to 300 mmHg."
+                                       << "txtBloodPressure0";
+        QTest::newRow("diastolic 0 asks") << "txtBloodPressure1"
+                                          << "0" << ask << "txtTemperature";
+        QTest::newRow("temperature 60") << "txtTemperature"
+                                        << "60" << temperature << "txtTemperature";
+        QTest::newRow("temperature 46.1") << "txtTemperature"
+                                          << "46.1" << temperature << "txtTemperature";
+        QTest::newRow("temperature 46 asks") << "txtTemperature"
+                                             << "46" << askTemperature << "txtRespiratoryrate";
+        QTest::newRow("temperature 19.9") << "txtTemperature"
+                                          << "19.9" << temperature << "txtTemperature";
+        QTest::newRow("temperature 20 asks") << "txtTemperature"
+                                             << "20" << askTemperature << "txtRespiratoryrate";
+        QTest::newRow("respiratory 151") << "txtRespiratoryrate"
+                                         << "151"
+                                         << "Respiratory Rate must be a number from 0 to 150 a minute."
+                                         << "txtRespiratoryrate";
+        QTest::newRow("respiratory 150 asks") << "txtRespiratoryrate"
+                                              << "150" << ask << "txtPulserate";
+        QTest::newRow("pulse 351") << "txtPulserate"
+                                   << "351" << pulse << "txtPulserate";
+        QTest::newRow("pulse 9") << "txtPulserate"
+                                 << "9" << pulse << "txtPulserate";
+        QTest::newRow("pulse 300 asks") << "txtPulserate"
+                                        << "300" << ask << "txtO2Sat";
+        QTest::newRow("oxygen 12") << "txtO2Sat"
+                                   << "12" << oxygen << "txtO2Sat";
+        QTest::newRow("oxygen 101") << "txtO2Sat"
+                                    << "101" << oxygen << "txtO2Sat";
+        QTest::newRow("oxygen 20 asks") << "txtO2Sat"
+                                        << "20" << ask << "txtO2Sat";
+        QTest::newRow("oxygen 84 asks") << "txtO2Sat"
+                                        << "84" << ask << "txtO2Sat";
+        QTest::newRow("oxygen 85") << "txtO2Sat"
+                                   << "85"
+                                   << ""
+                                   << "txtO2Sat";
+        QTest::newRow("oxygen empty") << "txtO2Sat"
+                                      << ""
+                                      << ""
+                                      << "txtO2Sat";
+    }
+    void enterLimits()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        ClinicalBench bench;
+        VitalSignsPage* page = vitalSigns(bench);
+        QVERIFY(page);
+        page->txtBloodPressure[0]->setText(QStringLiteral("999"));
+        QLineEdit* target = box(page, name);
+        target->setText(value);
+        gui::focus(target);
+        {
+            testing::UiResponder r;
+            if (message.endsWith(QLatin1String(" ?")))
+                r.expect(message, ui::vbYes)
+                    .title(QStringLiteral("Message"))
+                    .buttons(ui::vbYesNo | ui::vbQuestion);
+            else if (message.startsWith(QLatin1String("Is this")))
+                r.expect(message, ui::vbYes)
+                    .title(QStringLiteral("Confirmation"))
+                    .buttons(ui::vbYesNo | ui::vbQuestion);
+            else if (!message.isEmpty())
+                r.expect(message).title(QStringLiteral("Notification")).buttons(ui::vbInformation);
+            gui::press(target, ui::vbKeyReturn);
+            QVERIFY(r.verify());
+        }
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         QCOMPARE(target->text(), value);
     }
@@ -275,7 +380,7 @@ private Q_SLOTS:
 
     // The save checks every filled box as Enter does, whether or not Enter
     // was pressed: a value the nurse does not confirm, one that is not a
-    // number, an oxygen saturation outside 0-100 or a systolic value below
+    // number, a value no living patient can have or a systolic value below
     // the diastolic one saves nothing and puts the focus where to mend it.
     void saveChecksEveryBox_data()
     {
@@ -312,8 +417,22 @@ private Q_SLOTS:
                                     << "txtO2Sat";
         QTest::newRow("oxygen 101") << "txtO2Sat"
                                     << "101"
-                                    << "Oxygen Saturation must be a number from 0 to 100."
+                                    << "Oxygen Saturation must be a number from 20 to 100 %."
                                     << "txtO2Sat";
+        QTest::newRow("oxygen 12") << "txtO2Sat"
+                                   << "12"
+                                   << "Oxygen Saturation must be a number from 20 to 100 %."
+                                   << "txtO2Sat";
+        QTest::newRow("oxygen 84") << "txtO2Sat"
+                                   << "84" << ask << "txtO2Sat";
+        QTest::newRow("systolic 900") << "txtBloodPressure0"
+                                      << "900"
+                                      << "Blood Pressure (systolic) must be a number from 20 to 350 mmHg."
+                                      << "txtBloodPressure0";
+        QTest::newRow("temperature 60")
+            << "txtTemperature"
+            << "60" << QString::fromUtf8("Temperature must be a number from 20 to 46 \u00B0C.")
+            << "txtTemperature";
     }
     void saveChecksEveryBox()
     {

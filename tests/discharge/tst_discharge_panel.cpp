@@ -15,8 +15,10 @@
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
 #include "support/WindowShots.h"
+#include "workspace/frmSearch.h"
 
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -100,6 +102,7 @@ private slots:
     void cleanup()
     {
         ui::forms().unload<frmDischargeComm>();
+        ui::forms().unload<frmSearch>();
         bench.reset();
     }
 
@@ -337,6 +340,49 @@ private slots:
             diagnosis);
         QCOMPARE(w.tabDcr->currentIndex(), 0);
         QCOMPARE(rowOf(*w.mshFlexDcrList, kReady), -1);
+    }
+
+    // The patient list behind the panel is read again after the discharge:
+    // the discharged patient leaves it without a Refresh; the patient picked
+    // there stays picked unless it is the discharged one.
+    void dischargeReadsThePatientListAgain_data()
+    {
+        QTest::addColumn<QString>("picked");
+        QTest::newRow("another patient picked") << "24000102";
+        QTest::newRow("discharged patient picked") << kReady;
+    }
+    void dischargeReadsThePatientListAgain()
+    {
+        QFETCH(QString, picked);
+        frmSearch& search = ui::forms().get<frmSearch>();
+        search.Show();
+        QVERIFY(search.RowOf(kReady) > 0);
+        const int rows = search.mshflexList->Rows();
+        gui::clickCell(search.mshflexList, search.RowOf(picked), frmSearch::ColPatientName);
+        QCOMPARE(g().IDNum.trimmed(), picked);
+
+        frmDischargeComm& w = openAndPick();
+        choose(w, Outcome::Improved, Outcome::Hpr);
+        w.txtFinalDiagnosis->setPlainText(kDiagnosis);
+        {
+            UiResponder ui;
+            ui.expect(
+                QStringLiteral("The Patient is about to be discharged. Do you want to proceed?"), ui::vbYes);
+            validate(ui, QStringLiteral("SN01"));
+            ui.expect(QStringLiteral("Patient Successfully Discharged !"));
+            gui::click(w.lblExit[1]);
+            QVERIFY(ui.verify());
+        }
+        QCOMPARE(search.RowOf(kReady), 0);
+        QCOMPARE(search.mshflexList->Rows(), rows - 1);
+        if (picked == kReady) {
+            QVERIFY(g().IDNum.isEmpty());
+            for (QLabel* link : search.lblProcedures)
+                QVERIFY(!link->isEnabled());
+        } else {
+            QCOMPARE(g().IDNum.trimmed(), picked);
+            QCOMPARE(search.mshflexList->Row(), search.RowOf(picked));
+        }
     }
 
     void finalDiagnosisNotSavedIsTold()

@@ -15,8 +15,10 @@
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -145,6 +147,33 @@ private Q_SLOTS:
         auto fresh = suite::openEmbeddedSuite(folder, true);
         QVERIFY_THROWS_EXCEPTION(data::Error, fresh->open("SELECT Id FROM STATION..tstSent"));
         shell::ReleaseSingleInstance();
+    }
+
+    // A lock left by a copy that ended, whose process number now belongs to
+    // another running copy of this program (here this test, started after
+    // the lock was written), is taken over at once.
+    void lockOfAReusedProcessNumberIsTakenOver()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("instance.lock");
+        {
+            QLockFile probe(path);
+            QVERIFY(probe.tryLock(0));
+            QFile written(path);
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            const QByteArray contents = written.readAll();
+            probe.unlock();
+            QFile left(path);
+            QVERIFY(left.open(QIODevice::WriteOnly));
+            left.write(contents);
+            QVERIFY(left.flush());
+            QVERIFY(left.setFileTime(
+                QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        shell::setSingleInstanceLockFile(path);
+        QVERIFY(shell::AcquireSingleInstance());
+        shell::ReleaseSingleInstance();
+        shell::setSingleInstanceLockFile(QString());
     }
 };
 RR_REGISTER_TEST(TwoCopiesTest);

@@ -4,10 +4,12 @@
 //
 // A start that was killed while it held the lock leaves the file behind. Such
 // a lock is stale and the next start takes it over: one that names a process
-// of this computer that is gone, and one that names nobody (killed before it
-// wrote its owner) once it is a few seconds old. The owner holds an operating
-// system lock on the file for as long as it lives, so a file of a living owner
-// is never taken over, whatever it says.
+// of this computer that is gone, or whose number now belongs to a process
+// that started after the file was written (the number was handed out again,
+// perhaps to another copy of this program); and one that names nobody (killed
+// before it wrote its owner) once it is a few seconds old. The owner holds an
+// operating system lock on the file for as long as it lives, so a file of a
+// living owner is never taken over, whatever it says.
 #pragma once
 
 #include <QLockFile>
@@ -35,9 +37,10 @@ private:
     QLockFile m_file;
 };
 
-// Removes the lock file at `path` when it is stale (see above); true when it
+// Removes the QLockFile at `path` when it is stale (see above); true when it
 // did. Safe against other starts doing the same at once: only the file that
 // was found stale is removed, never one another start has created since.
-bool removeStaleStartLock(const QString& path);
+// Other locks a copy of the program holds for its lifetime use it too.
+bool removeStaleLockFile(const QString& path);
 
 } // namespace suite

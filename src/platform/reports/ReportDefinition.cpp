@@ -207,6 +207,7 @@ private:
             col.width = qMax(1, c.value(QLatin1String("width")).toInt(1));
             col.align = alignment(c);
             col.format = c.value(QLatin1String("format")).toString();
+            col.range = c.value(QLatin1String("range")).toString();
             if (col.field.isEmpty())
                 fail(QStringLiteral("column \"%1\" has no field").arg(col.heading));
             s.columns.append(col);

@@ -61,6 +61,9 @@ struct Column
     int width = 1; // relative to the other columns of the table
     Qt::Alignment align = Qt::AlignLeft;
     QString format;
+    // A field of the same row holding the value's normal range ("3.5 - 5.1",
+    // "< 200", "> 60"): a value outside it is flagged "H" or "L".
+    QString range;
 };
 
 enum class TotalFunction

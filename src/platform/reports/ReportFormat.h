@@ -26,4 +26,10 @@ QDateTime parseDateTime(const QString& text);
 // The value as a number, when it is one (a number, or a text that reads as one).
 std::optional<double> toNumber(const QVariant& value);
 
+// The flag of a result against its normal range: "H" above it, "L" below it,
+// "" inside it or when either cannot be read. The result is read as its one
+// number ("Hgb 119", "6.8"; a text with several numbers is not flagged); the
+// range as "low - high", "< high", "<= high", "> low" or ">= low".
+QString rangeFlag(const QString& result, const QString& range);
+
 } // namespace reports

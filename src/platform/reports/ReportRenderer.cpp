@@ -7,13 +7,20 @@
 #include "platform/reports/ReportFormat.h"
 #include "platform/reports/ReportTemplate.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
+#include <algorithm>
+#include <cmath>
 
 namespace reports {
 
@@ -178,11 +185,13 @@ public:
         if (!QTextDocumentFragment::fromHtml(m_html).toPlainText().trimmed().isEmpty())
             out.heading = m_html;
         m_html = QStringLiteral("<html><body>");
+        m_rows.clear();
         renderSections(report, body.sliced(heading));
         m_html += QStringLiteral("</body></html>");
         out.landscape = needsLandscape();
         out.html = withColumnWidths(RenderedReport::contentWidth(out.landscape));
         out.groups = std::move(m_groups);
+        out.tableRows = std::move(m_rows);
         return out;
     }
 
@@ -233,7 +242,9 @@ private:
             for (qsizetype i = 0; i < s.columns.size(); ++i) {
                 const Column& c = s.columns.at(i);
                 const QVariant value = row.value(c.field);
-                const QString text = formatValue(value, c.format);
+                QString text = formatValue(value, c.format);
+                if (const QString flag = flagOf(row, c, text); !flag.isEmpty())
+                    text += QLatin1Char(' ') + flag;
                 if (keepsWhole(c, value))
                     fits[i].addWhole(text, plain);
                 else
@@ -256,6 +267,14 @@ private:
             }
         }
         return fits;
+    }
+
+    // A value's flag against the normal range its column names.
+    static QString flagOf(const Row& row, const Column& column, const QString& text)
+    {
+        if (column.range.isEmpty())
+            return {};
+        return rangeFlag(text, formatValue(row.value(column.range), QString()));
     }
 
     std::function<QString(const Placeholder&)> resolver(const Report& report, const Row& row) const
@@ -343,6 +362,7 @@ private:
         const int pairs = s.fieldColumns;
         const int labelWidth = 14;
         const int valueWidth = (100 - labelWidth * pairs) / pairs;
+        m_rows.emplace_back();
         m_html += QStringLiteral(
             "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" style=\"margin-top:4px;\">");
         for (qsizetype i = 0; i < s.fields.size(); i += pairs) {
@@ -406,6 +426,8 @@ private:
         const int columns = int(s.columns.size());
         const int table = int(m_tables.size());
         m_tables.push_back(measure(report, s, rs));
+        m_rows.emplace_back(1, RowMark {}); // the column headings
+        std::vector<RowMark>& marks = m_rows.back();
 
         m_html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" "
                                  "style=\"margin-top:6px; border-collapse:collapse;\"><thead><tr>");
@@ -418,11 +440,14 @@ private:
         }
         m_html += QStringLiteral("</tr></thead>");
 
-        if (rs.isEmpty() && !s.emptyText.isEmpty())
+        if (rs.isEmpty() && !s.emptyText.isEmpty()) {
             m_html += spanRow(expand(report, s.emptyText), columns, QStringLiteral("font-style:italic;"));
+            marks.push_back({});
+        }
 
         const int levels = int(s.groups.size());
         std::vector<QVariant> current(levels);
+        std::vector<int> currentIds(levels);
         std::vector<Totals> groupTotals(levels, Totals(&s.totals));
         std::vector<std::vector<GroupNode>*> treeAt(levels + 1);
         treeAt[0] = &m_groups;
@@ -435,9 +460,12 @@ private:
                 // A group's totals say what they count: without a footer of
                 // its own, the table's total label stands beside them.
                 const QString& footer = g.footer.isEmpty() ? s.totalLabel : g.footer;
-                if (!g.footer.isEmpty() || !s.totals.isEmpty())
+                if (!g.footer.isEmpty() || !s.totals.isEmpty()) {
                     m_html += totalsRow(s, groupTotals[level], expand(report, footer, last),
                         QStringLiteral("border-top:%1;").arg(QLatin1String(kRule)));
+                    marks.push_back({ RowMark::GroupFooter,
+                        std::vector<int>(currentIds.begin(), currentIds.begin() + level + 1) });
+                }
             }
         };
 
@@ -461,15 +489,23 @@ private:
                 const QString anchor = QStringLiteral("group-%1").arg(++m_groupCount);
                 m_html += spanRow(QStringLiteral("<a name=\"%1\"><b>%2</b></a>").arg(anchor, header), columns,
                     QStringLiteral("padding-top:6px; padding-left:%1px;").arg(level * 12));
+                currentIds[level] = m_groupCount;
+                marks.push_back({ RowMark::GroupHeader,
+                    std::vector<int>(currentIds.begin(), currentIds.begin() + level + 1) });
                 treeAt[level]->push_back(
                     { QTextDocumentFragment::fromHtml(header).toPlainText(), anchor, {} });
                 treeAt[level + 1] = &treeAt[level]->back().children;
             }
 
             m_html += QStringLiteral("<tr>");
-            for (const Column& c : s.columns)
-                m_html += cell(escape(formatValue(row.value(c.field), c.format)), c);
+            for (const Column& c : s.columns) {
+                const QString text = formatValue(row.value(c.field), c.format);
+                const QString flag = flagOf(row, c, text);
+                m_html += cell(
+                    escape(text) + (flag.isEmpty() ? QString() : QStringLiteral(" <b>%1</b>").arg(flag)), c);
+            }
             m_html += QStringLiteral("</tr>");
+            marks.push_back({ RowMark::Line, currentIds });
 
             for (Totals& t : groupTotals)
                 t.add(row);
@@ -478,16 +514,19 @@ private:
         }
         if (rs.RecordCount() > 0)
             closeGroups(0);
-        if (!s.totals.isEmpty())
+        if (!s.totals.isEmpty()) {
             m_html += totalsRow(s, grand,
                 escape(TextTemplate::parse(s.totalLabel).expand(resolver(report, Row()))),
                 QStringLiteral("border-top:%1; border-bottom:%1;").arg(QLatin1String(kRule)));
+            marks.push_back({});
+        }
         m_html += QStringLiteral("</table>");
     }
 
     QString m_html;
     std::vector<QList<ColumnFit>> m_tables;
     std::vector<GroupNode> m_groups;
+    std::vector<std::vector<RowMark>> m_rows;
     int m_groupCount = 0;
     std::vector<std::unique_ptr<data::Recordset>> m_kept;
 };
@@ -506,8 +545,200 @@ std::unique_ptr<QTextDocument> RenderedReport::document() const
     if (!heading.isEmpty())
         frame.setTopMargin(headingDocument(*doc) + kHeadingGap);
     doc->rootFrame()->setFrameFormat(frame);
+    mendPageBreaks(*doc);
     doc->setMetaInformation(QTextDocument::DocumentTitle, title);
     return doc;
+}
+
+namespace {
+
+// A line of a table cell: where it starts in the document and its top.
+struct CellLine
+{
+    int position;
+    double top;
+};
+
+std::vector<CellLine> cellLines(const QTextDocument& document, const QTextTableCell& cell)
+{
+    std::vector<CellLine> lines;
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    const int last = cell.lastPosition();
+    for (QTextBlock block = document.findBlock(cell.firstPosition());
+         block.isValid() && block.position() <= last; block = block.next()) {
+        const double top = layout->blockBoundingRect(block).top();
+        const QTextLayout* text = block.layout();
+        for (int i = 0; i < text->lineCount(); ++i)
+            lines.push_back({ block.position() + text->lineAt(i).textStart(), top + text->lineAt(i).y() });
+    }
+    return lines;
+}
+
+// The pages a table row takes: the page of its first line and of its last.
+struct RowPages
+{
+    int first = -1;
+    int last = -1;
+};
+
+class PageMender
+{
+public:
+    PageMender(QTextDocument& document, QTextTable& table, std::vector<RowMark> marks)
+        : m_doc(document)
+        , m_table(table)
+        , m_marks(std::move(marks))
+        , m_pageHeight(document.pageSize().height())
+    {
+    }
+
+    void run()
+    {
+        // Each mend adds a row below the rows already looked at; the limit
+        // only stops a layout that would never settle.
+        int budget = 4 * m_table.rows() + 64;
+        int before = -1; // the page of the previous row's last line
+        for (int r = m_table.format().headerRowCount(); r < m_table.rows() && budget > 0; ++r, --budget) {
+            RowPages pages = rowPages(r);
+            const RowMark mark = m_marks.at(r);
+            const bool opensPage = before >= 0 && pages.first > before;
+            if (opensPage && (mark.kind == RowMark::Line || mark.kind == RowMark::GroupFooter)
+                && !mark.groups.empty()) {
+                r += repeatGroupHeadings(r, mark.groups);
+                pages = rowPages(r);
+            }
+            if (mark.kind == RowMark::Line && pages.first >= 0 && pages.last > pages.first) {
+                splitRow(r, pages.first + 1);
+                pages = rowPages(r);
+            }
+            if (pages.last >= 0)
+                before = pages.last;
+        }
+    }
+
+private:
+    int pageOf(double y) const { return int(std::floor(y / m_pageHeight)); }
+
+    RowPages rowPages(int row) const
+    {
+        RowPages pages;
+        for (int c = 0; c < m_table.columns(); ++c) {
+            const QTextTableCell cell = m_table.cellAt(row, c);
+            if (cell.row() != row || cell.column() != c)
+                continue; // a merged cell, counted where it starts
+            for (const CellLine& line : cellLines(m_doc, cell)) {
+                const int page = pageOf(line.top);
+                pages.first = pages.first < 0 ? page : std::min(pages.first, page);
+                pages.last = std::max(pages.last, page);
+            }
+        }
+        return pages;
+    }
+
+    // Above row `at`, the headings of its groups, each marked as continued;
+    // answers how many rows it added.
+    int repeatGroupHeadings(int at, const std::vector<int>& groups)
+    {
+        int added = 0;
+        for (std::size_t level = 0; level < groups.size(); ++level) {
+            const auto source = std::find_if(m_marks.begin(), m_marks.end(), [&](const RowMark& m) {
+                return m.kind == RowMark::GroupHeader && m.groups.back() == groups[level];
+            });
+            if (source == m_marks.end())
+                continue;
+            const QTextTableCell heading = m_table.cellAt(int(source - m_marks.begin()), 0);
+            const int row = at + added;
+            m_table.insertRows(row, 1);
+            m_table.mergeCells(row, 0, 1, m_table.columns());
+            QTextTableCell copy = m_table.cellAt(row, 0);
+            copy.setFormat(heading.format());
+            QTextCursor cursor = copy.firstCursorPosition();
+            cursor.setBlockFormat(m_doc.findBlock(heading.firstPosition()).blockFormat());
+            QTextCursor text(&m_doc);
+            text.setPosition(heading.firstPosition());
+            text.setPosition(heading.lastPosition(), QTextCursor::KeepAnchor);
+            // The heading's own look (bold), from its first character.
+            QTextCursor first(&m_doc);
+            first.setPosition(std::min(heading.firstPosition() + 1, heading.lastPosition()));
+            QTextCharFormat format = first.charFormat();
+            // Not an anchor: the group tree leads to the group's first heading.
+            format.setAnchor(false);
+            format.setAnchorNames({});
+            cursor.insertText(text.selectedText() + QStringLiteral(" (continued)"), format);
+            m_marks.insert(m_marks.begin() + row,
+                RowMark {
+                    RowMark::GroupHeader, std::vector<int>(groups.begin(), groups.begin() + level + 1) });
+            ++added;
+        }
+        return added;
+    }
+
+    // Splits row `row` where page `page` begins: the new row below takes the
+    // lines of every cell from that page on and repeats the cells that ended
+    // before it (the date and the nurse beside a long note).
+    void splitRow(int row, int page)
+    {
+        m_table.insertRows(row + 1, 1);
+        m_marks.insert(m_marks.begin() + row + 1, m_marks.at(row));
+        for (int c = 0; c < m_table.columns(); ++c) {
+            const QTextTableCell from = m_table.cellAt(row, c);
+            QTextTableCell to = m_table.cellAt(row + 1, c);
+            if (from.row() != row || from.column() != c)
+                continue;
+            to.setFormat(from.format());
+            int breakAt = -1;
+            for (const CellLine& line : cellLines(m_doc, from)) {
+                if (pageOf(line.top) >= page) {
+                    breakAt = line.position;
+                    break;
+                }
+            }
+            const bool moves = breakAt >= 0;
+            const int start = moves ? breakAt : from.firstPosition();
+            QTextCursor source(&m_doc);
+            source.setPosition(start);
+            source.setPosition(from.lastPosition(), QTextCursor::KeepAnchor);
+            const QTextDocumentFragment part = source.selection();
+            const QTextBlockFormat blockFormat = m_doc.findBlock(start).blockFormat();
+            if (moves) {
+                // A break at a paragraph's start takes the paragraph's end
+                // mark before it along, so no empty paragraph stays behind.
+                if (start > from.firstPosition() && m_doc.findBlock(start).position() == start)
+                    source.setPosition(start - 1);
+                else
+                    source.setPosition(start);
+                source.setPosition(from.lastPosition(), QTextCursor::KeepAnchor);
+                source.removeSelectedText();
+            }
+            QTextCursor into = to.firstCursorPosition();
+            into.setBlockFormat(blockFormat);
+            into.insertFragment(part);
+        }
+    }
+
+    QTextDocument& m_doc;
+    QTextTable& m_table;
+    std::vector<RowMark> m_marks;
+    double m_pageHeight;
+};
+
+} // namespace
+
+void RenderedReport::mendPageBreaks(QTextDocument& body) const
+{
+    std::vector<QTextTable*> tables;
+    for (QTextFrame* frame : body.rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            tables.push_back(table);
+    // The marks follow the tables of the HTML; a table the layout dropped
+    // (a fields block without pairs) would put them out of step.
+    if (tables.size() != tableRows.size())
+        return;
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        if (tableRows[t].size() != std::size_t(tables[t]->rows()))
+            continue;
+        PageMender(body, *tables[t], tableRows[t]).run();
+    }
 }
 
 // Adds the heading to `body` as its child document, laid out across the

@@ -20,6 +20,23 @@ struct GroupNode
     std::vector<GroupNode> children;
 };
 
+// What a row of a rendered table is, for the pages: a row that opens a page
+// in the middle of a group repeats the group's heading above it, and a row
+// split by a page break repeats its other cells below the break.
+struct RowMark
+{
+    enum Kind
+    {
+        Other, // the column headings (repeated by the table itself), totals, the empty text
+        GroupHeader,
+        Line, // a row of the query
+        GroupFooter,
+    };
+    Kind kind = Other;
+    // The groups the row belongs to, outermost first (a header's own group last).
+    std::vector<int> groups;
+};
+
 struct RenderedReport
 {
     QString title; // the report's title as shown (its file name when it has none)
@@ -29,6 +46,9 @@ struct RenderedReport
     QString heading;
     QString html; // the rest, flowing over the pages below the heading
     std::vector<GroupNode> groups;
+    // The rows of each table of `html`, in the order of the tables (the
+    // tables of `fields` blocks have none).
+    std::vector<std::vector<RowMark>> tableRows;
     // Turned when a table does not fit the width of an upright page.
     bool landscape = false;
 
@@ -46,6 +66,10 @@ struct RenderedReport
 
 private:
     double headingDocument(QTextDocument& body) const;
+    // Lays `body` out on its pages and mends what a page break left alone:
+    // a group's rows on a page below no heading of the group, a row whose
+    // other cells stayed on the page before.
+    void mendPageBreaks(QTextDocument& body) const;
 };
 
 // The heading a rendered report's document repeats on every page, or nullptr.

@@ -114,6 +114,10 @@ private Q_SLOTS:
         QTest::newRow("left empty long ago") << QByteArray() << 86400;
         QTest::newRow("naming no process") << QByteArray("\n\n\n") << 60;
         QTest::newRow("naming a process that ended") << lockContents(endedProcess()) << 0;
+        // The number was handed out again, here to a copy of this program
+        // that started after the lock was written and does not hold it.
+        QTest::newRow("naming a process number used again")
+            << lockContents(QCoreApplication::applicationPid()) << 3600;
     }
     void staleLocksAreTakenOver()
     {
@@ -158,6 +162,9 @@ private Q_SLOTS:
         QTest::newRow("a start still writing its name") << "writing";
         QTest::newRow("a start on another computer") << "elsewhere";
         QTest::newRow("a start that has just created it") << "just created";
+        // Its own lock failed (another start looked at the file at that
+        // moment), but it runs and started before it wrote the file.
+        QTest::newRow("a start without its operating system lock") << "named";
     }
     void livingOwnersLockIsRespected()
     {
@@ -174,6 +181,8 @@ private Q_SLOTS:
             QVERIFY(writing->held());
         } else if (owner == "elsewhere") {
             writeLock(dir.path(), lockContents(endedProcess(), "another-workstation"), 600);
+        } else if (owner == "named") {
+            writeLock(dir.path(), lockContents(QCoreApplication::applicationPid()), 0);
         } else {
             writeLock(dir.path(), {}, 0);
         }

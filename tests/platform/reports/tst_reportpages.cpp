@@ -104,6 +104,11 @@ INSERT INTO STATION.tbNurseLogBook (RequestNum, HospNum, IDNum, ItemID, Quantity
 SELECT '9' || printf('%05d', i), '100001', '24000101', '10001', 1, datetime('2024-05-10 08:00', '+' || i || ' hours'),
        'PH', 'SN01', 'PARACETAMOL 500 MG TABLET', 'RR'
 FROM n;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 70)
+INSERT INTO LABORATORY.tbLabResult (IDNum, RequestNum, LabExamID, SectionID, Result, NormalValue, Unit, ResultDate)
+SELECT '24000101', '8' || printf('%05d', i), '1001', 'HEM', 'Hgb ' || (126 + i % 5), '120 - 160', 'g/L',
+       datetime('2024-05-01 06:00', '+' || (i * 6) || ' hours')
+FROM n;
 )";
 
 // The lines of every block of `document` (table cells included) that
@@ -174,12 +179,15 @@ private Q_SLOTS:
         QTest::newRow("clinical summary") << QStringLiteral("Clinical_Summary.RPT") << patient << 1;
         QTest::newRow("medication sheet") << QStringLiteral("Medication_Sheet.rpt") << patient << 1;
         QTest::newRow("requests and orders") << QStringLiteral("List_of_RequestOrders.Rpt") << patient << 2;
+        QTest::newRow("laboratory trend")
+            << QStringLiteral("LaboratoryResult_InTabularFormat_Graph.rpt") << patient << 2;
 
         // Every other report file: the heading on every page, nothing too wide.
         const QStringList covered { QStringLiteral("NursesNotes_PrintAll.rpt"),
             QStringLiteral("NursesNotes.rpt"), QStringLiteral("Vital Signs.rpt"),
             QStringLiteral("Audit_report.RPT"), QStringLiteral("Clinical_Summary.RPT"),
-            QStringLiteral("Medication_Sheet.rpt"), QStringLiteral("List_of_RequestOrders.Rpt") };
+            QStringLiteral("Medication_Sheet.rpt"), QStringLiteral("List_of_RequestOrders.Rpt"),
+            QStringLiteral("LaboratoryResult_InTabularFormat_Graph.rpt") };
         const QDir folder(QStringLiteral(":/Reports"));
         for (const QString& file : folder.entryList(QDir::Files)) {
             if (!file.endsWith(QLatin1String(".md")) && !covered.contains(file))
@@ -252,6 +260,38 @@ private Q_SLOTS:
         const QString sheet = renderReport(*g().ReportObject).plainText();
         QVERIFY2(sheet.contains(QLatin1String("KETOROLAC")), qPrintable(sheet));
         QVERIFY2(!sheet.contains(QRegularExpression(QStringLiteral("\\b\\d+\\.(\\s|$)"))), qPrintable(sheet));
+    }
+
+    // The laboratory trend flags a result below or above its normal values
+    // and leaves one inside them alone.
+    void laboratoryTrendFlagsResultsOutsideTheirRange()
+    {
+        openDemoReport(QStringLiteral("LaboratoryResult_InTabularFormat_Graph.rpt"));
+        const QString text = renderReport(*g().ReportObject).plainText();
+        QVERIFY2(text.contains(QLatin1String("Hgb 119 L")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Hgb 128(?! [HL])"))), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("Hgb 124 L")), qPrintable(text));
+    }
+
+    // The hemodynamic report names the patient's hospital and admission
+    // numbers and the day of the exam.
+    void hemodynamicReportNamesTheAdmissionAndExamDate()
+    {
+        m_fx->script(QStringLiteral(
+            "INSERT INTO STATION.tbNurseExamResult (RequestNum, IDNum, HospNum, RevenueID, ExamName, "
+            "TransDate,"
+            " ResultDate, Result, Interpretation, FileNumber) VALUES ('100098', '24000101', '100001', 'HS',"
+            " 'Cardiac catheterization', '2024-05-12 09:30:00', '2024-05-13 11:00:00', 'Patent coronaries',"
+            " 'No significant stenosis', 'HC-0098');"));
+        const QString path = modGlobals::AppPath() + QStringLiteral("\\Reports\\Exam_Hemodynamic.rpt");
+        OpenReport(path,
+            { QStringLiteral("100098"), QStringLiteral("DELA CRUZ, JUAN PEDRO"), QStringLiteral("DR. A"),
+                QStringLiteral("DR. B") });
+        const QString text = renderReport(*g().ReportObject).plainText();
+        for (const char* expected :
+            { "Hospital #:", "100001", "Admission #:", "24000101", "Exam Date:", "05/12/2024 09:30 AM" })
+            QVERIFY2(text.contains(QLatin1String(expected)),
+                qPrintable(QString::fromLatin1(expected) + ": " + text));
     }
 
     // The clinical summary names the medicines, not their item codes.
