@@ -143,7 +143,9 @@ bool revoke(RevokeWindow& window)
     const RevokeRules& rules = window.rules;
     if (!stillCharged(window, line))
         return false;
-    if (!yes(rules.question.arg(line.description), ui::vbQuestion, QString()))
+    // A question without the placeholder is asked as it stands.
+    if (!yes(QString(rules.question).replace(QStringLiteral("%1"), line.description), ui::vbQuestion,
+            QString()))
         return false;
     const QString retry = rules.validateRetry.isEmpty()
         ? QStringLiteral("Selected charge was not revoked! ") + CrLf

@@ -26,7 +26,7 @@ struct RevokeRules
 {
     QString alreadyZero = QStringLiteral("Can't cancel this charge. The Total Amount is already Zero!");
     QString alreadyZeroTitle = QStringLiteral("Notification");
-    // The question; "%1" stands for the line's description.
+    // The question; "%1", where it stands, is the line's description.
     QString question = QStringLiteral("Are you sure you want to revoke %1?");
     QString validateRetry; // "" : the charge entry's, naming the line
     QString supervisorRetry = QStringLiteral(

@@ -39,14 +39,15 @@ bool searchStockItem(const QString& code, const QString& location, const QString
 }
 
 ui::EnterResult enterDepartmentCode(ui::GridLineEditor& entry, ui::CellEntry& c,
-    const std::function<bool(const QString&)>& exists, const QString& unknownText)
+    const std::function<bool(const QString&)>& exists, const DepartmentStep& step)
 {
     ui::FlexGrid& grid = *entry.grid();
     const QString old = grid.TextMatrix(c.row, colDept);
     grid.setTextMatrix(c.row, colDept, c.text);
     if (!exists(c.text.trimmed())) {
-        ui::MsgBox(unknownText, ui::vbInformation, QStringLiteral("Notification!"));
-        grid.setTextMatrix(c.row, colDept, old);
+        ui::MsgBox(step.unknownText, ui::vbInformation, step.unknownTitle);
+        if (!step.keepUnknown)
+            grid.setTextMatrix(c.row, colDept, old);
         return ui::EnterResult::Stay;
     }
     const QString description = grid.TextMatrix(c.row, colDescription);
@@ -55,6 +56,8 @@ ui::EnterResult enterDepartmentCode(ui::GridLineEditor& entry, ui::CellEntry& c,
                 + QStringLiteral("Are you sure you want to continue?"))) {
             grid.setTextMatrix(c.row, colDept, old);
             c.text = old;
+            if (step.hideEditorOnKept)
+                entry.hideEditor();
             return ui::EnterResult::Stay;
         }
         entry.clearRow(c.row, colItemCode, grid.Cols() - 1);

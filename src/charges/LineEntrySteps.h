@@ -31,11 +31,20 @@ bool askYesNo(const QString& prompt, const QString& title = QStringLiteral("Conf
 // InventoryRoomClassRate priced for the patient `idNum`.
 bool searchStockItem(const QString& code, const QString& location, const QString& idNum);
 
+// How a window's department step words and ends its refusals.
+struct DepartmentStep
+{
+    QString unknownText; // a code not in the department list
+    QString unknownTitle = QStringLiteral("Notification!");
+    bool keepUnknown = false; // the unknown code stays in the cell (else the old code is back)
+    bool hideEditorOnKept = false; // No to the change question hides the editor
+};
+
 // Enter in the department column (1) of `cell.row`: an unknown code
-// (`exists` false for the trimmed text) shows `unknownText` and keeps the old
-// code; changing the code of a described line asks first and, on Yes,
-// empties the rest of the line.
+// (`exists` false for the trimmed text) is refused with the step's text;
+// changing the code of a described line asks first and, on Yes, empties the
+// rest of the line (on No the old code is back).
 ui::EnterResult enterDepartmentCode(ui::GridLineEditor& entry, ui::CellEntry& cell,
-    const std::function<bool(const QString&)>& exists, const QString& unknownText);
+    const std::function<bool(const QString&)>& exists, const DepartmentStep& step);
 
 } // namespace charges

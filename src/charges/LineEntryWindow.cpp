@@ -168,6 +168,7 @@ void LineEntryWindow::newEditor()
     entry->column(colItemCode).validate = step(&LineEntryWindow::enterItem);
     entry->column(colQuantity).validate = step(&LineEntryWindow::enterQuantity);
     entry->column(colUnitPrice).validate = step(&LineEntryWindow::enterUnitPrice);
+    entry->column(colAmount).validate = step(&LineEntryWindow::enterAmount);
 }
 
 void LineEntryWindow::ResetEntryGrid()
@@ -296,7 +297,7 @@ void LineEntryWindow::deleteLine()
         return;
     const LineEntryRules texts = rules();
     if (!QualifiedRow(row)) {
-        ui::MsgBox(texts.nothingToDelete, ui::vbInformation, kNotification);
+        ui::MsgBox(texts.nothingToDelete, ui::vbInformation, texts.nothingToDeleteTitle);
         return;
     }
     if (ui::MsgBox(
@@ -403,8 +404,22 @@ bool LineEntryWindow::zeroPriceRefused(CellEntry& c)
 
 EnterResult LineEntryWindow::enterDepartment(CellEntry& c)
 {
-    return enterDepartmentCode(
-        *entry, c, [this](const QString& code) { return DepartmentExists(code); }, rules().unknownDepartment);
+    const LineEntryRules r = rules();
+    DepartmentStep step;
+    step.unknownText = r.unknownDepartment;
+    step.unknownTitle = r.unknownDepartmentTitle;
+    step.keepUnknown = r.keepUnknownDepartment;
+    step.hideEditorOnKept = r.hideEditorOnKeptDepartment;
+    const EnterResult result = enterDepartmentCode(
+        *entry, c, [this](const QString& code) { return DepartmentExists(code); }, step);
+    if (result != EnterResult::Stay)
+        departmentTaken(c.row, cell(c.row, colDept));
+    return result;
+}
+
+EnterResult LineEntryWindow::enterAmount(CellEntry& /*cell*/)
+{
+    return EnterResult::Store;
 }
 
 EnterResult LineEntryWindow::enterItem(CellEntry& c)
@@ -551,8 +566,14 @@ QString quantityRefusal(const QString& typed, const QString& notPositive)
 
 EnterResult LineEntryWindow::refuseQuantity(CellEntry& c, const QString& message, bool emptyCell)
 {
-    if (!message.isEmpty())
+    if (!message.isEmpty()) {
         ui::MsgBox(message, ui::vbInformation, kNotification);
+        // The editor comes back when a cell is clicked.
+        if (!emptyCell && rules().hideEditorOnRefusedQuantity) {
+            entry->hideEditor();
+            return EnterResult::Stay;
+        }
+    }
     if (emptyCell)
         setCell(c.row, colQuantity, QString());
     c.text.clear();

@@ -46,16 +46,33 @@ namespace charges {
 struct LineEntryRules
 {
     QString unknownDepartment; // Enter on a code not in the department list
+    QString unknownDepartmentTitle = QStringLiteral("Notification!");
+    bool keepUnknownDepartment = false; // the unknown code stays in the cell
+    bool hideEditorOnKeptDepartment = false; // No to "This will remove ..." hides the editor
     QString zeroPrice; // a looked-up line priced at zero (shown when amounts are hidden)
     QString sameService; // a service already on another line
+    // Stock items: a picked code not found, the title of an inactive typed
+    // code ("Message" when picked), a picked item already on a line.
+    QString pickedItemMissing = QStringLiteral("Item code does not exist!");
+    QString inactiveTypedTitle = QStringLiteral("Notification");
+    QString samePickedItem = QStringLiteral("Can't charge the same Medicine/Supply!");
+    // A visit pays the out-patient price whatever SupplyRateBasePType says.
+    bool visitsPayOutPrice = false;
     QString arStation; // the station of the line's AR code
     QString arType = QStringLiteral("1"); // the kind of the line's AR code
     bool askStatHoliday = true; // the stat/holiday question after a quantity
     bool checkPostedToday = true; // refuse an item already charged to the patient today
     QString oxygenTitle = QStringLiteral("Confirmation"); // title of "Is this a PSI Oxygen?"
     bool keepMasterPrice = false; // the looked-up price is kept as the floor of a typed one
+    int priceFloorButtons = 0; // of "Unit Price should be greater >= ": OK alone, no icon
+    QString priceFloorTitle; // "": the application's title
+    // With isAllowEditAmount and the hospital's setting, a typed price other
+    // than the looked-up one needs a supervisor's approval.
+    bool superviseTypedPrice = true;
+    bool hideEditorOnRefusedQuantity = false; // a quantity refused with a message hides the editor
     int restartLastColumn = -1; // the last column a dropped line empties (-1: all)
     QString nothingToDelete; // Delete on a line without entries
+    QString nothingToDeleteTitle = QStringLiteral("Notification");
     QString deleteQuestion;
     QString deleteTitle;
     QString unsavedLine = QStringLiteral("charge line"); // what unsavedWork() counts
@@ -99,7 +116,8 @@ public:
     void PutTextBox(int col, int row);
     // Columns the editor passes over: the description and the amount always;
     // the unit price unless the line is a doctor's or amounts may be edited.
-    bool ExcemptCol(int row, int col) const;
+    // A window with locked columns of its own overrides it.
+    virtual bool ExcemptCol(int row, int col) const;
     virtual bool CompleteRow(int row) const;
     bool QualifiedRow(int row) const;
     bool Check_Code(const QString& code) const;
@@ -159,12 +177,16 @@ protected:
 
     // ---- the line entry ----
     ui::EnterResult enterDepartment(ui::CellEntry& cell);
+    // After a department code was taken on `row` (before the editor moves on).
+    virtual void departmentTaken(int /*row*/, const QString& /*dept*/) { }
     virtual ui::EnterResult enterItem(ui::CellEntry& cell);
     virtual ui::EnterResult enterStockItem(ui::CellEntry& cell) = 0;
     ui::EnterResult enterDoctor(ui::CellEntry& cell);
     ui::EnterResult enterService(ui::CellEntry& cell);
     virtual ui::EnterResult enterQuantity(ui::CellEntry& cell) = 0;
     virtual ui::EnterResult enterUnitPrice(ui::CellEntry& cell) = 0;
+    // Enter in the amount: by default the typed text is stored.
+    virtual ui::EnterResult enterAmount(ui::CellEntry& cell);
 
     // An item already charged to the patient today is refused (true) with its message.
     virtual bool postedToday(const QString& /*itemCode*/, int /*row*/) const { return false; }

@@ -47,16 +47,16 @@ EnterResult frmCharge::enterStockItem(CellEntry& c)
     const bool typed = vb::Val(c.text) > 0;
     if (!pickStockCode(c, location))
         return EnterResult::Stay;
+    const LineEntryRules texts = rules();
     if (!searchStockItem(c.text, location, txtId->text())) {
-        ui::MsgBox(
-            typed ? QStringLiteral("Code does not exist!") : QStringLiteral("Item code does not exist!"),
+        ui::MsgBox(typed ? QStringLiteral("Code does not exist!") : texts.pickedItemMissing,
             ui::vbInformation, kNotification);
         return EnterResult::Stay;
     }
     const components::DrugItem item = drugLookup().Item();
     if (item.Status) {
         ui::MsgBox(QStringLiteral("Record is inactive. Please check build file of items."), ui::vbExclamation,
-            typed ? kNotification : QStringLiteral("Message"));
+            typed ? texts.inactiveTypedTitle : QStringLiteral("Message"));
         return EnterResult::Stay;
     }
     if (!stockLeft(item))
@@ -66,9 +66,13 @@ EnterResult frmCharge::enterStockItem(CellEntry& c)
         return EnterResult::Stay;
     if (postedToday(c.text, row))
         return EnterResult::Stay;
-    if (sameItemRefused(row, c.text, QStringLiteral("Can't charge the same Medicine/Supply!")))
+    if (sameItemRefused(row, c.text,
+            typed ? QStringLiteral("Can't charge the same Medicine/Supply!") : texts.samePickedItem))
         return EnterResult::Stay;
-    const QString price = numberText(itemSellingPrice(item, patient()));
+    const ChargePatient who = patient();
+    const double selling = texts.visitsPayOutPrice && who.isVisit() ? item.Invent.SellingPriceOut
+                                                                    : itemSellingPrice(item, who);
+    const QString price = numberText(selling);
     writeStockLine(row, item, price, location);
     setCell(row, colMasterPrice, price);
 
@@ -160,9 +164,11 @@ EnterResult frmCharge::enterUnitPrice(CellEntry& c)
     const QString master = cell(row, colMasterPrice);
     const double quantity = vb::Val(cell(row, colQuantity));
     const bool oxygen = dept == QLatin1String("OX");
+    const LineEntryRules texts = rules();
     if (!oxygen) {
         if (vb::Val(master) > typed) {
-            ui::MsgBox(QStringLiteral("Unit Price should be greater >= ") + master, ui::vbOKOnly, QString());
+            ui::MsgBox(QStringLiteral("Unit Price should be greater >= ") + master,
+                ui::vbOKOnly | texts.priceFloorButtons, texts.priceFloorTitle);
             setCell(row, colUnitPrice, master);
             c.text = master;
             return EnterResult::Stay;
@@ -170,8 +176,9 @@ EnterResult frmCharge::enterUnitPrice(CellEntry& c)
         setCell(row, colUnitPrice, numberText(typed));
         setCell(row, colAmount, numberText(quantity * typed));
     }
-    if (Settings().SupervisorEditAmountPostCharge() && g().isAllowEditAmount && dept != QLatin1String("MD")
-        && cell(row, colPSIFlag).trimmed().isEmpty() && vb::Val(master) != typed) {
+    if (texts.superviseTypedPrice && Settings().SupervisorEditAmountPostCharge() && g().isAllowEditAmount
+        && dept != QLatin1String("MD") && cell(row, colPSIFlag).trimmed().isEmpty()
+        && vb::Val(master) != typed) {
         ui::forms().showModal<frmSupervisorAccessCode>();
         if (g().SupervisorID.isEmpty()) {
             setCell(row, colUnitPrice, master);

@@ -1,10 +1,12 @@
 #include "receivables/frmRecievable.h"
 
 #include "charges/ChargePosting.h"
+#include "charges/ChargePricing.h"
 #include "charges/ChargeSlipNumber.h"
 #include "charges/TwipsLayout.h"
 #include "components/PatientSearchData.h"
 #include "platform/data/Connection.h"
+#include "platform/data/Error.h"
 #include "platform/data/Recordset.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridLineEditor.h"
@@ -30,6 +32,7 @@ namespace ps = components::patientsearch;
 namespace {
 
 const QString kNotification = QStringLiteral("Notification");
+const QString kMessageTitle = QStringLiteral("MESSAGE");
 const QString kDateForm = QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM");
 // The station code of late charges on the charging rows.
 const QString kLateChargeStation = QStringLiteral("NIC");
@@ -39,6 +42,12 @@ const QString kLateChargeARType = QStringLiteral("3");
 QString dateText(const QDateTime& when)
 {
     return when.isValid() ? vb::Format(when, kDateForm) : QString();
+}
+
+// Rounded to two decimals as the amount step compares them.
+double twoDecimals(double value)
+{
+    return vb::Val(vb::Format(value, QStringLiteral("#####.##")));
 }
 
 QString birthText(const QDate& date)
@@ -113,7 +122,10 @@ frmRecievable::frmRecievable()
     }
     ui::connectGuarded(Command1[0], &QPushButton::clicked, this, [this] { saveReceivables(); });
     ui::connectGuarded(Command1[1], &QPushButton::clicked, this, [this] { Command1_Click(1); });
-    ui::connectGuarded(Command1[2], &QPushButton::clicked, this, [this] { Unload(); });
+    ui::connectGuarded(Command1[2], &QPushButton::clicked, this, [this] {
+        if (leaveConfirmed())
+            Unload();
+    });
     ui::connectGuarded(Command1[3], &QPushButton::clicked, this, [this] { searchPatient(); });
     ui::connectGuarded(Command1[4], &QPushButton::clicked, this, [this] { Command1_Click(4); });
     ui::connectGuarded(Command1[5], &QPushButton::clicked, this, [this] { Get_Charges(); });
@@ -131,6 +143,9 @@ frmRecievable::frmRecievable()
                 lblMessage->setText(QLatin1String(text));
         }
     });
+    // Enter in the description (open only before the first department is
+    // taken) stores nothing: the editor moves on.
+    entry->column(colDescription).validate = [](ui::CellEntry&) { return ui::EnterResult::MoveOn; };
     QObject::disconnect(cmdOption[0], &QPushButton::clicked, nullptr, nullptr);
     ui::connectGuarded(cmdOption[0], &QPushButton::clicked, this,
         [this] { withSlipValues(receivables::receivablePatient(), [this] { cmdOption_Click(0); }); });
@@ -141,6 +156,23 @@ LineEntryRules frmRecievable::rules() const
     LineEntryRules r = frmCharge::rules();
     r.arStation = kLateChargeStation;
     r.arType = kLateChargeARType;
+    r.unknownDepartment = QStringLiteral("Department code does not exist.");
+    r.unknownDepartmentTitle = kNotification;
+    r.keepUnknownDepartment = true;
+    r.hideEditorOnKeptDepartment = true;
+    r.zeroPrice = QStringLiteral("Record(s) indicate that the amount of the item is zero! \r\n"
+                                 "Please contact EDP for further assistance.");
+    r.sameService = QStringLiteral("Can't charge the same service!");
+    r.pickedItemMissing = QStringLiteral("Code does not exist.");
+    r.inactiveTypedTitle = QStringLiteral("Message");
+    r.samePickedItem = QStringLiteral("Can't charge the same Medicine/Supply.");
+    r.visitsPayOutPrice = true;
+    r.priceFloorButtons = ui::vbInformation;
+    r.priceFloorTitle = kNotification;
+    r.superviseTypedPrice = false;
+    r.hideEditorOnRefusedQuantity = true;
+    r.nothingToDeleteTitle = kMessageTitle;
+    r.deleteTitle = kMessageTitle;
     r.askStatHoliday = false;
     r.checkPostedToday = false;
     r.oxygenTitle = QStringLiteral("Message");
@@ -170,6 +202,76 @@ RevokeRules frmRecievable::revokeRules() const
 QString frmRecievable::reprintCaption() const
 {
     return QStringLiteral("RE-Print ChargeSlip");
+}
+
+bool frmRecievable::ExcemptCol(int /*row*/, int col) const
+{
+    const auto compared = LockedCols.begin() + 6;
+    return std::find(LockedCols.begin(), compared, col) != compared;
+}
+
+void frmRecievable::departmentTaken(int /*row*/, const QString& dept)
+{
+    if (g().isAllowEditAmount)
+        LockedCols = { colLineNo, colDescription, colUnitPrice };
+    else if (dept.trimmed() == QLatin1String("MD"))
+        LockedCols = { colLineNo, colDescription, colAmount };
+    else
+        LockedCols = { colLineNo, colDescription, colUnitPrice, colAmount };
+}
+
+int frmRecievable::lineEndColumn() const
+{
+    return g().IsShowAmount && g().isAllowEditAmount ? colAmount : colQuantity;
+}
+
+ui::EnterResult frmRecievable::enterAmount(ui::CellEntry& c)
+{
+    const int row = c.row;
+    if (cell(row, colDept).trimmed() == QLatin1String("OX"))
+        return ui::EnterResult::MoveOn;
+    const double typed = vb::IsNumeric(c.text) ? vb::CDbl(c.text) : 0.0;
+    if (!(typed > 0)) {
+        ui::MsgBox(
+            QStringLiteral("Amount should be greater than zero(0)!"), ui::vbInformation, kNotification);
+        return ui::EnterResult::Stay;
+    }
+    // The unit price and the quantity must be numbers (else the error box).
+    const double unitPrice = vb::CDbl(cell(row, colUnitPrice));
+    const double quantity = vb::CDbl(cell(row, colQuantity));
+    const double typedAmount = twoDecimals(typed);
+    const double least = unitPrice == 0 ? typedAmount : twoDecimals(unitPrice * quantity);
+    if (typedAmount > 0 && typedAmount >= least) {
+        if (unitPrice == 0 && quantity == 0)
+            throw data::Error(QStringLiteral("Division by zero"));
+        setCell(row, colAmount, numberText(typed));
+        if (unitPrice == 0)
+            setCell(row, colUnitPrice, numberText(typed / quantity));
+        return ui::EnterResult::MoveOn;
+    }
+    ui::MsgBox(QStringLiteral("Total Amount should be greater than or equal to QTY * Unit Price!"),
+        ui::vbInformation, kNotification);
+    c.text = numberText(quantity * unitPrice);
+    setCell(row, colAmount, c.text);
+    return ui::EnterResult::Stay;
+}
+
+bool frmRecievable::leaveConfirmed()
+{
+    if (unsavedWork().isEmpty())
+        return true;
+    return ui::MsgBox(QStringLiteral("The late charges entered are not saved yet. Are you sure to leave "
+                                     "Recievable Update?"),
+               ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2, QStringLiteral("Confirmation"))
+        == ui::vbYes;
+}
+
+void frmRecievable::Form_QueryUnload(int& Cancel, int UnloadMode)
+{
+    // The close box asks as Exit does; the program's own ending has listed
+    // the unsaved lines already.
+    if (UnloadMode == ui::vbFormControlMenu && !leaveConfirmed())
+        Cancel = 1;
 }
 
 void frmRecievable::ShowWindow()
@@ -291,6 +393,13 @@ QString frmRecievable::saveReceivables()
     if (vb::Trim(txtId->text()).isEmpty() || vb::Trim(txtPno->text()).isEmpty()) {
         ui::MsgBox(QStringLiteral("No patient is selected. Please click Search Patient first."),
             ui::vbExclamation, kNotification);
+        return {};
+    }
+    // Only the empty row waiting for the first line.
+    if (mshflexEntry->Rows() == 2 && !CompleteRow(1)) {
+        ui::MsgBox(QStringLiteral("Can't Save a Blank Charge!! Enter a Charge first....."), ui::vbExclamation,
+            QString());
+        mshflexEntry->setFocus();
         return {};
     }
     std::vector<ChargeLine> lines;

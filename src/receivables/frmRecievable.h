@@ -12,6 +12,8 @@
 
 #include "charges/frmCharge.h"
 
+#include <array>
+
 class frmRecievable : public frmCharge
 {
     Q_OBJECT
@@ -32,7 +34,16 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
+
+    // The columns the editor is not shown on, set whole by each department
+    // taken (whatever line the editor is on afterwards): column 0 and the
+    // description always; "MD" leaves the unit price open, and with
+    // isAllowEditAmount every department leaves the amount open instead.
+    // Entries 0 to 5 are compared.
+    std::array<int, 8> LockedCols {};
+    bool ExcemptCol(int row, int col) const override;
 
 protected:
     // Late charges: the receivable's AR code, no stat/holiday question and no
@@ -40,4 +51,12 @@ protected:
     charges::LineEntryRules rules() const override;
     charges::RevokeRules revokeRules() const override;
     QString reprintCaption() const override;
+    int lineEndColumn() const override;
+    void departmentTaken(int row, const QString& dept) override;
+    // The typed total of the line, not below quantity times unit price.
+    ui::EnterResult enterAmount(ui::CellEntry& cell) override;
+
+private:
+    // Before late charges typed but not saved are dropped: asks; true to leave.
+    bool leaveConfirmed();
 };

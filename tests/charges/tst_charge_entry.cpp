@@ -473,13 +473,15 @@ private Q_SLOTS:
         QVERIFY(bench.cell(1, colItemCode).isEmpty());
         QCOMPARE(bench.cell(2, colItemCode), QStringLiteral("R002"));
         // Delete on line 2 asks, removes it and numbers the lines again.
-        ui.expect(QStringLiteral("Are you sure to delete the request?"), ui::vbYes);
+        ui.expect(QStringLiteral("Are you sure to delete the request?"), ui::vbYes)
+            .title(QStringLiteral("Confirmation"));
         bench.window().mshflexEntry->setRow(2);
         gui::click(bench.window().Command1[4]);
         QCOMPARE(bench.lines(), 2);
         QCOMPARE(bench.cell(2, colLineNo), QStringLiteral("2"));
         // A line without entries is not deleted.
-        ui.expect(QStringLiteral("Row cannot be deleted because there are no entries yet."));
+        ui.expect(QStringLiteral("Row cannot be deleted because there are no entries yet."))
+            .title(QStringLiteral("Notification"));
         bench.window().mshflexEntry->setRow(1);
         gui::click(bench.window().Command1[4]);
         QCOMPARE(bench.lines(), 2);

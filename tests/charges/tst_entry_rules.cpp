@@ -7,6 +7,7 @@
 #include "ChargeBench.h"
 
 #include "charges/ChargeGrid.h"
+#include "charges/ChargePricing.h"
 #include "charges/frmCharge.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/GridLineEditor.h"
@@ -16,6 +17,7 @@
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -90,6 +92,113 @@ private Q_SLOTS:
         QCOMPARE(vb::Val(bench.cell(1, colAmount)), expectedQuantity * unitPrice);
         QCOMPARE(bench.cell(1, colARCode), arCode);
         QVERIFY(bench.window().CompleteRow(1));
+    }
+
+    // With amounts shown: which columns the editor enters, where Enter ends
+    // the line, and the unit price step where the price is open (the
+    // amount is never typed here).
+    void lineRules_data()
+    {
+        QTest::addColumn<bool>("editAmount");
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("locked");
+        QTest::addColumn<int>("lineEnd");
+        QTest::newRow("stock, amount not editable") << false << "CS"
+                                                    << "20002"
+                                                    << "3 5 6" << int(colQuantity);
+        QTest::newRow("service, amount not editable") << false << "RR"
+                                                      << "R001"
+                                                      << "3 5 6" << int(colQuantity);
+        QTest::newRow("MD, amount not editable: unit price open") << false << "MD"
+                                                                  << "D001"
+                                                                  << "3 6" << int(colQuantity);
+        QTest::newRow("stock, amount editable") << true << "CS"
+                                                << "20002"
+                                                << "3 6" << int(colUnitPrice);
+        QTest::newRow("service, amount editable") << true << "RR"
+                                                  << "R001"
+                                                  << "3 6" << int(colUnitPrice);
+        QTest::newRow("MD, amount editable") << true << "MD"
+                                             << "D001"
+                                             << "3 6" << int(colUnitPrice);
+    }
+
+    void lineRules()
+    {
+        QFETCH(bool, editAmount);
+        QFETCH(QString, dept);
+        QFETCH(QString, item);
+        QFETCH(int, lineEnd);
+        RulesBench bench;
+        bench.setHospitalSwitch(QStringLiteral("isstat"), 0);
+        bench.allowEditAmount(editAmount);
+        frmCharge& w = bench.window();
+        UiResponder ui;
+        const double unitPrice = bench.enterItem(ui, dept, item);
+        QTEST(bench.lockedColumns(1), "locked");
+        QCOMPARE(bench.editorAt(), qMakePair(1, int(colQuantity)));
+        QVERIFY(unitPrice > 0);
+        bench.enter(QStringLiteral("2"));
+        QVERIFY(ui.verify());
+        if (lineEnd == colQuantity) {
+            QCOMPARE(bench.editorAt(), qMakePair(2, int(colDept)));
+            if (w.ExcemptCol(1, colUnitPrice))
+                return;
+            bench.editAt(1, colUnitPrice);
+        }
+        QCOMPARE(bench.editorAt(), qMakePair(1, int(colUnitPrice)));
+        // The floor of a typed price: OK alone, no icon, the program's title.
+        ui.expect(QStringLiteral("Unit Price should be greater >= ") + numberText(unitPrice))
+            .buttons(ui::vbOKOnly)
+            .title(QCoreApplication::applicationName());
+        bench.enter(numberText(unitPrice - 1));
+        QVERIFY(ui.verify());
+        QCOMPARE(bench.cell(1, colUnitPrice), numberText(unitPrice));
+        bench.enter(numberText(unitPrice + 200));
+        QVERIFY(ui.verify());
+        QCOMPARE(bench.cell(1, colAmount), numberText(2 * (unitPrice + 200)));
+    }
+
+    // The charge's own department refusals: the longer text under
+    // "Notification!" (the old code back), and the change question.
+    void departmentRefusals_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("deptAfter");
+        QTest::newRow("unknown department")
+            << QStringList() << "ZZ"
+            << "Department code does not exist! Please refer to the list of department codes."
+            << int(ui::vbInformation) << "Notification!"
+            << "";
+        QTest::newRow("department change answered No")
+            << QStringList { "RR", "R001", "1" } << "CS"
+            << "This will remove Recovery room fee.\r\n\r\nAre you sure you want to continue?"
+            << int(ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2) << "Confirmation"
+            << "RR";
+    }
+
+    void departmentRefusals()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(int, buttons);
+        QFETCH(QString, title);
+        RulesBench bench;
+        bench.setHospitalSwitch(QStringLiteral("isstat"), 0);
+        bench.enterAll(before);
+        bench.editAt(1, colDept);
+        UiResponder ui;
+        const bool question = ui::buttonSetOf(buttons) == ui::vbYesNo;
+        ui.expect(message, question ? ui::vbNo : ui::vbOK).buttons(buttons).title(title);
+        bench.enter(typed);
+        QVERIFY(ui.verify());
+        QTEST(bench.cell(1, colDept), "deptAfter");
     }
 
     // A typed quantity that cannot be charged: its message, the line as it

@@ -5,6 +5,8 @@
 // nothing, and the revoke of a posted line. The workspace's patient stays the
 // one the nurse opened. With RR_SCREENSHOTS naming a folder, each window is
 // saved there as a PNG.
+#include "LateChargeBench.h"
+
 #include "charges/ChargeGrid.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/frmReportViewer.h"
@@ -27,9 +29,11 @@
 #include "support/WindowShots.h"
 #include "workspace/frmFinal.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace charges;
@@ -112,42 +116,6 @@ struct Program
     }
 
     int count(const QString& table, const QString& where) { return bench.fx.count(table, where); }
-};
-
-// The receivable update as a line entry bench: the window shown with
-// discharged admission 23009901 (hospital number 100007) picked, the editor
-// on line 1. The hospital asks the stat/holiday question on charge lines
-// (isstat on), so a late charge that asked it would be caught.
-struct LateChargeBench : testing::LineEntryBench
-{
-    frmRecievable* w = nullptr;
-
-    LateChargeBench()
-    {
-        setNurseSetup(QStringLiteral("CheckPNF"), QStringLiteral("0"));
-        setHospitalSwitch(QStringLiteral("isstat"), 1);
-        w = &ui::forms().get<frmRecievable>();
-        setWindow(w);
-        receivables::ReceivablePatient& patient = receivables::receivablePatient();
-        patient.IDNum = QStringLiteral("23009901");
-        patient.HospNum = QStringLiteral("100007");
-        patient.CompanyName = QStringLiteral("PERSONAL");
-        w->LoadReceivablePatient();
-        w->Get_Charges();
-        w->PutTextBox(colDept, 1);
-    }
-
-    // The posted list's row of `slip` and `item`; -1 when absent.
-    int postedRow(const QString& slip, const QString& item) const
-    {
-        for (int row = 1; row < w->mshflexList->Rows(); ++row) {
-            if (w->mshflexList->TextMatrix(row, 6).trimmed() == slip
-                && w->mshflexList->TextMatrix(row, 2).trimmed() == item)
-                return row;
-        }
-        return -1;
-    }
-    QVariant value(const QString& sql) { return fx.value(sql); }
 };
 
 // Saves the late charges, confirmed and validated: no form question (the
@@ -295,8 +263,11 @@ private Q_SLOTS:
         for (int col = 0; col < bench.w->mshflexList->Cols(); ++col)
             posted << bench.w->mshflexList->TextMatrix(row, col);
         {
+            // The question has no placeholder and none is filled.
+            QTest::failOnWarning(QRegularExpression(QStringLiteral("QString::arg")));
             UiResponder ui;
-            ui.expect(QStringLiteral("Are you sure you want to Cancel this Charge?"), ui::vbYes);
+            ui.expect(QStringLiteral("Are you sure you want to Cancel this Charge?"), ui::vbYes)
+                .buttons(ui::vbQuestion | ui::vbYesNo);
             validate(ui, QStringLiteral("Charged twice"));
             bench.w->cmdOption_Click(1);
             QVERIFY(ui.verify());
@@ -539,8 +510,20 @@ private Q_SLOTS:
         auto* grid = w.mshflexEntry;
 
         UiResponder ui;
-        // No complete line.
-        ui.expect(QStringLiteral("Can't save a blank data! Please enter charges first."), ui::vbOK);
+        // Only the empty row.
+        ui.expect(QStringLiteral("Can't Save a Blank Charge!! Enter a Charge first....."), ui::vbOK)
+            .buttons(ui::vbExclamation)
+            .title(QCoreApplication::applicationName());
+        QCOMPARE(w.saveReceivables(), QString());
+
+        // Lines, but none complete: a line without a price is never posted.
+        grid->setRows(3);
+        const QStringList unpriced = { " 1", "RR", "R001", "RECOVERY ROOM FEE", "1", "0", "0" };
+        for (int col = 0; col < unpriced.size(); ++col)
+            grid->setTextMatrix(1, col, unpriced[col]);
+        ui.expect(QStringLiteral("Can't save a blank data! Please enter charges first."), ui::vbOK)
+            .buttons(ui::vbExclamation)
+            .title(QStringLiteral("Notification"));
         QCOMPARE(w.saveReceivables(), QString());
 
         // A medicine without its dosage after a complete service line: the

@@ -1,6 +1,7 @@
 #include "support/LineEntryBench.h"
 
 #include "charges/LineEntryWindow.h"
+#include "charges/frmDoctorsFee.h"
 #include "charges/frmPSIReading.h"
 #include "components/Drug.h"
 #include "components/ItemPickList.h"
@@ -9,6 +10,7 @@
 #include "platform/data/Recordset.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Keys.h"
+#include "platform/vb/Conversion.h"
 #include "services/modGlobals.h"
 #include "support/GuiDriver.h"
 #include "support/UiResponder.h"
@@ -71,6 +73,34 @@ void LineEntryBench::enterAll(const QStringList& texts)
 void LineEntryBench::key(int keyCode)
 {
     gui::press(m_entryWindow->txtEntry, keyCode);
+}
+
+QString LineEntryBench::lockedColumns(int row) const
+{
+    QStringList locked;
+    for (int col = charges::colDept; col <= charges::colAmount; ++col) {
+        if (m_entryWindow->ExcemptCol(row, col))
+            locked << QString::number(col);
+    }
+    return locked.join(u' ');
+}
+
+void LineEntryBench::allowEditAmount(bool on)
+{
+    setHospitalSwitch(QStringLiteral("isAllowEditAmount"), on ? 1 : 0);
+    m_entryWindow->ResetEntryGrid();
+}
+
+double LineEntryBench::enterItem(UiResponder& ui, const QString& dept, const QString& item)
+{
+    if (dept == QLatin1String("MD")) {
+        ui.onModal<frmDoctorsFee>([](frmDoctorsFee& picker) {
+            picker.mshFlexDoctorsFee->setRow(2);
+            picker.PickCurrent();
+        });
+    }
+    enterAll({ dept, item });
+    return vb::Val(cell(editorAt().first, charges::colUnitPrice));
 }
 
 void LineEntryBench::editAt(int row, int col)

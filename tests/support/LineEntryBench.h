@@ -36,6 +36,13 @@ public:
     int lines() const; // data rows of the entry grid
     // Where the editor stands: (row, col), or (-1, -1) while it is hidden.
     QPair<int, int> editorAt() const;
+    // The columns 1 to 6 of `row` the editor does not enter, as "3 5 6".
+    QString lockedColumns(int row) const;
+    // Amounts may be typed (isAllowEditAmount) or not; the grid starts afresh.
+    void allowEditAmount(bool on);
+    // `dept` and `item` entered on the editor's line ("MD": the doctor's fee
+    // picker answered with its second fee); the unit price found.
+    double enterItem(UiResponder& ui, const QString& dept, const QString& item);
 
     // Answers the pressure-reading picker of an oxygen line: tank 102 (last
     // reading 1500), now at 1250.
