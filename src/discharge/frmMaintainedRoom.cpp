@@ -4,6 +4,7 @@
 #include "discharge/MaintainedRoom.h"
 #include "platform/data/Connection.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Vb.h"
 #include "services/modGlobals.h"
@@ -52,7 +53,14 @@ frmMaintainedRoom::frmMaintainedRoom()
         this, root, QStringLiteral("&Save"), [this](int Index) { cmdOption_Click(Index); });
 
     ui::connectGuarded(cmdRoom, &QToolButton::clicked, this, &frmMaintainedRoom::cmdRoom_Click);
-    ui::connectGuarded(txtRoom, &QLineEdit::returnPressed, this, [this] { txtRoom_Validate(); });
+    // Enter only looks the room up: the key stops here, so it never reaches
+    // the dialog's default button; only "&Save" writes.
+    ui::onKeyPress(txtRoom, [this](int& KeyAscii) {
+        if (KeyAscii != ui::vbKeyReturn)
+            return;
+        KeyAscii = 0;
+        txtRoom_Validate();
+    });
     txtRoom->installEventFilter(this);
     setTabOrder(txtRoom, cmdRoom);
     setTabOrder(cmdRoom, cmdOption[0]);

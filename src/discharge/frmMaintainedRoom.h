@@ -1,8 +1,8 @@
 // "Change Maintained Room": points the kept room of the patient search's
 // current admission at another room. The room typed (or picked with the
-// button beside the box) is looked up when the focus leaves the box and again
-// when the change is saved, so the station and rate sent always belong to the
-// room shown.
+// button beside the box) is looked up when the focus leaves the box, on Enter
+// in it (which writes nothing) and again when the change is saved, so the
+// station and rate sent always belong to the room shown.
 #pragma once
 
 #include "platform/ui/Form.h"

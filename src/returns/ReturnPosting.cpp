@@ -153,6 +153,18 @@ QString postReturn(data::Connection& db, components::IDrug& drug, const ReturnHe
     return number;
 }
 
+QString postReturnForSlip(data::Connection& db, components::IDrug& drug, const ReturnHeader& header,
+    const ReturnSigner& signer, const std::vector<ReturnLine>& lines,
+    const std::function<void(const QString& used)>& posted)
+{
+    const QString used = postReturn(db, drug, header, signer, lines);
+    if (posted)
+        posted(used);
+    if (header.direct)
+        rebuildCreditMemoPrint(db, &drug, signer.userId, vb::Trim(header.patientId), used, header.supplies);
+    return used;
+}
+
 QVariantList creditMemoSlipParameters(
     const ReturnHeader& header, const ReturnSigner& signer, const QString& creditMemo)
 {
@@ -181,19 +193,25 @@ QString slipDescription(const components::DrugItem& item)
 std::optional<CreditMemoPeople> rebuildCreditMemoPrint(
     const QString& user, const QString& patient, const QString& creditMemo, bool supplies)
 {
-    data::Recordset rows = modGlobals::db().call(
+    return rebuildCreditMemoPrint(
+        modGlobals::db(), g().DrugLookup.get(), user, patient, creditMemo, supplies);
+}
+
+std::optional<CreditMemoPeople> rebuildCreditMemoPrint(data::Connection& db, components::IDrug* drug,
+    const QString& user, const QString& patient, const QString& creditMemo, bool supplies)
+{
+    data::Recordset rows = db.call(
         QStringLiteral("Inventory.dbo.Pharma_GetCMPrint"), { vb::Trim(patient), vb::Trim(creditMemo) });
     if (rows.EOF())
         return std::nullopt;
     const CreditMemoPeople people { rows.text(QStringLiteral("DispenserName")),
         rows.text(QStringLiteral("Encoder")) };
-    modGlobals::EraseCreditMemo(user, vb::Trim(patient), creditMemo);
-    components::IDrug* drug = g().DrugLookup.get();
+    modGlobals::EraseCreditMemo(db, user, vb::Trim(patient), creditMemo);
     const QString location = returnLocation(supplies);
     for (; drug != nullptr && !rows.EOF(); rows.MoveNext()) {
         if (!drug->SearchDrug(rows.text(QStringLiteral("ItemID")), location))
             continue;
-        modGlobals::AppendCreditMemo(user, creditMemo, slipDescription(drug->Item()),
+        modGlobals::AppendCreditMemo(db, user, creditMemo, slipDescription(drug->Item()),
             std::abs(rows.number(QStringLiteral("Quantity"))), rows.number(QStringLiteral("Amount")),
             rows.text(QStringLiteral("REFNUM")), 0, vb::Trim(patient));
     }

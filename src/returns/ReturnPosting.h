@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -84,6 +85,19 @@ QString creditMemoToShow(data::Connection& db, components::IDrug& drug);
 QString postReturn(data::Connection& db, components::IDrug& drug, const ReturnHeader& header,
     const ReturnSigner& signer, const std::vector<ReturnLine>& lines);
 
+// Posts a return as the window's Post does: the lines under the number the
+// posting takes (postReturn), then `posted`(that number) once they stand (the
+// window empties itself there, so that nothing after it can post them a
+// second time), then, for a direct return, the credit memo print rows of that
+// number for the signer, the patient and this workstation
+// (rebuildCreditMemoPrint). No other print rows are touched: the number the
+// window showed may be one another workstation has just taken and is
+// printing. Returns the number used; errors as postReturn, and an error of
+// the print rows after `posted` ran.
+QString postReturnForSlip(data::Connection& db, components::IDrug& drug, const ReturnHeader& header,
+    const ReturnSigner& signer, const std::vector<ReturnLine>& lines,
+    const std::function<void(const QString& used)>& posted);
+
 // The eleven parameter values of the credit memo slip, position 0 first.
 QVariantList creditMemoSlipParameters(
     const ReturnHeader& header, const ReturnSigner& signer, const QString& creditMemo);
@@ -97,11 +111,15 @@ struct CreditMemoPeople
 };
 
 // Rebuilds the credit memo print rows of `user`, the patient and the credit
-// memo (or adjustment slip) from the inventory's returned items
-// (Inventory.dbo.Pharma_GetCMPrint), each item described afresh; an item the
-// drug component does not find is left off. Nothing when the inventory holds
-// no item under that number (the print rows stay as they were).
+// memo (or adjustment slip) that this workstation prints from the
+// inventory's returned items (Inventory.dbo.Pharma_GetCMPrint), each item
+// described afresh; an item the drug component does not find is left off.
+// Nothing when the inventory holds no item under that number (the print rows
+// stay as they were). On the program's connection and drug component, or on
+// the given ones.
 std::optional<CreditMemoPeople> rebuildCreditMemoPrint(
+    const QString& user, const QString& patient, const QString& creditMemo, bool supplies);
+std::optional<CreditMemoPeople> rebuildCreditMemoPrint(data::Connection& db, components::IDrug* drug,
     const QString& user, const QString& patient, const QString& creditMemo, bool supplies);
 
 // Shows the credit memo slip (modal viewer, titled "Reprint Credit Memo Slip").

@@ -686,33 +686,33 @@ void frmReturn::cmdPrintSave_Click()
         vb::Trim(g().SupervisorID), g().StationCode };
 
     const QString shown = vb::Trim(lblPatInfo[5]->text());
-    modGlobals::EraseCreditMemo(g().TransactionUserID, vb::Trim(m_patientId), shown);
     // Nothing is written unless every line is; the window keeps its lines
-    // after an error, so Post again posts each line once.
+    // after an error, so Post again posts each line once. The print rows
+    // written are those of the number the posting takes, of this workstation:
+    // the number shown may be the one another workstation has just taken and
+    // is printing.
     QString used;
     try {
-        used = returns::postReturn(modGlobals::db(), *g().DrugLookup, header, signer, lines);
+        used = returns::postReturnForSlip(
+            modGlobals::db(), *g().DrugLookup, header, signer, lines, [&](const QString& posted) {
+                // The number on the slip is the number saved; the window says
+                // so when another workstation took the one it showed.
+                setCreditMemoCaption(QLatin1Char(' ') + posted);
+                if (posted != shown)
+                    ui::MsgBox(QStringLiteral("Credit memo ") + shown
+                            + QStringLiteral(" was taken by another workstation meanwhile. This return is "
+                                             "posted under credit memo ")
+                            + posted + QLatin1Char('.'),
+                        ui::vbInformation, Notification);
+                // The lines are posted: the window empties before the slip, so
+                // that no error of the slip can lead to posting them again.
+                m_postFinished = true;
+                Form_Load();
+            });
     } catch (const returns::ReturnRefused& refused) {
         ui::MsgBox(refused.description(), ui::vbExclamation, Notification);
         return;
     }
-    // The number on the slip is the number saved; the window says so when
-    // another workstation took the one it showed.
-    setCreditMemoCaption(QLatin1Char(' ') + used);
-    if (used != shown)
-        ui::MsgBox(QStringLiteral("Credit memo ") + shown
-                + QStringLiteral(" was taken by another workstation meanwhile. This return is posted under "
-                                 "credit memo ")
-                + used + QLatin1Char('.'),
-            ui::vbInformation, Notification);
-
-    // The lines are posted: the window empties before the slip, so that no
-    // error of the slip can lead to posting them again.
-    m_postFinished = true;
-    Form_Load();
     if (header.direct)
-        ui::guard([&] {
-            returns::rebuildCreditMemoPrint(signer.userId, vb::Trim(m_patientId), used, m_isCSRMode);
-            returns::showCreditMemoSlip(returns::creditMemoSlipParameters(header, signer, used));
-        });
+        returns::showCreditMemoSlip(returns::creditMemoSlipParameters(header, signer, used));
 }

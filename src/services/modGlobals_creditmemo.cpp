@@ -21,8 +21,14 @@ double toCurrency(double amount)
 
 void EraseCreditMemo(const QString& userId, const QString& idNum, const QString& referenceNum)
 {
+    EraseCreditMemo(db(), userId, idNum, referenceNum);
+}
+
+void EraseCreditMemo(
+    data::Connection& db, const QString& userId, const QString& idNum, const QString& referenceNum)
+{
     // Parameters @strID, @strIdNum, @strRefNum.
-    db().call(QStringLiteral("Inventory.dbo.Pharma_EraseCM"), { userId, idNum, referenceNum });
+    db.call(QStringLiteral("Inventory.dbo.Pharma_EraseCM"), { userId, idNum, referenceNum });
 }
 
 bool CreditMemoExists(const QString& number)
@@ -41,11 +47,19 @@ bool CreditMemoExists(data::Connection& db, const QString& number)
 void AppendCreditMemo(const QString& userId, const QString& referenceNum, const QString& description,
     double quantity, double amount, const QString& chargeSlip, qint16 quantityIssued, const QString& idNum)
 {
+    AppendCreditMemo(
+        db(), userId, referenceNum, description, quantity, amount, chargeSlip, quantityIssued, idNum);
+}
+
+void AppendCreditMemo(data::Connection& db, const QString& userId, const QString& referenceNum,
+    const QString& description, double quantity, double amount, const QString& chargeSlip,
+    qint16 quantityIssued, const QString& idNum)
+{
     try {
         // Parameters @strUserID, @strRefNum, @strDescription (90), @intQuantity
         // (double), @monQuantity (currency), @strChargeSlip, @intQtyIssued
         // (32-bit), @strIdNum.
-        db().call(QStringLiteral("Inventory.dbo.Pharma_AppendCM"),
+        db.call(QStringLiteral("Inventory.dbo.Pharma_AppendCM"),
             { userId, referenceNum, vb::Left(description, 90), quantity, toCurrency(amount), chargeSlip,
                 qint32(quantityIssued), idNum });
     } catch (const std::exception& error) {

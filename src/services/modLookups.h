@@ -201,16 +201,23 @@ bool IsAllDigits(const QString& text);
 // Credit memos and the station log (modGlobals_creditmemo.cpp)
 // ---------------------------------------------------------------------------
 
-// Removes a user's credit memo print rows of one admission and reference number.
+// Removes a user's credit memo print rows of one admission and reference
+// number, those this workstation wrote.
 void EraseCreditMemo(const QString& userId, const QString& idNum, const QString& referenceNum);
+void EraseCreditMemo(
+    data::Connection& db, const QString& userId, const QString& idNum, const QString& referenceNum);
 // The credit memo number (trimmed) is already on the stock card.
 bool CreditMemoExists(const QString& number);
 // The same on the given connection (a posting's own transaction).
 bool CreditMemoExists(data::Connection& db, const QString& number);
-// Adds one credit memo print row; the description is cut to 90 characters.
-// Shows the error box on any error (rows added before stay).
+// Adds one credit memo print row of this workstation; the description is cut
+// to 90 characters. Shows the error box on any error (rows added before stay).
 void AppendCreditMemo(const QString& userId, const QString& referenceNum, const QString& description,
     double quantity, double amount, const QString& chargeSlip, qint16 quantityIssued, const QString& idNum);
+// The same on the given connection.
+void AppendCreditMemo(data::Connection& db, const QString& userId, const QString& referenceNum,
+    const QString& description, double quantity, double amount, const QString& chargeSlip,
+    qint16 quantityIssued, const QString& idNum);
 // Writes a line to the station log with the server's time and the
 // workstation's name as the server knows it. Never fails: a line that cannot
 // be written is lost silently and the caller goes on.

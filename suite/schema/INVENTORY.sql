@@ -126,7 +126,9 @@ CREATE TABLE INVENTORY.tbInvPackageItems (
     PRIMARY KEY (PackageID, ItemID)
 );
 
--- Credit memo print rows (reprint of a credit memo slip).
+-- Credit memo print rows (the credit memo and adjustment slips and their
+-- reprints). Each workstation keeps and prints its own rows: one user may
+-- print the same number at two workstations at once.
 CREATE TABLE INVENTORY.tbInvCMPrint (
     UserID TEXT COLLATE SUITE,
     RefNum TEXT COLLATE SUITE,           -- credit memo number
@@ -135,9 +137,10 @@ CREATE TABLE INVENTORY.tbInvCMPrint (
     Quantity REAL,
     Amount REAL,
     ChargeSlip TEXT COLLATE SUITE,
-    QtyIssued REAL
+    QtyIssued REAL,
+    Workstation TEXT COLLATE SUITE DEFAULT (HOST_NAME()) -- the workstation that wrote it
 );
-CREATE INDEX INVENTORY.ix_tbInvCMPrint_UserID ON tbInvCMPrint(UserID, IDNum, RefNum);
+CREATE INDEX INVENTORY.ix_tbInvCMPrint_UserID ON tbInvCMPrint(UserID, IDNum, RefNum, Workstation);
 
 -- Counters of the drug component: "CM" credit memo ("CM" + 6 digits), "ADJ" adjustment slip
 -- ("AJ" + 6 digits). NextValue is the number shown and taken next.

@@ -171,6 +171,60 @@ private slots:
         QVERIFY(bench->fx.callsTo(kChange).empty());
     }
 
+    // Enter in the room box only looks the room up: a known room is taken
+    // (box, station and rate), an unknown one refused with no message and the
+    // focus kept in the box; neither writes nor closes the dialog. "&Save"
+    // then writes the room the box shows.
+    void enterOnlyLooksTheRoomUp_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("box"); // after Enter
+        QTest::addColumn<QString>("station"); // the station label after Enter
+        QTest::addColumn<int>("rate"); // kept after Enter
+        QTest::newRow("known room") << "icu-01"
+                                    << "ICU-01"
+                                    << "INTENSIVE CARE UNIT" << 6000;
+        QTest::newRow("unknown room") << "999"
+                                      << "999"
+                                      << "W3" << 0;
+    }
+    void enterOnlyLooksTheRoomUp()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, box);
+        QFETCH(QString, station);
+        QFETCH(int, rate);
+        frmMaintainedRoom& w = openChange();
+        QVERIFY(w.txtRoom->hasFocus());
+        w.txtRoom->clear();
+        gui::type(w.txtRoom, typed);
+        {
+            UiResponder ui; // no box at all
+            gui::press(w.txtRoom, ui::vbKeyReturn);
+            QVERIFY(ui.verify());
+        }
+        QVERIFY(ui::forms().isLoaded<frmMaintainedRoom>());
+        QVERIFY(w.isVisible());
+        QVERIFY(w.txtRoom->hasFocus());
+        QCOMPARE(w.txtRoom->text(), box);
+        QCOMPARE(w.lblMaintainedRoom[2]->text(), station);
+        QCOMPARE(w.NewRate(), rate);
+        QVERIFY(bench->fx.callsTo(kChange).empty());
+
+        // The save writes the room shown, once the box holds a known one.
+        if (box != QLatin1String("ICU-01")) {
+            w.txtRoom->clear();
+            gui::type(w.txtRoom, QStringLiteral("ICU-01"));
+        }
+        saveExpectingSuccess(w);
+        QVERIFY(!ui::forms().isLoaded<frmMaintainedRoom>());
+        const auto calls = bench->fx.callsTo(kChange);
+        QCOMPARE(int(calls.size()), 1);
+        QCOMPARE(calls.front().values,
+            (QVariantList { kPatient, QStringLiteral("ICU-01"), QStringLiteral("ICU"), 6000,
+                QStringLiteral("HN01"), QStringLiteral("W3-301") }));
+    }
+
     void theRoomButtonPicksFromTheList()
     {
         bench->componentUi.answerPick(QStringLiteral("PVT-501"));
