@@ -21,8 +21,12 @@
 #include "platform/data/SuiteDatabase.h"
 #include "platform/planner/Schedule.h"
 #include "platform/reports/ReportHost.h"
+#include "platform/reports/ReportProcedures.h"
+#include "platform/reports/ReportRenderer.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Format.h"
 #include "results/ResultsPages.h"
 #include "services/Workspace.h"
 #include "services/modGlobals.h"
@@ -34,6 +38,7 @@
 #include <QCalendarWidget>
 #include <QElapsedTimer>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -92,7 +97,9 @@ std::vector<Column> columnsOf(data::Connection& db, const QString& database, con
 QString copyExpression(const QString& table, const Column& column)
 {
     const QString& name = column.name;
-    const QString days = QStringLiteral("(c.k * %1)").arg(QStringLiteral("1460.0 / c.n"));
+    // The copies fill the four years before the last two months: a report of
+    // the last month or of a day shows the same rows at 1x and at Nx.
+    const QString days = QStringLiteral("(60 + c.k * %1)").arg(QStringLiteral("1400.0 / c.n"));
     const auto shifted = [&](const QString& value) {
         return QStringLiteral("datetime(%1, '-' || %2 || ' days')").arg(value, days);
     };
@@ -387,10 +394,100 @@ std::vector<Action> stationListActions()
     };
 }
 
+// ---------------------------------------------------------------------------
+// the station's reports
+// ---------------------------------------------------------------------------
+
+// Reports as the nurse opens them: the command's preparing procedure, its
+// report file with the command's parameters, rendered as the viewer shows it
+// (every query of the report runs).
+void showReport(const QString& file, const QVariantList& values)
+{
+    reports::OpenReport(modGlobals::AppPath() + file, values);
+    reports::renderReport(*reports::host().currentReport()).document();
+}
+
+QDate today()
+{
+    return QDate::currentDate();
+}
+
+// The preparing procedures of the census and the discharged list, as the
+// report menu sends them for the server's day.
+void prepareCensus(data::Connection& db, const QDate& day)
+{
+    db.call(QStringLiteral("PATIENT_DATA..sp_Adm_CensusByStation"),
+        { vb::Format(QDateTime(day, QTime(8, 0)), QStringLiteral("yyyy/mm/dd")), QStringLiteral("RR") });
+}
+
+void prepareDischargeList(data::Connection& db, const QDate& day)
+{
+    db.call(QStringLiteral("STATION..Nurse_dischargeList"),
+        { QStringLiteral("RR"), vb::Format(QDateTime(day, QTime(8, 0)), QStringLiteral("MM/DD/YYYY")) });
+}
+
+// The census and discharged lists of the demo's last two weeks, so that the
+// grown suite holds years of them too.
+void prepareReportHistory(data::Connection& db)
+{
+    for (int daysAgo = 15; daysAgo >= 1; --daysAgo) {
+        prepareCensus(db, today().addDays(-daysAgo));
+        prepareDischargeList(db, today().addDays(-daysAgo));
+    }
+}
+
+std::vector<Action> reportActions()
+{
+    const QString hospital = QStringLiteral("HALCYRA GENERAL HOSPITAL");
+    const QString address = QStringLiteral("100 Sample Street");
+    return {
+        { "notice status report (list, type 7)",
+            [](Program&) {
+                showReport(
+                    QStringLiteral("\\Reports\\PatientDischargeNoticeStatus.RPT"), { QStringLiteral("RR") });
+            } },
+        { "census report (toolbar)",
+            [](Program& p) {
+                prepareCensus(*p.db, today());
+                showReport(QStringLiteral("\\CensusByStation_DUV.rpt"),
+                    { vb::Format(QDateTime(today(), QTime(8, 0)), QStringLiteral("mm/dd/yyyy")) });
+            } },
+        { "pending requests report, all",
+            [](Program&) {
+                showReport(
+                    QStringLiteral("\\Reports\\List_Of_All_PendingRequest_ByAll_Station.Rpt"), { QString() });
+            } },
+        { "user activity report, sent, a day",
+            [=](Program&) {
+                showReport(QStringLiteral("\\Reports\\NurseLogs.RPT"),
+                    { kHospNum, address, QStringLiteral("F"), vb::CStr(today()), vb::CStr(today()), QString(),
+                        QString() });
+            } },
+        { "discharged list report (toolbar)",
+            [=](Program& p) {
+                prepareDischargeList(*p.db, today());
+                showReport(QStringLiteral("\\Reports\\NurseDischargeReport.rpt"),
+                    { QStringLiteral("RECOVERY ROOM"), hospital, address });
+            } },
+        { "stay logbook report, a day",
+            [](Program&) {
+                showReport(
+                    QStringLiteral("\\Reports\\RRStayLogbook.RPT"), { vb::CStr(today()), vb::CStr(today()) });
+            } },
+        { "monthly report, a month",
+            [=](Program&) {
+                showReport(QStringLiteral("\\Reports\\Monthly_Report.RPT"),
+                    { hospital, address, QStringLiteral("MONTHLY ICU REPORT"), vb::CStr(today().addDays(-30)),
+                        vb::CStr(today()) });
+            } },
+    };
+}
+
 Program openSuite(int copies)
 {
     Program p;
     p.db = suite::openInMemorySuite(suite::Content::WithDemo);
+    prepareReportHistory(*p.db);
     if (copies > 1)
         grow(*p.db, copies);
     p.registry = components::ComponentRegistry::withStandIns();
@@ -462,6 +559,8 @@ int main(int argc, char** argv)
     std::vector<Action> all = actions();
     for (Action& action : stationListActions())
         all.push_back(std::move(action));
+    for (Action& report : reportActions())
+        all.push_back(std::move(report));
     for (const Action& action : all) {
         const Figures a = measure(small, action, repetitions);
         const Figures b = measure(large, action, repetitions);

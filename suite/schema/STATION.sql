@@ -129,6 +129,7 @@ CREATE TABLE STATION.TBNURSEDISCHARGENOTICE (
     RevokeReason TEXT COLLATE SUITE
 );
 CREATE INDEX STATION.ix_TBNURSEDISCHARGENOTICE_RECORDSTATUS ON TBNURSEDISCHARGENOTICE(RECORDSTATUS);
+CREATE INDEX STATION.ix_TBNURSEDISCHARGENOTICE_RevokeDate ON TBNURSEDISCHARGENOTICE(RevokeDate);
 
 -- Requests to departments: one row per requested item (exams, medicines, supplies) and the
 -- return notices of the returns window (RevenueID "PC"/"CC").
@@ -178,6 +179,7 @@ CREATE INDEX STATION.ix_tbNurseCommunicationFile_IDNum ON tbNurseCommunicationFi
 CREATE INDEX STATION.ix_tbNurseCommunicationFile_HospNum ON tbNurseCommunicationFile(HospNum);
 CREATE INDEX STATION.ix_tbNurseCommunicationFile_ReferenceNum ON tbNurseCommunicationFile(ReferenceNum);
 CREATE INDEX STATION.ix_tbNurseCommunicationFile_RequestDate ON tbNurseCommunicationFile(RequestDate);
+CREATE INDEX STATION.ix_tbNurseCommunicationFile_RevokeDate ON tbNurseCommunicationFile(RevokeDate);
 
 -- Request log book: one row per request, written together with the communication-file row
 -- (same request number). Same columns as the communication file. No unique key: issuing
@@ -299,6 +301,7 @@ CREATE TABLE STATION.tbNurseProfile (
     PRIMARY KEY (Hospnum, IDNum)
 );
 CREATE INDEX STATION.ix_tbNurseProfile_IDNum ON tbNurseProfile(IDNum);
+CREATE INDEX STATION.ix_tbNurseProfile_Transdate ON tbNurseProfile(Transdate);
 
 -- Medicines dispensed to an admission, for administration. RequestNum is the pharmacy request
 -- number, or the stock card SequenceNumber of a medicine posted by the station.
@@ -333,6 +336,7 @@ CREATE TABLE STATION.TBRRSTAY (
     CancelUser TEXT COLLATE SUITE
 );
 CREATE INDEX STATION.ix_TBRRSTAY_IDnum ON TBRRSTAY(IDnum);
+CREATE INDEX STATION.ix_TBRRSTAY_EntryDateTime ON TBRRSTAY(EntryDateTime);
 
 -- ---------------------------------------------------------------------------------------------
 -- Tables behind the emulated procedures and the login stand-in.

@@ -4,6 +4,7 @@
 #include "platform/data/Connection.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportPrinter.h"
+#include "platform/reports/ReportProcedures.h"
 #include "platform/reports/ReportRenderer.h"
 #include "platform/reports/frmReportViewer.h"
 #include "platform/ui/Form.h"
@@ -391,6 +392,92 @@ private Q_SLOTS:
             QCOMPARE(rs.date(QStringLiteral("ReportDate")), QDateTime(day, QTime(0, 0)));
         }
         QCOMPARE(listed, patients);
+    }
+
+    // What each station report selects: in each case an old row (of a
+    // patient long gone, or of another day) and a current one; the report
+    // shows only the current one.
+    void reportShowsOnlyTheCurrentRows_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QStringList>("setup"); // statements, each marking its row
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("hidden");
+        // Notices of admissions and visits still in the hospital, whatever
+        // their status; not those of patients discharged.
+        const QString notice = QStringLiteral(
+            "INSERT INTO STATION.TBNURSEDISCHARGENOTICE (IDNUM, RECORDSTATUS, Noticedate, PatientName, "
+            "StationID) VALUES ('%1', '%2', datetime(GETDATE(), '%3'), '%4', 'RR')");
+        QTest::newRow("notice status") << "notice status"
+                                       << QStringList { notice.arg("23009902", "P", "-11 days", "ROW-OLD"),
+                                              notice.arg("240501B", "S", "-1 hours", "ROW-CURRENT") }
+                                       << "ROW-CURRENT"
+                                       << "ROW-OLD";
+        // Pending requests of admissions and visits still in the hospital.
+        const QString request
+            = QStringLiteral("INSERT INTO STATION.tbNurseCommunicationFile (RequestNum, HospNum, IDNum, "
+                             "RequestDate, RevenueID, "
+                             "Description, Quantity, StationID, RecordStatus) VALUES ('%1', '%2', '%3', "
+                             "datetime(GETDATE(), '%4'), 'LB', '%5', 1, 'RR', '')");
+        QTest::newRow("pending requests")
+            << "pending requests"
+            << QStringList { request.arg("990001", "100007", "23009901", "-8 days", "ROW-OLD"),
+                   request.arg("990002", "100010", "240502B", "-1 hours", "ROW-CURRENT") }
+            << "ROW-CURRENT"
+            << "ROW-OLD";
+        // The census of the day asked for, not a later day's.
+        const QString census = QStringLiteral(
+            "INSERT INTO PATIENT_DATA.tbAdmCensus (ReportDate, StationID, IDNum, RoomID, PatientName) "
+            "VALUES (datetime(date(GETDATE()), '%1'), 'RR', '%2', 'RR-09', '%3')");
+        QTest::newRow("census") << "census" << QStringList { census.arg("+1 day", "24000091", "ROW-LATER") }
+                                << "DELA CRUZ, JUAN PEDRO"
+                                << "ROW-LATER";
+        // The station's list of the day it prepared: not an earlier day's,
+        // not another station's.
+        const QString discharged = QStringLiteral(
+            "INSERT INTO STATION.tbNurseDischargeList (StationID, ReportDate, IDNum, PatientName) "
+            "VALUES ('%1', datetime(date(GETDATE()), '%2'), '%3', '%4')");
+        QTest::newRow("discharged list")
+            << "discharged list"
+            << QStringList { discharged.arg("RR", "-1 day", "24000091", "ROW-OLD"),
+                   discharged.arg("W3", "+0 days", "24000092", "ROW-WARD"),
+                   QStringLiteral(
+                       "UPDATE PATIENT_DATA.tbPatient SET DischargeDate = datetime(date(GETDATE()), "
+                       "'+1 minutes') WHERE IDNum = '24000103'") }
+            << "SALAZAR, ROSARIO LUNA"
+            << "ROW-";
+    }
+    void reportShowsOnlyTheCurrentRows()
+    {
+        QFETCH(QString, report);
+        QFETCH(QStringList, setup);
+        QFETCH(QString, shown);
+        QFETCH(QString, hidden);
+        ShellBench bench;
+        for (const QString& statement : setup)
+            bench.fx.exec(statement);
+        testing::UiResponder ui;
+        mdiOrMenu* main = startPatient(bench);
+        QVERIFY(main);
+        if (report == QLatin1String("notice status")) {
+            main->mnuDischargeNoticeStatus_Click();
+        } else if (report == QLatin1String("census")) {
+            main->mnuCensus_Click();
+        } else if (report == QLatin1String("discharged list")) {
+            main->mnuDischarge_Click();
+        } else {
+            // As the request status page opens it for all stations.
+            reports::OpenReport(modGlobals::AppPath()
+                    + QStringLiteral("\\Reports\\List_Of_All_PendingRequest_ByAll_Station.Rpt"),
+                { QString() });
+            reports::ShowReport(
+                false, QStringLiteral("List of All Pending Requests By All Station"), false, false);
+        }
+        QVERIFY(ui.verify());
+        QCOMPARE(testing::reportViewers().size(), 1);
+        const QString text = testing::reportViewers().first()->CRViewer1->plainText();
+        QVERIFY2(text.contains(shown), qPrintable(text));
+        QVERIFY2(!text.contains(hidden), qPrintable(text));
     }
 
     void cancelledPromptOpensNothing_data()

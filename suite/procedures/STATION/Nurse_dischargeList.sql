@@ -1,10 +1,14 @@
 -- Prepares the discharged-patients report of a station for one day
--- ("MM/DD/YYYY"): the station's list of that day is replaced by the admissions
--- discharged that day whose last room belonged to the station.
+-- ("MM/DD/YYYY"): the station's list is replaced by the admissions discharged
+-- that day whose last room belonged to the station. The table holds each
+-- station's list of the day it last prepared, which is what the report shows;
+-- the lists of earlier days go (the admissions keep their discharge dates).
+-- The day's discharges are read first (CROSS JOIN keeps that order), through
+-- the index on the discharge date: a room's admissions of all years are never
+-- walked.
 -- params: station, day
 DELETE FROM STATION..tbNurseDischargeList
-WHERE StationID = :station
-  AND ReportDate >= todate(:day) AND ReportDate < datetime(todate(:day), '+1 day');
+WHERE StationID = :station;
 INSERT INTO STATION..tbNurseDischargeList
     (StationID, ReportDate, IDNum, HospNum, PatientName, RoomID, AdmDate, DischargeDate, Doctor)
 SELECT r.StationID, todate(:day), p.IDNum, p.HospNum,
@@ -13,8 +17,8 @@ SELECT r.StationID, todate(:day), p.IDNum, p.HospNum,
        COALESCE(RTRIM(d.Lastname || ', ' || COALESCE(d.FirstName, '') || ' ' || COALESCE(d.MiddleName, '')),
                 p.AttendingDoctor1)
 FROM PATIENT_DATA..tbPatient p
-JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID
+CROSS JOIN BUILD_FILE..tbCoRoom r
 LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum
 LEFT JOIN BUILD_FILE..tbCoDoctor d ON d.DoctorID = p.AttendingDoctor1
-WHERE r.StationID = :station
-  AND p.DischargeDate >= todate(:day) AND p.DischargeDate < datetime(todate(:day), '+1 day');
+WHERE p.DischargeDate >= todate(:day) AND p.DischargeDate < datetime(todate(:day), '+1 day')
+  AND r.RoomID = p.RoomID AND r.StationID = :station;

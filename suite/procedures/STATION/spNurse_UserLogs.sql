@@ -5,7 +5,9 @@
 -- orders, "F" sent requests; "C" (height and weight) and "P" (precautions)
 -- leave no log rows. The search by user also lists the station log (deleted
 -- notes, diet remarks). A user is matched by employee code, or by name where
--- the activity keeps the name.
+-- the activity keeps the name. Each kind reads only its own rows of the
+-- period, through the index on its date, so a day's report costs what the
+-- day holds however many years of logs lie behind it.
 -- params: code, datefrom, dateto, employee?
 SELECT l.TransDate, l.Activity, l.UserID, COALESCE(u.UserName, '') AS UserName, l.IDNum, l.Details
 FROM (
@@ -13,26 +15,37 @@ FROM (
            c.IDNum AS IDNum,
            COALESCE(c.Description, '') || ' (' || c.RequestNum || ') ' || COALESCE(c.RevokeReason, '') AS Details
     FROM STATION..tbNurseCommunicationFile c
-    WHERE c.RecordStatus = 'R' AND c.RevokeDate IS NOT NULL AND c.StationID = 'RR'
+    WHERE TRIM(:code) IN ('A', 'V')
+      AND c.RevokeDate >= todate(:datefrom) AND c.RevokeDate < datetime(todate(:dateto), '+1 day')
+      AND c.RecordStatus = 'R' AND c.StationID = 'RR'
     UNION ALL
     SELECT 'B', 'Change Diet', d.TransDate, d.UserName, d.IDNum,
            COALESCE(d.DietID, '') || ' ' || COALESCE(d.Remarks, '')
     FROM STATION..tbNurseDietLog d
+    WHERE TRIM(:code) IN ('B', 'V')
+      AND d.TransDate >= todate(:datefrom) AND d.TransDate < datetime(todate(:dateto), '+1 day')
     UNION ALL
     SELECT 'D', 'Edit Patient Profile', p.Transdate, p.UserID, p.IDNum, 'Nursing profile updated'
     FROM STATION..tbNurseProfile p
+    WHERE TRIM(:code) IN ('D', 'V')
+      AND p.Transdate >= todate(:datefrom) AND p.Transdate < datetime(todate(:dateto), '+1 day')
     UNION ALL
     SELECT 'E', 'Revoke Discharge Order', n.RevokeDate, n.RevokeBy, n.IDNUM, COALESCE(n.RevokeReason, '')
     FROM STATION..TBNURSEDISCHARGENOTICE n
-    WHERE n.RevokeDate IS NOT NULL
+    WHERE TRIM(:code) IN ('E', 'V')
+      AND n.RevokeDate >= todate(:datefrom) AND n.RevokeDate < datetime(todate(:dateto), '+1 day')
     UNION ALL
     SELECT 'F', 'Send Request', b.RequestDate, b.RequestBy, b.IDNum,
            COALESCE(b.RevenueID, '') || ' ' || COALESCE(b.Description, '') || ' (' || b.RequestNum || ')'
     FROM STATION..tbNurseLogBook b
-    WHERE b.StationID = 'RR' AND b.RequestBy IS NOT NULL
+    WHERE TRIM(:code) IN ('F', 'V')
+      AND b.RequestDate >= todate(:datefrom) AND b.RequestDate < datetime(todate(:dateto), '+1 day')
+      AND b.StationID = 'RR' AND b.RequestBy IS NOT NULL
     UNION ALL
     SELECT 'L', 'Station Log', s.Transdate, s.UserID, s.Idnum, COALESCE(s.Remarks, '')
     FROM STATION..tbStationLogs s
+    WHERE TRIM(:code) IN ('L', 'V')
+      AND s.Transdate >= todate(:datefrom) AND s.Transdate < datetime(todate(:dateto), '+1 day')
 ) l
 LEFT JOIN (
     SELECT EmployeeID,
@@ -40,8 +53,5 @@ LEFT JOIN (
                AS UserName
     FROM STATION..tbNurseUsers
 ) u ON u.EmployeeID = l.UserID OR u.UserName = l.UserID
-WHERE l.TransDate >= todate(:datefrom)
-  AND l.TransDate < datetime(todate(:dateto), '+1 day')
-  AND ((TRIM(:code) <> 'V' AND l.Code = TRIM(:code))
-       OR (TRIM(:code) = 'V' AND u.EmployeeID = TRIM(COALESCE(:employee, ''))))
+WHERE TRIM(:code) <> 'V' OR u.EmployeeID = TRIM(COALESCE(:employee, ''))
 ORDER BY l.Activity, l.TransDate;
