@@ -253,6 +253,7 @@ LineEntryRules frmCharge::rules() const
                                  "Please contact EDP for further assistance.");
     r.sameService = QStringLiteral("Can't charge the same Service!");
     r.arStation = QStringLiteral("NIC");
+    r.hideEditorOnKeptDepartment = true;
     r.keepMasterPrice = true;
     r.restartLastColumn = colPackageID;
     r.nothingToDelete = QStringLiteral("Row cannot be deleted because there are no entries yet.");

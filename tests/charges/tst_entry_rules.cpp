@@ -170,16 +170,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("buttons");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("deptAfter");
+        QTest::addColumn<bool>("editorShown");
         QTest::newRow("unknown department")
             << QStringList() << "ZZ"
             << "Department code does not exist! Please refer to the list of department codes."
             << int(ui::vbInformation) << "Notification!"
-            << "";
+            << "" << true;
         QTest::newRow("department change answered No")
             << QStringList { "RR", "R001", "1" } << "CS"
             << "This will remove Recovery room fee.\r\n\r\nAre you sure you want to continue?"
             << int(ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2) << "Confirmation"
-            << "RR";
+            << "RR" << false;
     }
 
     void departmentRefusals()
@@ -199,6 +200,8 @@ private Q_SLOTS:
         bench.enter(typed);
         QVERIFY(ui.verify());
         QTEST(bench.cell(1, colDept), "deptAfter");
+        QFETCH(bool, editorShown);
+        QCOMPARE(bench.editorAt().first != -1, editorShown);
     }
 
     // A typed quantity that cannot be charged: its message, the line as it
