@@ -3,6 +3,7 @@
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportHost.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/Owner.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -62,7 +63,9 @@ void ReportViewerWindow::fitZoomLater()
 void ReportViewerWindow::fitZoomToWidth()
 {
     QPrintPreviewWidget* pages = CRViewer1->pages();
-    if (m_zoomChosen || !isVisible() || !CRViewer1->hasDocument() || pages->pageCount() == 0)
+    // Over the main window, whose client area bounds the preview's size.
+    if (m_zoomChosen || !isVisible() || !ui::mainWindow() || !CRViewer1->hasDocument()
+        || pages->pageCount() == 0)
         return;
     pages->setZoomMode(QPrintPreviewWidget::FitToWidth);
     const int fit = int(std::floor(pages->zoomFactor() * 100));

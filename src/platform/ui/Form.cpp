@@ -92,9 +92,22 @@ QSize sizeWhenShown(const QWidget* window)
     return window->sizeHint().expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
 }
 
+// Moves `window`, whose frame is `outer` large, so that its frame lies
+// inside `client` as far as it can.
+void moveInside(QWidget* window, const QRect& client, const QSize& outer)
+{
+    const QPoint at = window->frameGeometry().topLeft();
+    const int left
+        = std::clamp(at.x(), client.left(), std::max(client.left(), client.right() + 1 - outer.width()));
+    const int top
+        = std::clamp(at.y(), client.top(), std::max(client.top(), client.bottom() + 1 - outer.height()));
+    if (QPoint(left, top) != at)
+        window->move(left, top);
+}
+
 } // namespace
 
-void fitInClientArea(QWidget* window)
+void fitInClientArea(QWidget* window, bool resize)
 {
     const QMdiArea* area = forms().mdiArea();
     const QRect client = clientArea(area);
@@ -103,23 +116,22 @@ void fitInClientArea(QWidget* window)
     const QMargins frame = frameOf(window, area->window());
     const QSize room = client.size().shrunkBy(frame);
     const QSize now = sizeWhenShown(window);
+    if (!resize) {
+        moveInside(window, client, now.grownBy(frame));
+        return;
+    }
     // As wide as its title needs, within the room there is; never taller
     // or wider than the room (its minimum gives way where it must).
-    QSize size = now.boundedTo(room);
-    size.setWidth(std::min(std::max(size.width(), titleWidth(window->windowTitle())), room.width()));
+    // A window laid out by hand (no layout) keeps its size: its controls
+    // would overlap; one with a layout keeps what its layout needs.
+    const QSize least = window->layout() ? window->minimumSizeHint().expandedTo(QSize(0, 0)) : now;
+    QSize size = now.boundedTo(room).expandedTo(least);
+    size.setWidth(std::max(size.width(), std::min(titleWidth(window->windowTitle()), room.width())));
     if (size.width() < window->minimumWidth() || size.height() < window->minimumHeight())
         window->setMinimumSize(window->minimumSize().boundedTo(size));
     if (size != now)
         window->resize(size);
-    // The whole frame inside the client area.
-    const QSize outer = size.grownBy(frame);
-    const QPoint at = window->frameGeometry().topLeft();
-    const int left
-        = std::clamp(at.x(), client.left(), std::max(client.left(), client.right() + 1 - outer.width()));
-    const int top
-        = std::clamp(at.y(), client.top(), std::max(client.top(), client.bottom() + 1 - outer.height()));
-    if (QPoint(left, top) != at)
-        window->move(left, top);
+    moveInside(window, client, size.grownBy(frame));
 }
 
 namespace {
@@ -132,8 +144,9 @@ class PlacedWatch : public QObject
 public:
     static constexpr char kName[] = "ui_placedWatch";
 
-    explicit PlacedWatch(QWidget* window)
+    PlacedWatch(QWidget* window, bool resize)
         : QObject(window)
+        , m_resize(resize)
     {
         setObjectName(QLatin1String(kName));
         window->installEventFilter(this);
@@ -154,7 +167,7 @@ protected:
             return false;
         if (!m_fitting) {
             m_fitting = true;
-            fitInClientArea(static_cast<QWidget*>(watched));
+            fitInClientArea(static_cast<QWidget*>(watched), m_resize);
             m_fitting = false;
         }
         return false;
@@ -163,18 +176,19 @@ protected:
 private:
     static constexpr int kPlacingMs = 1500;
     QElapsedTimer m_timer;
+    bool m_resize;
     bool m_fitting = false;
 };
 
 // Fits `window` into the client area when it shows and when the window
 // manager has placed it.
-void watchPlacing(QWidget* window)
+void watchPlacing(QWidget* window, bool resize)
 {
     if (auto* watch
         = window->findChild<QObject*>(QLatin1String(PlacedWatch::kName), Qt::FindDirectChildrenOnly))
         static_cast<PlacedWatch*>(watch)->restart();
     else
-        new PlacedWatch(window);
+        new PlacedWatch(window, resize);
 }
 
 // A top-level window of the program (an entry window, a viewer) belongs to
@@ -198,7 +212,7 @@ void ownWindow(QWidget* window, QMdiArea* area)
             window->setParent(owner, flags);
     }
     fitInClientArea(window);
-    watchPlacing(window);
+    watchPlacing(window, true);
 }
 
 } // namespace
@@ -400,9 +414,10 @@ void Forms::show(FormBase& form)
         dialog->setParent(owner ? owner : m_mdiArea->window(), dialog->windowFlags());
     }
     if (auto* dialog = qobject_cast<QDialog*>(w)) {
-        fitWidthToTitle(*dialog);
+        if (dialog->layout() && dialog->sizeHint().width() < titleWidth(dialog->windowTitle()))
+            fitWidthToTitle(*dialog);
         if (m_mdiArea)
-            watchPlacing(dialog);
+            watchPlacing(dialog, false);
     }
     ownWindow(w, m_mdiArea);
     w->show();
@@ -427,10 +442,12 @@ int Forms::showModal(FormBase& form)
             dialog->setParent(owner, dialog->windowFlags());
             dialog->setProperty(kBorrowedOwner, true);
         }
-        fitWidthToTitle(*dialog);
-        // Centred on its owner, and inside the client area.
+        // As wide as its title (only where it is narrower: a dialog's size
+        // is its design), centred on its owner, and inside the client area.
+        if (dialog->layout() && dialog->sizeHint().width() < titleWidth(dialog->windowTitle()))
+            fitWidthToTitle(*dialog);
         if (main)
-            watchPlacing(dialog);
+            watchPlacing(dialog, false);
         QPointer<QDialog> guard(dialog);
         const QPointer<QWidget> opener(borrow ? owner : nullptr);
         const int result = dialog->exec();

@@ -49,8 +49,9 @@ QWidget* mainWindow();
 // Keeps a top-level window within the main window's client area (below its
 // menu bar and toolbar): no taller or wider than the area with its frame,
 // as wide as its title needs, and moved inside it. Nothing without a shown
-// main window. Windows shown through the forms registry are fitted already.
-void fitInClientArea(QWidget* window);
+// main window. Windows shown through the forms registry are fitted already;
+// a dialog (its size is its design) is only moved inside (`resize` false).
+void fitInClientArea(QWidget* window, bool resize = true);
 
 // Gives the keyboard back to `opener` once `closed`, which it opened, has
 // closed; unless that work made another window (not the main window) active.
