@@ -3,7 +3,9 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build ccache qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc
-          libsqlite3-dev unixodbc-dev tdsodbc xvfb xauth)
+          libsqlite3-dev unixodbc-dev tdsodbc xvfb xauth
+          # the window-manager test: a real window manager and xprop
+          openbox x11-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,7 @@
 #include "components/ComponentDialogs.h"
 
+#include "platform/ui/Owner.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -17,9 +19,10 @@
 namespace components {
 namespace {
 
+// Without a parent given, the window whose handler asked (see Owner.h).
 QWidget* parentOr(QWidget* parent)
 {
-    return parent ? parent : QApplication::activeWindow();
+    return parent ? parent : ui::ownerFor(nullptr);
 }
 
 QLineEdit* maskedBox(QWidget* parent)

@@ -2,6 +2,7 @@
 // window: they open below its menu bar, are listed in its Window menu and stay
 // the active window while and after their own dialogs are open.
 #include "platform/ui/Form.h"
+#include "platform/ui/Owner.h"
 #include "shell/MdiClient.h"
 #include "shell/ShellBench.h"
 #include "shell/mdiOrMenu.h"
@@ -113,7 +114,11 @@ private Q_SLOTS:
             owner = d.parentWidget();
             d.ok->click();
         });
-        ui::forms().showModal<AccessDialog>();
+        {
+            // Opened by the entry window (its Save).
+            const ui::OwnerScope opener(&entry);
+            ui::forms().showModal<AccessDialog>();
+        }
         QVERIFY(ui.verify());
 
         QCOMPARE(owner, static_cast<QWidget*>(&entry));

@@ -1,6 +1,7 @@
 #include "platform/agent/Character.h"
 
 #include "platform/agent/CharacterWindow.h"
+#include "platform/agent/FreeSpot.h"
 #include "platform/agent/SpeechBalloon.h"
 
 #include <QGuiApplication>
@@ -31,12 +32,14 @@ Character::Character(const QString& id, const QString& picture, QWidget* owner, 
     m_balloon = new SpeechBalloon(owner);
     connect(m_window, &CharacterWindow::doubleClicked, this, &Character::DblClick);
     connect(m_window, &CharacterWindow::dismissed, this, &Character::dismiss);
-    // A window opening or coming forward under the character sends it to a
-    // free place.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+    // A window opening, coming forward or moving under the character sends
+    // it to a free place at once.
+    const auto moveAway = [this] {
         if (m_window && m_window->isVisible() && !showClear())
             Stop();
-    });
+    };
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, moveAway);
+    watchWindows(this, moveAway);
     connect(m_window, &CharacterWindow::moved, this, [this] {
         if (m_balloon && m_window)
             m_balloon->follow(m_window->frameGeometry());

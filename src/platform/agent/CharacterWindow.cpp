@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVariantAnimation>
 #include <QtMath>
+#include <algorithm>
 #include <utility>
 
 namespace agent {
@@ -113,16 +114,23 @@ QRect CharacterWindow::footprintAt(const QPoint& topLeft, const QRect& avail) co
 
 bool CharacterWindow::placeClear(int slot)
 {
-    if (m_userPlaced)
-        return true;
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s)
         return false;
     const QRect avail = s->availableGeometry();
+    const QList<QRect> obstacles = controlRects();
+    if (m_userPlaced) {
+        // Where the user put it, while it covers nothing there.
+        const QRect here = footprintAt(pos(), avail);
+        if (std::none_of(
+                obstacles.cbegin(), obstacles.cend(), [&here](const QRect& r) { return r.intersects(here); }))
+            return true;
+        m_userPlaced = false;
+    }
     const QRect area = avail.adjusted(kScreenMargin, kScreenMargin, -kScreenMargin, -kScreenMargin);
     const QPoint start(area.right() + 1 - width() * (slot + 1), area.bottom() + 1 - height());
     const std::optional<QPoint> spot = freeSpot(
-        area, start, controlRects(), [this, &avail](const QPoint& at) { return footprintAt(at, avail); });
+        area, start, obstacles, [this, &avail](const QPoint& at) { return footprintAt(at, avail); });
     if (!spot)
         return false;
     move(*spot);

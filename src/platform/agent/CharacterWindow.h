@@ -26,8 +26,8 @@ public:
     // Puts the window where it and its balloon cover no control of the
     // program's windows, as near the lower right of the screen's available
     // area as can be, `slot` window widths to the left (so two characters do
-    // not overlap); unless the user has dragged it somewhere else. False when
-    // there is no such place (the window is not moved).
+    // not overlap); where the user has dragged it, while it covers nothing
+    // there. False when there is no such place (the window is not moved).
     bool placeClear(int slot);
     bool userPlaced() const { return m_userPlaced; }
     // The rectangle the window and its balloon take on the screen (`avail`)

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -60,9 +62,61 @@ QList<QRect> controlRects()
     for (const QWidget* window : windows) {
         if (!window->isVisible() || isCharacterWindow(window) || window->isMinimized())
             continue;
-        addControlsOf(window, rects);
+        if (window->parentWidget())
+            rects.append(window->frameGeometry());
+        else
+            addControlsOf(window, rects);
     }
     return rects;
+}
+
+namespace {
+
+// Watches the program's windows for the characters.
+class WindowWatch : public QObject
+{
+public:
+    WindowWatch(QObject* receiver, std::function<void()> changed)
+        : QObject(receiver)
+        , m_changed(std::move(changed))
+    {
+        m_later.setSingleShot(true);
+        m_later.setInterval(0);
+        connect(&m_later, &QTimer::timeout, this, [this] { m_changed(); });
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+            break;
+        default:
+            return false;
+        }
+        if (!watched->isWidgetType())
+            return false;
+        const auto* w = static_cast<const QWidget*>(watched);
+        const bool window = w->isWindow() && !isCharacterWindow(w) && w->windowType() != Qt::ToolTip
+            && w->windowType() != Qt::Popup;
+        if ((window || qobject_cast<const QMdiSubWindow*>(w)) && !m_later.isActive())
+            m_later.start();
+        return false;
+    }
+
+private:
+    std::function<void()> m_changed;
+    QTimer m_later;
+};
+
+} // namespace
+
+void watchWindows(QObject* receiver, const std::function<void()>& changed)
+{
+    new WindowWatch(receiver, changed);
 }
 
 std::optional<QPoint> freeSpot(const QRect& area, const QPoint& start, const QList<QRect>& obstacles,

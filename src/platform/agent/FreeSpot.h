@@ -1,6 +1,8 @@
-// Where a character may stand: a place on the screen that covers no control
-// of the program's windows (buttons, boxes, lists, grids, tabs, menus, texts
-// of labels and reports).
+// Where a character may stand: a place on the screen that covers no window
+// the program opened over its main window (an entry window, a dialog, a
+// report preview: each counts whole, with its frame) and no control of a
+// window of its own (the main window: buttons, boxes, lists, grids, tabs,
+// menus, texts of labels and reports).
 #pragma once
 
 #include <QList>
@@ -17,9 +19,16 @@ namespace agent {
 // obstacle to them.
 void markAsCharacterWindow(QWidget* window);
 
-// The screen rectangles of every visible, enabled control in the visible
-// windows of the program, the characters' own windows left out.
+// What a character must not cover: the frame of every visible window that
+// belongs to another window, and every visible, enabled control of the
+// visible windows that belong to none; the characters' own windows left out.
 QList<QRect> controlRects();
+
+// Calls `changed` (from the event loop, once for a burst) whenever a window
+// of the program other than the characters' own is shown, moved or resized,
+// or a sub-window of the main window's child area is; until `receiver` is
+// destroyed.
+void watchWindows(QObject* receiver, const std::function<void()>& changed);
 
 // The first position, from `start` going left then up to the top left of
 // `area`, whose footprint (footprintAt(position)) meets none of

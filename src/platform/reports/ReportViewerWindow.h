@@ -37,13 +37,22 @@ public:
 
 protected:
     ReportViewerWindow(bool showGroupTree, int zoomPercent);
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // Whether the print button is usable when the window loads.
     virtual bool printEnabledAtLoad() const = 0;
 
 private:
     void load();
+    // Until the user picks a zoom, the pages show at the window's zoom or,
+    // where the window is too narrow for that, at the largest step that
+    // shows a page's whole width.
+    void fitZoomLater();
+    void fitZoomToWidth();
 
     int m_zoomPercent;
+    bool m_zoomChosen = false;
+    bool m_fitPending = false;
     bool m_abandoned = false;
     std::exception_ptr m_loadError;
 };

@@ -1,10 +1,13 @@
 #include "platform/ui/Form.h"
 
 #include "platform/ui/KeyRouter.h"
+#include "platform/ui/Owner.h"
+#include "platform/ui/TitleWidth.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -54,55 +57,162 @@ private:
 // Set on a dialog whose owner the registry chose for one showing.
 constexpr char kBorrowedOwner[] = "ui_borrowedOwner";
 
-// The window a dialog shown now belongs to: the program's modal window or
-// active window (an entry window whose save asks for an access code), else
-// `fallback` (the main window). The dialog itself never owns itself.
-QWidget* ownerForDialog(QWidget* dialog, QWidget* fallback)
+// The main window's client area (below its menu bar and toolbar, above its
+// status bar) on the screen, or an empty rectangle without a shown main window.
+QRect clientArea(const QMdiArea* area)
 {
-    for (QWidget* candidate : { QApplication::activeModalWidget(), QApplication::activeWindow() }) {
-        // Only a window or a dialog: never a tool window such as the
-        // companion character.
-        const bool plainWindow
-            = candidate && (candidate->windowType() == Qt::Window || candidate->windowType() == Qt::Dialog);
-        if (plainWindow && candidate != dialog && candidate->isVisible() && !dialog->isAncestorOf(candidate))
-            return candidate;
-    }
-    return fallback;
+    if (!area || !area->isVisible())
+        return {};
+    return QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
 }
 
-// Moves a top-level window below the main window's menu bar and toolbar
-// when it would cover them: its frame starts no higher than the top of the
-// child area.
-void keepBelowMenus(QWidget* window, const QMdiArea* area)
+// The window manager's frame around `window`: known once it was shown under
+// one; before that the frame of the main window stands in for it.
+QMargins frameOf(const QWidget* window, const QWidget* main)
 {
-    if (!area || !area->isVisible() || window->isMaximized() || window->isFullScreen())
+    for (const QWidget* w : { window, main }) {
+        if (!w)
+            continue;
+        const QRect frame = w->frameGeometry();
+        const QRect inner = w->geometry();
+        const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+            frame.right() - inner.right(), frame.bottom() - inner.bottom());
+        if (!margins.isNull())
+            return margins;
+    }
+    return {};
+}
+
+// The size a window will have when shown: its own once sized, else the size
+// Qt gives it from its layout.
+QSize sizeWhenShown(const QWidget* window)
+{
+    if (window->testAttribute(Qt::WA_Resized) || window->isVisible())
+        return window->size();
+    return window->sizeHint().expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
+}
+
+// Moves `window`, whose frame is `outer` large, so that its frame lies
+// inside `client` as far as it can.
+void moveInside(QWidget* window, const QRect& client, const QSize& outer)
+{
+    const QPoint at = window->frameGeometry().topLeft();
+    const int left
+        = std::clamp(at.x(), client.left(), std::max(client.left(), client.right() + 1 - outer.width()));
+    const int top
+        = std::clamp(at.y(), client.top(), std::max(client.top(), client.bottom() + 1 - outer.height()));
+    if (QPoint(left, top) != at)
+        window->move(left, top);
+}
+
+} // namespace
+
+void fitInClientArea(QWidget* window, bool resize)
+{
+    const QMdiArea* area = forms().mdiArea();
+    const QRect client = clientArea(area);
+    if (client.isEmpty() || !window->isWindow() || window->isMaximized() || window->isFullScreen())
         return;
-    const int areaTop = area->mapToGlobal(QPoint(0, 0)).y();
-    const QRect frame = window->frameGeometry();
-    if (frame.top() >= areaTop)
+    const QMargins frame = frameOf(window, area->window());
+    const QSize room = client.size().shrunkBy(frame);
+    const QSize now = sizeWhenShown(window);
+    if (!resize) {
+        moveInside(window, client, now.grownBy(frame));
         return;
-    window->move(frame.left(), areaTop);
-    // A window that then reaches past the bottom of the screen gives up the
-    // height it can.
-    const QRect screen = area->screen()->availableGeometry();
-    const int overhang = window->frameGeometry().bottom() - screen.bottom();
-    if (overhang > 0)
-        window->resize(window->width(), std::max(window->minimumHeight(), window->height() - overhang));
+    }
+    // As wide as its title needs, within the room there is; never taller
+    // or wider than the room (its minimum gives way where it must).
+    // A window laid out by hand (no layout) keeps its size: its controls
+    // would overlap; one with a layout keeps what its layout needs.
+    const QSize least = window->layout() ? window->minimumSizeHint().expandedTo(QSize(0, 0)) : now;
+    QSize size = now.boundedTo(room).expandedTo(least);
+    size.setWidth(std::max(size.width(), std::min(titleWidth(window->windowTitle()), room.width())));
+    if (size.width() < window->minimumWidth() || size.height() < window->minimumHeight())
+        window->setMinimumSize(window->minimumSize().boundedTo(size));
+    if (size != now)
+        window->resize(size);
+    moveInside(window, client, size.grownBy(frame));
+}
+
+namespace {
+
+// Fits a window shown under a window manager again once the manager has
+// placed and framed it (it may move a new window where it likes, and the
+// frame's size is known only then).
+class PlacedWatch : public QObject
+{
+public:
+    static constexpr char kName[] = "ui_placedWatch";
+
+    PlacedWatch(QWidget* window, bool resize)
+        : QObject(window)
+        , m_resize(resize)
+    {
+        setObjectName(QLatin1String(kName));
+        window->installEventFilter(this);
+        m_timer.start();
+    }
+
+    // Watches the window's placing after a further showing.
+    void restart() { m_timer.start(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto type = event->type();
+        if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Show)
+            return false;
+        // Only the placing after the showing: later the user moves the window.
+        if (m_timer.elapsed() > kPlacingMs)
+            return false;
+        if (!m_fitting) {
+            m_fitting = true;
+            fitInClientArea(static_cast<QWidget*>(watched), m_resize);
+            m_fitting = false;
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kPlacingMs = 1500;
+    QElapsedTimer m_timer;
+    bool m_resize;
+    bool m_fitting = false;
+};
+
+// Fits `window` into the client area when it shows and when the window
+// manager has placed it.
+void watchPlacing(QWidget* window, bool resize)
+{
+    if (auto* watch
+        = window->findChild<QObject*>(QLatin1String(PlacedWatch::kName), Qt::FindDirectChildrenOnly))
+        static_cast<PlacedWatch*>(watch)->restart();
+    else
+        new PlacedWatch(window, resize);
 }
 
 // A top-level window of the program (an entry window, a viewer) belongs to
-// the main window once that is registered (its child area): the window
-// manager keeps it in front of the main window, and it opens below the main
-// window's menu bar. Dialogs find their owner when they are shown modal.
-void ownByMainWindow(QWidget* window, QMdiArea* area)
+// the window that opened it, the main window when that was the main window
+// or nothing: the window manager keeps it in front of its owner (the window
+// is a dialog to it, which is what makes the X11 platform name the owner).
+// It opens inside the main window's client area.
+void ownWindow(QWidget* window, QMdiArea* area)
 {
     if (!area || !window->isWindow() || qobject_cast<QDialog*>(window))
         return;
     QWidget* main = area->window();
-    if (!window->parentWidget() && window != main)
-        window->setParent(main, window->windowFlags() | Qt::Window);
-    if (window->parentWidget() == main)
-        keepBelowMenus(window, area);
+    if (window == main)
+        return;
+    if (!window->isVisible()) {
+        QWidget* owner = ownerFor(window);
+        if (!owner)
+            owner = main;
+        const Qt::WindowFlags flags = (window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog;
+        if (window->parentWidget() != owner || window->windowFlags() != flags)
+            window->setParent(owner, flags);
+    }
+    fitInClientArea(window);
+    watchPlacing(window, true);
 }
 
 } // namespace
@@ -299,9 +409,17 @@ void Forms::show(FormBase& form)
         m_mdiArea->setActiveSubWindow(sub);
         return;
     }
-    if (auto* dialog = qobject_cast<QDialog*>(w); dialog && !dialog->parentWidget() && m_mdiArea)
-        dialog->setParent(m_mdiArea->window(), dialog->windowFlags());
-    ownByMainWindow(w, m_mdiArea);
+    if (auto* dialog = qobject_cast<QDialog*>(w); dialog && !dialog->parentWidget() && m_mdiArea) {
+        QWidget* owner = ownerFor(dialog);
+        dialog->setParent(owner ? owner : m_mdiArea->window(), dialog->windowFlags());
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(w)) {
+        if (dialog->layout() && dialog->sizeHint().width() < titleWidth(dialog->windowTitle()))
+            fitWidthToTitle(*dialog);
+        if (m_mdiArea)
+            watchPlacing(dialog, false);
+    }
+    ownWindow(w, m_mdiArea);
     w->show();
     w->raise();
     w->activateWindow();
@@ -319,11 +437,17 @@ int Forms::showModal(FormBase& form)
         const bool borrow = main
             && (!dialog->parentWidget() || dialog->parentWidget() == main
                 || dialog->property(kBorrowedOwner).toBool());
-        QWidget* owner = borrow ? ownerForDialog(dialog, main) : nullptr;
+        QWidget* owner = borrow ? ownerFor(dialog) : nullptr;
         if (borrow && owner && owner != dialog->parentWidget()) {
             dialog->setParent(owner, dialog->windowFlags());
             dialog->setProperty(kBorrowedOwner, true);
         }
+        // As wide as its title (only where it is narrower: a dialog's size
+        // is its design), centred on its owner, and inside the client area.
+        if (dialog->layout() && dialog->sizeHint().width() < titleWidth(dialog->windowTitle()))
+            fitWidthToTitle(*dialog);
+        if (main)
+            watchPlacing(dialog, false);
         QPointer<QDialog> guard(dialog);
         const QPointer<QWidget> opener(borrow ? owner : nullptr);
         const int result = dialog->exec();
@@ -331,10 +455,7 @@ int Forms::showModal(FormBase& form)
             dialog->setParent(main, dialog->windowFlags());
         // The focus goes back to the opener, unless the dialog's work made
         // another window active.
-        const QWidget* active = QApplication::activeWindow();
-        const bool fellBack = !active || active == main || active == dialog || !active->isVisible();
-        if (opener && opener != main && opener->isVisible() && fellBack)
-            opener->activateWindow();
+        returnKeyboardTo(opener, dialog);
         return result;
     }
 
@@ -344,9 +465,11 @@ int Forms::showModal(FormBase& form)
     QWidget* outer = outerWidget(form);
     QPointer<QWidget> guard(outer);
     const bool topLevel = outer->isWindow();
+    QPointer<QWidget> opener;
     if (topLevel) {
         outer->hide();
-        ownByMainWindow(outer, m_mdiArea);
+        ownWindow(outer, m_mdiArea);
+        opener = outer->parentWidget();
         outer->setWindowModality(Qt::ApplicationModal);
     }
     QEventLoop loop;
@@ -361,6 +484,7 @@ int Forms::showModal(FormBase& form)
         if (topLevel)
             outer->setWindowModality(Qt::NonModal);
     }
+    returnKeyboardTo(opener, outer);
     return 0;
 }
 
@@ -387,8 +511,24 @@ bool Forms::unload(FormBase& form, int mode)
         m_entries.cbegin(), m_entries.cend(), [&form](const Entry& entry) { return entry.form == &form; });
     forget(form);
     QWidget* outer = outerWidget(form);
+    // The windows it owns stay open (and loaded) with the main window.
+    if (QWidget* main = mainWindow(); main && main != outer) {
+        for (const Entry& entry : std::as_const(m_entries)) {
+            QWidget* owned = outerWidget(*entry.form);
+            if (owned->isWindow() && owned->parentWidget() == outer) {
+                const bool shown = owned->isVisible();
+                owned->setParent(main, owned->windowFlags());
+                if (shown)
+                    owned->show();
+            }
+        }
+    }
+    const bool wasActive = QApplication::activeWindow() == outer;
     outer->hide();
     form.m_unloaded = true;
+    // A window closing gives the keyboard back to the window that opened it.
+    if (wasActive && outer->isWindow())
+        returnKeyboardTo(outer->parentWidget(), outer);
     if (registered)
         outer->deleteLater();
     return true;

@@ -3,6 +3,7 @@
 #include "platform/data/Error.h"
 #include "platform/reports/ReportError.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Owner.h"
 #include "platform/vb/Error.h"
 
 namespace ui {
@@ -66,8 +67,24 @@ Application::Application(int& argc, char** argv)
 {
 }
 
+// What a click or a key opens belongs to the window that took the click or
+// the key (see Owner.h).
 bool Application::notify(QObject* receiver, QEvent* event)
 {
+    bool input = false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+        input = true;
+        break;
+    default:
+        break;
+    }
+    const OwnerScope owner(input ? receiver : nullptr);
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/KeyRouter.h"
+#include "platform/ui/Owner.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -329,6 +330,8 @@ private:
         if (!form && !hooks)
             return false;
 
+        // What the handlers open belongs to the receiver's window.
+        const OwnerScope owner(receiver);
         // Handlers may close windows; keep copies of what they may destroy.
         QPointer<QWidget> guard(receiver);
         const std::vector<KeyDownHandler> downHandlers = hooks ? hooks->down : std::vector<KeyDownHandler> {};

@@ -1,13 +1,16 @@
 #include "platform/ui/MsgBox.h"
 
+#include "platform/ui/Owner.h"
 #include "platform/ui/TitleWidth.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
 #include <array>
@@ -80,13 +83,6 @@ QString resolvedTitle(const QString& title)
     return title.isEmpty() ? QCoreApplication::applicationName() : title;
 }
 
-QWidget* dialogParent()
-{
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    return QApplication::activeWindow();
-}
-
 } // namespace
 
 int titleWidth(const QString& title)
@@ -102,17 +98,41 @@ int titleWidth(const QString& title)
 void fitWidthToTitle(QDialog& dialog)
 {
     const int width = titleWidth(dialog.windowTitle());
-    // A message box fixes its size from its grid: the grid gets a row as
-    // wide as the title. An input box builds its layout when shown: its
-    // prompt is made as wide as the title.
-    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
-            0, 1, grid->columnCount());
-    } else if (auto* prompt = dialog.findChild<QLabel*>()) {
-        prompt->setMinimumWidth(std::max(prompt->minimumWidth(), width));
-    } else {
-        dialog.setMinimumWidth(std::max(dialog.minimumWidth(), width));
+    // The room is held by one spacer in the dialog's own layout, made as wide
+    // as the title of each showing (a caption may change between showings).
+    // A message box fixes its size from its grid: the spacer is a row across
+    // it. An input box builds its layout when shown: its prompt is made as
+    // wide as the title. A dialog of fixed size with a column of rows gets the
+    // spacer as a last row.
+    constexpr char kSpacer[] = "ui_titleSpacer";
+    QLayout* layout = dialog.layout();
+    if (layout) {
+        const auto held = reinterpret_cast<QSpacerItem*>(dialog.property(kSpacer).value<quintptr>());
+        for (int i = 0; held && i < layout->count(); ++i) {
+            if (layout->itemAt(i) == held) {
+                held->changeSize(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+                layout->invalidate();
+                return;
+            }
+        }
     }
+    auto* spacer = new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    auto* box = qobject_cast<QBoxLayout*>(layout);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
+    } else if (box
+        && (box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop)) {
+        box->addItem(spacer);
+    } else {
+        delete spacer;
+        spacer = nullptr;
+        if (auto* prompt = dialog.findChild<QLabel*>(); prompt && !layout)
+            prompt->setMinimumWidth(std::max(prompt->minimumWidth(), width));
+        else
+            dialog.setMinimumWidth(std::max(dialog.minimumWidth(), width));
+    }
+    if (spacer)
+        dialog.setProperty(kSpacer, QVariant::fromValue(reinterpret_cast<quintptr>(spacer)));
 }
 
 namespace {
@@ -126,7 +146,8 @@ public:
         QString text = prompt;
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
             .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        QMessageBox box(messageIcon(buttons), title, text, QMessageBox::NoButton, dialogParent());
+        QWidget* owner = ownerFor(nullptr);
+        QMessageBox box(messageIcon(buttons), title, text, QMessageBox::NoButton, owner);
         box.setTextFormat(Qt::PlainText);
         const ButtonSet& set = buttonSet(buttons);
         const int defaultAnswer = defaultAnswerOf(buttons);
@@ -140,7 +161,9 @@ public:
                 box.setEscapeButton(button);
         }
         fitWidthToTitle(box);
+        const QPointer<QWidget> opener(owner);
         box.exec();
+        returnKeyboardTo(opener, &box);
         const auto chosen = box.standardButton(box.clickedButton());
         for (int answer : set.answers) {
             if (answer != 0 && standardButton(answer) == chosen)
@@ -154,12 +177,15 @@ public:
 
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override
     {
-        QInputDialog dialog(dialogParent());
+        const QPointer<QWidget> owner(ownerFor(nullptr));
+        QInputDialog dialog(owner);
         dialog.setWindowTitle(title);
         dialog.setLabelText(prompt);
         dialog.setTextValue(defaultText);
         fitWidthToTitle(dialog);
-        return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+        const bool accepted = dialog.exec() == QDialog::Accepted;
+        returnKeyboardTo(owner, &dialog);
+        return accepted ? dialog.textValue() : QString();
     }
 };
 

@@ -130,6 +130,42 @@ private Q_SLOTS:
         QVERIFY(bench.genie().Visible());
     }
 
+    // A window over the main window (an entry window, a preview) counts
+    // whole, its empty parts and title bar too: the character never stands
+    // on it, and moves at once when such a window opens or moves under it,
+    // even when the keyboard stays where it was.
+    void neverCoversAWindowOverTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("moved"); // the window moves under it rather than opens there
+        QTest::newRow("opens under it") << false;
+        QTest::newRow("moves under it") << true;
+    }
+    void neverCoversAWindowOverTheMainWindow()
+    {
+        QFETCH(bool, moved);
+        QWidget main; // the main window: its empty background is free
+        main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        Bench bench;
+        bench.genie().Show();
+        QTRY_VERIFY(bench.genie().Visible());
+        const QRect figure = bench.genie().window()->frameGeometry();
+
+        QWidget entry(&main, Qt::Dialog); // no control on it
+        entry.setAttribute(Qt::WA_ShowWithoutActivating);
+        entry.resize(figure.size() * 2);
+        entry.move(moved ? QPoint(0, 0) : figure.topLeft() - QPoint(10, 10));
+        entry.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&entry));
+        if (moved)
+            entry.move(figure.topLeft() - QPoint(10, 10));
+        QTest::qWait(20); // a turn of the event loop, not a timer's minute
+        QVERIFY(bench.genie().Visible());
+        QVERIFY2(!bench.genie().window()->frameGeometry().intersects(entry.frameGeometry()),
+            "the character stands on the window");
+    }
+
     // A click or Esc sends the character away; a double-click does not.
     void clickOrEscSendsItAway_data()
     {
