@@ -94,43 +94,44 @@ ChargeHeader frmCharge::header() const
 
 void frmCharge::buildControls()
 {
-    setFixedSize(ui::twipsToPixels(14500, this), ui::twipsToPixels(9780, this));
+    // Low enough to open under the main window's toolbar at 1366x768.
+    setFixedSize(ui::twipsToPixels(14500, this), ui::twipsToPixels(9270, this));
 
     auto* fraHeader = new QGroupBox(this);
     place(fraHeader, 60, 0, 14380, 1600);
     placeIn(fraHeader);
 
     auto* fraDepartments = new QGroupBox(QStringLiteral("Department Codes"), this);
-    place(fraDepartments, 60, 1660, 3180, 3960);
+    place(fraDepartments, 60, 1660, 3180, 3660);
     newDepartmentList(fraDepartments, ui::twipsToPixels(700, this));
-    place(lvwDepartments, 60, 240, 3060, 3660);
+    place(lvwDepartments, 60, 240, 3060, 3360);
 
     auto* fraEntry = new QGroupBox(this);
-    place(fraEntry, 3300, 1660, 11140, 3300);
+    place(fraEntry, 3300, 1660, 11140, 3000);
     newEntryGrid(fraEntry);
-    place(mshflexEntry, 60, 180, kEntryGridWidth, 3060);
+    place(mshflexEntry, 60, 180, kEntryGridWidth, 2760);
 
     auto* fraMessage = new QGroupBox(QStringLiteral("Message"), this);
-    place(fraMessage, 3300, 4980, 11140, 640);
+    place(fraMessage, 3300, 4680, 11140, 640);
     newPromptLabel(fraMessage);
     place(lblMessage, 120, 240, 10900, 330);
 
     auto* fraList = new QGroupBox(QStringLiteral("List of Charges Entered"), this);
-    place(fraList, 60, 5680, 11240, 3460);
+    place(fraList, 60, 5380, 11240, 3250);
     newList(fraList);
-    place(mshflexList, 60, 240, kListWidth, 2700);
+    place(mshflexList, 60, 240, kListWidth, 2490);
     newListMessage(QStringLiteral("No Charges Entered"), fraList);
-    place(txtMessage, 3500, 1300, 4000, 330);
+    place(txtMessage, 3500, 1200, 4000, 330);
     lblNote = new QLabel(
         QStringLiteral("Note  :  To cancel charges, click on the list of charges entered.Use the "
                        "Arrow Keys to choose and then press the Enter Key or Double Click the "
                        "Charges.."),
         fraList);
     lblNote->setWordWrap(true);
-    place(lblNote, 60, 2960, 11120, 460);
+    place(lblNote, 60, 2750, 11120, 460);
 
     newStationLabel(this);
-    place(lblDeptCode, 11400, 5700, 1000, 300);
+    place(lblDeptCode, 11400, 5400, 1000, 300);
 
     mshflexPackageItems = new ui::FlexGrid(this);
     mshflexPackageItems->setObjectName(QStringLiteral("mshflexPackageItems"));
@@ -142,12 +143,12 @@ void frmCharge::buildControls()
     for (int i = 0; i < 6; ++i) {
         const int index = order[i];
         Command1[index] = newCommandButton(index, captions[index]);
-        place(Command1[index], 11400, 6060 + i * 450, 3040, 405);
+        place(Command1[index], 11400, 5760 + i * 420, 3040, 405);
     }
     newOptionButtons(this);
     for (int i = 0; i < 2; ++i)
-        place(cmdOption[i], 11400 + i * 1040, 8820, 1000, 405);
-    place(cmdCDF, 13480, 8820, 960, 405);
+        place(cmdOption[i], 11400 + i * 1040, 8310, 1000, 405);
+    place(cmdCDF, 13480, 8310, 960, 405);
 }
 
 // ---------------------------------------------------------------------------

@@ -81,6 +81,10 @@ private Q_SLOTS:
                                              << "24000103" << int(frmFinal::ActClinicalAssessment);
         QTest::newRow("Returns") << "100002"
                                  << "24000102" << -2;
+        QTest::newRow("Post Charges") << "100001"
+                                      << "24000101" << int(frmFinal::ActPostCharges);
+        QTest::newRow("Receivable Update") << "100001"
+                                           << "24000101" << -1;
     }
     void entryWindowFitsTheClientArea()
     {

@@ -229,11 +229,6 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowExposed(entry));
             QCOMPARE(ownerTold(entry), main.winId());
             QTRY_COMPARE(activeTold(), entry->winId());
-            // The charge entry window's layout (which the receivable update
-            // shares) needs 653 pixels of height, 33 more than the area has:
-            // it opens at the top of the area and its layout must give way.
-            QEXPECT_FAIL("Post Charges", "the charge entry layout needs 653 px", Continue);
-            QEXPECT_FAIL("Receivable Update", "the charge entry layout needs 653 px", Continue);
             QTRY_VERIFY2_WITH_TIMEOUT(frameInside(entry, area), qPrintable(describe(entry, area)), 2000);
             QVERIFY2(entry->frameGeometry().width() >= ui::titleWidth(entry->windowTitle()) - 8,
                 qPrintable(describe(entry, area)));
