@@ -15,6 +15,7 @@
 #include "support/ProgramBench.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowPlacement.h"
 #include "support/WindowShots.h"
 #include "workspace/frmFinal.h"
 
@@ -27,40 +28,15 @@
 
 namespace gui = testing::gui;
 
+using testing::clientArea;
+using testing::describePlacement;
+using testing::shownWindows;
+
 namespace {
 
 // The main window as tall as maximised on a 1366x768 screen under openbox
 // (its title bar takes 20 pixels; showMainWindow leaves 64 for a desktop).
 constexpr QSize kScreen(1366, 768 - 20 + 64);
-
-QRect clientArea(const mdiOrMenu& main)
-{
-    return QRect(main.mdiArea->mapToGlobal(QPoint(0, 0)), main.mdiArea->size());
-}
-
-QString describe(const QWidget* window, const QRect& area)
-{
-    const QRect f = window->frameGeometry();
-    return QStringLiteral("%1: %2,%3 %4x%5 outside %6,%7 %8x%9")
-        .arg(window->windowTitle())
-        .arg(f.x())
-        .arg(f.y())
-        .arg(f.width())
-        .arg(f.height())
-        .arg(area.x())
-        .arg(area.y())
-        .arg(area.width())
-        .arg(area.height());
-}
-
-QSet<QWidget*> shownWindows()
-{
-    QSet<QWidget*> shown;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            shown.insert(w);
-    return shown;
-}
 
 } // namespace
 
@@ -99,7 +75,7 @@ private Q_SLOTS:
         const QRect area = clientArea(main);
         const auto fits = [&main, &area](QWidget* entry) {
             QCOMPARE(entry->parentWidget(), static_cast<QWidget*>(&main));
-            QVERIFY2(area.contains(entry->frameGeometry()), qPrintable(describe(entry, area)));
+            QVERIFY2(area.contains(entry->frameGeometry()), qPrintable(describePlacement(entry, area)));
             QVERIFY(entry->width() >= std::min(area.width(), ui::titleWidth(entry->windowTitle())));
         };
         if (action == -2) {
@@ -152,7 +128,7 @@ private Q_SLOTS:
         QVERIFY(preview);
         QVERIFY(QTest::qWaitForWindowExposed(preview));
         const QRect area = clientArea(main);
-        QVERIFY2(area.contains(preview->frameGeometry()), qPrintable(describe(preview, area)));
+        QVERIFY2(area.contains(preview->frameGeometry()), qPrintable(describePlacement(preview, area)));
         QCOMPARE(preview->parentWidget(), static_cast<QWidget*>(&main));
         auto* view = preview->CRViewer1->pages()->findChild<QGraphicsView*>();
         QVERIFY(view);

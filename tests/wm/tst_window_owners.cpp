@@ -21,6 +21,7 @@
 #include "support/ProgramBench.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
+#include "support/WindowPlacement.h"
 #include "support/WindowShots.h"
 #include "workspace/frmFinal.h"
 
@@ -37,6 +38,10 @@
 #include <QTest>
 
 namespace gui = testing::gui;
+
+using testing::clientArea;
+using testing::describePlacement;
+using testing::shownWindows;
 
 namespace {
 
@@ -95,11 +100,6 @@ void shootScreen(const QString& name)
             QDir(folder).filePath(name + QStringLiteral(".png")) });
 }
 
-QRect clientArea(mdiOrMenu& main)
-{
-    return QRect(main.mdiArea->mapToGlobal(QPoint(0, 0)), main.mdiArea->size());
-}
-
 // The top-level window of the program shown since `before` was taken.
 QWidget* newWindow(const QSet<QWidget*>& before)
 {
@@ -109,34 +109,10 @@ QWidget* newWindow(const QSet<QWidget*>& before)
     return nullptr;
 }
 
-QSet<QWidget*> shownWindows()
-{
-    QSet<QWidget*> shown;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            shown.insert(w);
-    return shown;
-}
-
 // The frame the window manager drew lies inside `area`.
 bool frameInside(QWidget* window, const QRect& area)
 {
     return area.contains(window->frameGeometry());
-}
-
-QString describe(QWidget* window, const QRect& area)
-{
-    QRect f = window->frameGeometry();
-    return QStringLiteral("%1: frame %2,%3 %4x%5; client area %6,%7 %8x%9")
-        .arg(window->windowTitle())
-        .arg(f.x())
-        .arg(f.y())
-        .arg(f.width())
-        .arg(f.height())
-        .arg(area.x())
-        .arg(area.y())
-        .arg(area.width())
-        .arg(area.height());
 }
 
 enum Opened
@@ -229,9 +205,10 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowExposed(entry));
             QCOMPARE(ownerTold(entry), main.winId());
             QTRY_COMPARE(activeTold(), entry->winId());
-            QTRY_VERIFY2_WITH_TIMEOUT(frameInside(entry, area), qPrintable(describe(entry, area)), 2000);
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                frameInside(entry, area), qPrintable(describePlacement(entry, area)), 2000);
             QVERIFY2(entry->frameGeometry().width() >= ui::titleWidth(entry->windowTitle()) - 8,
-                qPrintable(describe(entry, area)));
+                qPrintable(describePlacement(entry, area)));
         };
         if (which == Returns) {
             // The returns window is modal: looked at inside its own loop.
@@ -343,7 +320,7 @@ private Q_SLOTS:
         QVERIFY(preview);
         QVERIFY(QTest::qWaitForWindowExposed(preview));
         QCOMPARE(ownerTold(preview), entry->winId());
-        QTRY_VERIFY2(frameInside(preview, area), qPrintable(describe(preview, area)));
+        QTRY_VERIFY2(frameInside(preview, area), qPrintable(describePlacement(preview, area)));
         // The page's whole width shows.
         auto* view = preview->CRViewer1->pages()->findChild<QGraphicsView*>();
         QVERIFY(view);
