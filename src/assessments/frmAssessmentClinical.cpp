@@ -16,6 +16,7 @@
 #include "platform/ui/GridLineEditor.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Vb.h"
+#include "services/PatientWindows.h"
 #include "services/UserAccess.h"
 #include "services/clsSettings.h"
 #include "services/frmRequestingDoctor.h"
@@ -64,6 +65,8 @@ void frmAssessmentClinical::ShowPrepared(const services::PreparedWindow& prepare
 {
     services::PreparedWindow own = prepared;
     own.caption.clear();
+    if (!services::releaseForPatient(ui::forms().find<frmAssessmentClinical>(), own.header.txtId))
+        return;
     ui::forms().get<frmAssessmentClinical>().applyPrepared(own);
 }
 

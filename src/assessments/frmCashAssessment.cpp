@@ -17,6 +17,7 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Vb.h"
 #include "services/CdfSummary.h"
+#include "services/PatientWindows.h"
 #include "services/UserAccess.h"
 #include "services/modGlobals.h"
 
@@ -56,6 +57,8 @@ frmCashAssessment::~frmCashAssessment() = default;
 
 void frmCashAssessment::ShowPrepared(const services::PreparedWindow& prepared)
 {
+    if (!services::releaseForPatient(ui::forms().find<frmCashAssessment>(), prepared.header.txtId))
+        return;
     ui::forms().get<frmCashAssessment>().applyPrepared(prepared);
 }
 

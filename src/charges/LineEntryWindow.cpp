@@ -382,6 +382,11 @@ QString LineEntryWindow::unsavedWork() const
                       : QStringLiteral("%1 unsaved %2s").arg(lines).arg(noun);
 }
 
+QString LineEntryWindow::patientKey() const
+{
+    return txtId != nullptr ? txtId->text().trimmed() : QString();
+}
+
 // ---------------------------------------------------------------------------
 // The line entry
 // ---------------------------------------------------------------------------

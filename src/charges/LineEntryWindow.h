@@ -133,6 +133,8 @@ public:
     void Form_KeyPress(int& KeyAscii) override;
     // "3 unsaved charge lines" while lines with entries wait in the grid.
     QString unsavedWork() const override;
+    // The admission or visit in the header: the lines are that patient's.
+    QString patientKey() const override;
 
 protected:
     LineEntryWindow();

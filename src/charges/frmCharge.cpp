@@ -18,6 +18,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Conversion.h"
 #include "services/CdfSummary.h"
+#include "services/PatientWindows.h"
 #include "services/Workspace.h"
 #include "services/clsSettings.h"
 #include "services/modGlobals.h"
@@ -57,6 +58,8 @@ frmCharge::~frmCharge() = default;
 
 void frmCharge::ShowPrepared(const services::PreparedWindow& prepared)
 {
+    if (!services::releaseForPatient(ui::forms().find<frmCharge>(), prepared.header.txtId))
+        return;
     frmCharge& window = ui::forms().get<frmCharge>();
     window.addDepartments(prepared.departments);
     window.lblDeptCode->setText(prepared.stationCode);
@@ -69,12 +72,16 @@ void frmCharge::ShowPrepared(const services::PreparedWindow& prepared)
 
 void frmCharge::ShowFromToolbar(const services::DepartmentList& departments)
 {
-    frmCharge& window = ui::forms().get<frmCharge>();
-    window.addDepartments(departments);
     // The toolbar charges the workspace's patient: without one the header
     // stays empty and Save refuses.
-    if (const services::Workspace* workspace = services::openWorkspace();
-        workspace && !workspace->patient().idNum.trimmed().isEmpty()) {
+    const services::Workspace* workspace = services::openWorkspace();
+    const bool hasPatient = workspace && !workspace->patient().idNum.trimmed().isEmpty();
+    const QString patientKey = hasPatient ? workspace->patient().idNum : QString();
+    if (!services::releaseForPatient(ui::forms().find<frmCharge>(), patientKey))
+        return;
+    frmCharge& window = ui::forms().get<frmCharge>();
+    window.addDepartments(departments);
+    if (hasPatient) {
         window.copy(services::HeaderCopy::of(workspace->patient()));
         window.lblDeptCode->setText(g().StationCode);
     }

@@ -15,6 +15,7 @@
 #include "platform/vb/Vb.h"
 #include "receivables/ReceivablePatient.h"
 #include "receivables/frmSearchRecievable.h"
+#include "services/PatientWindows.h"
 #include "services/UserAccess.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
@@ -310,14 +311,36 @@ void frmRecievable::LoadChargingCodes()
 
 void frmRecievable::searchPatient()
 {
+    receivables::ReceivablePatient& patient = receivables::receivablePatient();
+    const receivables::ReceivablePatient before = patient;
     frmSearchRecievable& search = ui::forms().get<frmSearchRecievable>();
     search.ShowModal();
-    if (receivables::receivablePatient().picked()) {
-        LoadReceivablePatient();
-        Get_Charges();
+    if (patient.picked()) {
+        if (takesPatient(patient.IDNum)) {
+            LoadReceivablePatient();
+            Get_Charges();
+        } else {
+            patient = before;
+        }
     }
     if (txtEntry->isVisible())
         txtEntry->setFocus();
+}
+
+bool frmRecievable::takesPatient(const QString& idNum)
+{
+    const QString holder = patientKey();
+    if (holder.isEmpty() || services::samePatient(holder, idNum))
+        return true;
+    // The late charges typed are the header patient's: they never stay
+    // under another patient's header.
+    if (!services::confirmWindowWorkLost(*this,
+            QStringLiteral("The late charges are of %1. Load patient %2 and lose them?")
+                .arg(holder, idNum.trimmed())))
+        return false;
+    txtEntry->clear();
+    ResetEntryGrid();
+    return true;
 }
 
 void frmRecievable::LoadReceivablePatient()

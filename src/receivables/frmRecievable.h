@@ -59,4 +59,8 @@ protected:
 private:
     // Before late charges typed but not saved are dropped: asks; true to leave.
     bool leaveConfirmed();
+    // The search picked `idNum`: another patient than the header's drops the
+    // lines typed (asked first when they are unsaved); false when the nurse
+    // keeps them, with the header's patient.
+    bool takesPatient(const QString& idNum);
 };

@@ -15,12 +15,12 @@ void showRequestMenu(const QString& revenue)
 // The workspace's own pharmacy entry opens the plain window.
 void showMedicineEntry()
 {
-    ui::forms().showModal<frmPHEntry>();
+    showEntryModal<frmPHEntry>();
 }
 
 void showSupplyEntry()
 {
-    ui::forms().showModal<frmCSREntry>();
+    showEntryModal<frmCSREntry>();
 }
 
 } // namespace requests

@@ -96,11 +96,11 @@ void frmPharmacyRequest::loadMode()
 void frmPharmacyRequest::ShowMedicineWindow()
 {
     if (Settings().NurseShowDosage())
-        ui::forms().showModal<frmPHEntrywithDosage>();
+        requests::showEntryModal<frmPHEntrywithDosage>();
     else if (Settings().NurseShowRoute())
-        ui::forms().showModal<frmPHEntrywithRouting>();
+        requests::showEntryModal<frmPHEntrywithRouting>();
     else
-        ui::forms().showModal<frmPHEntry>();
+        requests::showEntryModal<frmPHEntry>();
 }
 
 void frmPharmacyRequest::cmdRequest_Click(int Index)

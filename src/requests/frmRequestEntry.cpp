@@ -111,6 +111,7 @@ void frmRequestEntry::buildControls()
 
 void frmRequestEntry::Form_Load()
 {
+    m_patientKey = workspacePatient().idNum.trimmed();
     modGlobals::LoadStationSettings();
     cmdMedOption[0]->setText(g().PrintPHCSRequest ? QStringLiteral("Save/&Print") : QStringLiteral("&Save"));
     configureEditor();

@@ -17,6 +17,7 @@
 #include "platform/ui/GridLineEditor.h"
 #include "platform/ui/Guard.h"
 #include "requests/RequestSave.h"
+#include "services/PatientWindows.h"
 
 #include <QString>
 #include <array>
@@ -109,6 +110,9 @@ public:
     void Form_KeyPress(int& KeyAscii) override;
     // "2 unsaved medicine request lines" while lines are entered and not saved.
     QString unsavedWork() const override;
+    // The workspace's patient when the window was loaded: its lines are that
+    // patient's.
+    QString patientKey() const override { return m_patientKey; }
 
     // Whether this opening runs under the STAT cash-basis bypass.
     static bool bypass();
@@ -149,6 +153,7 @@ protected:
 
     RequestEntryLayout m_layout;
     double m_lastCompanyPrice = 0;
+    QString m_patientKey;
 
 private:
     void buildControls();
@@ -164,6 +169,15 @@ template <class Window> auto frmRequestEntry::step(ui::EnterResult (Window::*han
     return [this, handler](ui::CellEntry& c) {
         return ui::guard([&] { return (static_cast<Window*>(this)->*handler)(c); }, ui::EnterResult::Stay);
     };
+}
+
+// Shows the entry window T modal for the workspace's patient. A loaded one
+// that holds another patient's lines is unloaded first, or kept as it was
+// (and nothing shown) when the nurse keeps those lines.
+template <class T> void showEntryModal()
+{
+    if (services::releaseForPatient(ui::forms().find<T>(), workspacePatient().idNum))
+        ui::forms().showModal<T>();
 }
 
 // The drug component and the searches through it.

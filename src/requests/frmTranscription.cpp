@@ -17,6 +17,7 @@
 #include "platform/vb/Vb.h"
 #include "requests/frmRequestEntry.h"
 #include "requests/frmTranscriptionStatus.h"
+#include "services/PatientWindows.h"
 #include "services/Workspace.h"
 #include "services/clsSettings.h"
 #include "services/modGlobals.h"
@@ -206,6 +207,19 @@ bool frmTranscription::CompleteRow(int row) const
 {
     return !cell(row, colAmount).isEmpty() && !cell(row, colQuantity).isEmpty()
         && !cell(row, colDosage).isEmpty() && !cell(row, colCode).isEmpty();
+}
+
+QString frmTranscription::unsavedWork() const
+{
+    int lines = 0;
+    for (int row = 1; row < mshflexEntry->Rows(); ++row)
+        lines += QualifiedRow(row) ? 1 : 0;
+    return services::unsavedLinesPhrase(lines, QStringLiteral("transcription line"));
+}
+
+QString frmTranscription::patientKey() const
+{
+    return txtId->text().trimmed();
 }
 
 bool frmTranscription::QualifiedRow(int row) const

@@ -72,6 +72,10 @@ public:
     void Form_Load() override;
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void cmdMedOption_Click(int Index);
+    // "2 unsaved transcription lines" while lines are entered and not saved.
+    QString unsavedWork() const override;
+    // The admission or visit in the header: the lines are that patient's.
+    QString patientKey() const override;
 
 private:
     void buildControls();

@@ -15,6 +15,7 @@
 #include "returns/ReturnPosting.h"
 #include "returns/frmListPosted.h"
 #include "services/CancelValidation.h"
+#include "services/PatientWindows.h"
 #include "services/clsSettings.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
@@ -89,6 +90,8 @@ frmReturn::~frmReturn() = default;
 void frmReturn::ShowFor(bool supplies, const QString& patientId)
 {
     // The properties are read by the load, which the first touch runs.
+    if (!services::releaseForPatient(ui::forms().find<frmReturn>(), patientId))
+        return;
     ui::forms().unload<frmReturn>();
     s_pending = Pending { supplies, patientId };
     frmReturn& window = ui::forms().get<frmReturn>();
@@ -599,8 +602,11 @@ void frmReturn::cmdClose_Click()
         Unload();
 }
 
-void frmReturn::Form_QueryUnload(int& Cancel, int)
+void frmReturn::Form_QueryUnload(int& Cancel, int UnloadMode)
 {
+    // Closed with its patient: the nurse has been asked about the lines.
+    if (UnloadMode == ui::vbFormOwner)
+        return;
     if (HasCompleteRow() && !yesToDiscard(QStringLiteral("You have unsaved entry.  Do you wish to exit?")))
         Cancel = 1;
 }

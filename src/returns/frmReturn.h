@@ -59,6 +59,8 @@ public:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     // "2 unsaved return lines": the complete lines not yet posted.
     QString unsavedWork() const override;
+    // The admission or visit the window was opened for.
+    QString patientKey() const override { return m_patientId.trimmed(); }
 
     // ---- handlers ----
     void cmdEntry_Click(); // the item look-up of the current line

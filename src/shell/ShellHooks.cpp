@@ -11,10 +11,10 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
-#include "platform/ui/MsgBox.h"
 #include "receivables/ReceivableHooks.h"
 #include "results/ResultsHooks.h"
 #include "returns/frmReturn.h"
+#include "services/PatientWindows.h"
 #include "services/UserAccess.h"
 #include "services/Workspace.h"
 #include "services/modGlobals.h"
@@ -150,10 +150,8 @@ QStringList unsavedWorkLines(services::Workspace* askingWorkspace)
         const bool isAsking = asking != nullptr && dynamic_cast<const QWidget*>(window) == asking;
         const QString work
             = (isAsking ? askingWorkspace->unsavedRecordWork() : window->unsavedWork()).trimmed();
-        if (work.isEmpty())
-            continue;
-        const QString caption = window->Caption().trimmed();
-        lines.append(caption.isEmpty() ? work : caption + QStringLiteral(": ") + work);
+        if (!work.isEmpty())
+            lines.append(services::unsavedWorkLine(*window, work));
     }
     return lines;
 }
@@ -162,14 +160,8 @@ QStringList unsavedWorkLines(services::Workspace* askingWorkspace)
 // there is none or the user chose to end the program anyway.
 bool confirmUnsavedWorkLost(services::Workspace* askingWorkspace)
 {
-    const QStringList lines = unsavedWorkLines(askingWorkspace);
-    if (lines.isEmpty())
-        return true;
-    const QString prompt = QStringLiteral("These windows hold unsaved work:\n\n- ")
-        + lines.join(QStringLiteral("\n- ")) + QStringLiteral("\n\nEnd the program and lose it?");
-    return ui::MsgBox(
-               prompt, ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2, QStringLiteral("Confirmation"))
-        == ui::vbYes;
+    return services::confirmWorkLost(
+        unsavedWorkLines(askingWorkspace), QStringLiteral("End the program and lose it?"));
 }
 
 bool confirmProgramExit()

@@ -6,6 +6,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Vb.h"
+#include "services/PatientWindows.h"
 #include "services/clsSettings.h"
 #include "services/frmMessage.h"
 #include "services/modGlobals.h"
@@ -35,11 +36,6 @@ void setAllReloadFlags()
         = v.ReloadRehabilitation = v.ReloadNuclear = v.ReloadPulmonary = v.ReloadNeurology = true;
 }
 
-bool sameNumber(const QString& a, const QString& b)
-{
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -49,12 +45,19 @@ bool sameNumber(const QString& a, const QString& b)
 frmFinal& frmFinal::OpenPatient(const QString& hospNum, const QString& idNum, int tab)
 {
     if (frmFinal* open = ui::forms().find<frmFinal>()) {
-        const bool samePatient
-            = sameNumber(open->txtId->text(), idNum) && sameNumber(open->txtPno->text(), hospNum);
-        if (!samePatient) {
+        const bool same = services::samePatient(open->txtId->text(), idNum)
+            && services::samePatient(open->txtPno->text(), hospNum);
+        if (!same) {
             // Another patient: leave this one as the exit button does (the
-            // unsent orders are sent or dropped) and open the window afresh,
-            // so its header and cart start empty for the new patient.
+            // patient's entry windows asked about, the unsent orders sent or
+            // dropped) and open the window afresh, so its header and cart
+            // start empty for the new patient.
+            const QString leaving = open->txtId->text().trimmed();
+            if (!services::confirmLeavingPatient(
+                    leaving, QStringLiteral("Open patient %1 and lose it?").arg(idNum.trimmed()))) {
+                ui::forms().show(*open);
+                return *open;
+            }
             if (open->HasUnsentOrders()) {
                 g().SendRequestsAnswerYes = false;
                 ui::forms().showModal<frmMessage>();
@@ -70,6 +73,7 @@ frmFinal& frmFinal::OpenPatient(const QString& hospNum, const QString& idNum, in
                     }
                 }
             }
+            services::closePatientWindows(leaving);
             open->Timer1->stop();
             workspace::hooks().UnloadWindows(
                 kUnloadedWithWorkspace + QStringList { QStringLiteral("frmNeuRoExams") });
@@ -166,6 +170,10 @@ void frmFinal::Form_Activate()
 void frmFinal::Form_Unload(int& /*Cancel*/)
 {
     Timer1->stop();
+    // Whatever closes the workspace, the patient's entry windows without
+    // unsaved lines go with it; a window that still holds lines keeps them
+    // under its own header until it is opened for someone else.
+    services::closePatientWindows(txtId->text(), services::UnsavedWork::Keep);
     workspace::hooks().UnloadWindows(kUnloadedWithWorkspace);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/KeyRules.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Vb.h"
+#include "services/PatientWindows.h"
 #include "services/clsSettings.h"
 #include "services/frmMessage.h"
 #include "services/modGlobals.h"
@@ -170,8 +171,16 @@ bool frmFinal::ConfirmLeave()
 void frmFinal::cmdExit_Click()
 {
     try {
+        // The patient's entry windows go with the workspace: their unsaved
+        // lines are asked about first, and dropped only when the workspace's
+        // own questions let it close too.
+        const QString patientKey = txtId->text().trimmed();
+        if (!services::confirmLeavingPatient(
+                patientKey, QStringLiteral("Leave patient %1 and lose it?").arg(patientKey)))
+            return;
         if (!ConfirmLeave())
             return;
+        services::closePatientWindows(patientKey);
         workspace::hooks().UnloadWindows(kPickLists);
         ui::forms().unload(*this);
         workspace::hooks().ReturnToPatientList();

@@ -475,6 +475,47 @@ private Q_SLOTS:
     // The search boxes: a last name takes no digits and is typed in capitals;
     // entering another box empties the others; switching the patient type
     // empties and disables the list without searching.
+    // Picking another patient while late charges are typed for the one in
+    // the header never leaves them under the new header: No keeps the lines
+    // with their patient, Yes drops them and loads the other patient.
+    void anotherPatientPickedWithLinesTyped_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("No keeps the lines and their patient") << int(ui::vbNo);
+        QTest::newRow("Yes loads the other patient") << int(ui::vbYes);
+    }
+    void anotherPatientPickedWithLinesTyped()
+    {
+        QFETCH(int, answer);
+        Program p;
+        frmRecievable& w = p.open();
+        searchAndPick(w, 0, QStringLiteral("23009901"));
+        w.PutTextBox(colDept, 1);
+        gui::enterEach(w.txtEntry, { QStringLiteral("RR"), QStringLiteral("R001"), QStringLiteral("1") });
+        QCOMPARE(w.unsavedWork(), QStringLiteral("1 unsaved late charge line"));
+
+        UiResponder ui;
+        ui.onModal<frmSearchRecievable>([](frmSearchRecievable& search) {
+            search.optPatientType[1]->click();
+            search.LoadReceivablePatients();
+            search.mshflexList->setRow(rowOf(search, QStringLiteral("231120B")));
+            QVERIFY(search.mshflexList_DblClick());
+        });
+        ui.expect(
+              QStringLiteral("These windows hold unsaved work:\n\n- Recievable Update: 1 unsaved late charge "
+                             "line\n\nThe late charges are of 23009901. Load patient 231120B and lose them?"),
+              answer)
+            .buttons(ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2);
+        gui::click(w.Command1[3]);
+        QVERIFY(ui.verify());
+
+        const bool moved = answer == ui::vbYes;
+        QCOMPARE(w.txtId->text().trimmed(), moved ? QStringLiteral("231120B") : QStringLiteral("23009901"));
+        QCOMPARE(receivables::receivablePatient().IDNum.trimmed(), w.txtId->text().trimmed());
+        QCOMPARE(w.mshflexEntry->TextMatrix(1, colItemCode), moved ? QString() : QStringLiteral("R001"));
+        QCOMPARE(w.unsavedWork().isEmpty(), moved);
+    }
+
     void searchBoxesAndPatientType()
     {
         Program p;

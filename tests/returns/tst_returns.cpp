@@ -150,6 +150,54 @@ class ReturnsTest : public QObject
     Q_OBJECT
 
 private slots:
+    // A window left loaded with one patient's return lines is never filled
+    // for another patient: No keeps it as it was and opens nothing, Yes
+    // drops the lines (without the window's own question) and opens it
+    // afresh for the other patient.
+    void openedForAnotherPatientWithLinesTyped_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("No keeps the lines") << int(ui::vbNo);
+        QTest::newRow("Yes opens it afresh") << int(ui::vbYes);
+    }
+    void openedForAnotherPatientWithLinesTyped()
+    {
+        QFETCH(int, answer);
+        ReturnBench bench;
+        frmReturn& w = bench.open();
+        chooseParacetamol(bench);
+        bench.enter(1, frmReturn::colReturned, QStringLiteral("2"));
+        QCOMPARE(w.unsavedWork(), QStringLiteral("1 unsaved return line"));
+
+        testing::UiResponder ui;
+        ui.expect(QStringLiteral(
+                      "These windows hold unsaved work:\n\n- Post Returned Medicines: 1 unsaved return "
+                      "line\n\nThe work is of 24000104. Open Post Returned Medicines for 24000101 and "
+                      "lose it?"),
+              answer)
+            .buttons(ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2);
+        QString openedFor = QStringLiteral("(not opened)");
+        QString firstCode;
+        if (answer == ui::vbYes) {
+            ui.onModal<frmReturn>([&](frmReturn& fresh) {
+                openedFor = fresh.PatientID();
+                firstCode = fresh.flexMSEntry->TextMatrix(1, frmReturn::colCode);
+                fresh.Unload();
+            });
+        }
+        frmReturn::ShowFor(false, QStringLiteral("24000101"));
+        QVERIFY(ui.verify());
+
+        if (answer == ui::vbYes) {
+            QCOMPARE(openedFor, QStringLiteral("24000101"));
+            QCOMPARE(firstCode, QString());
+        } else {
+            QCOMPARE(ui::forms().find<frmReturn>(), &w);
+            QCOMPARE(w.PatientID(), QStringLiteral("24000104"));
+            QCOMPARE(w.unsavedWork(), QStringLiteral("1 unsaved return line"));
+        }
+    }
+
     void chooseFillsTheLineWithWhatIsLeftOfTheIssue()
     {
         ReturnBench bench;

@@ -92,6 +92,13 @@ public:
     // What would be lost if the program ended now ("2 unsaved charge lines"),
     // empty when nothing: the main window asks before it ends the program.
     virtual QString unsavedWork() const { return {}; }
+    // The admission or visit number whose work the window holds (an entry
+    // window opened for a patient), empty when it holds no patient's work.
+    // Such a window is closed when its patient is left and is never filled
+    // for another patient while it holds this one's lines. A window unloaded
+    // with UnloadMode vbFormOwner has its unsaved work dropped: the nurse was
+    // asked already, so the window does not ask again.
+    virtual QString patientKey() const { return {}; }
 
     // ---- actions on this window (the default instance or a created one) ----
     void Show(); // modeless
