@@ -504,12 +504,12 @@ std::vector<QTextTable*> topTables(const QTextDocument& document)
 
 // The pages `table` flows over, below its column headings (`headings` tall),
 // which the layout repeats at the top of each page the table goes on to.
-Pages pagesOf(const QTextDocument& document, const QTextTable& table, double headings)
+Pages pagesOf(const QTextDocument& document, double pageHeight, const QTextTable& table, double headings)
 {
     const QTextFrameFormat root = document.rootFrame()->frameFormat();
     const QTextTableFormat format = table.format();
     Pages pages;
-    pages.height = document.pageSize().height();
+    pages.height = pageHeight;
     pages.bodyTop = root.topMargin() + root.border() + root.padding() + format.topMargin()
         + 2 * format.border() + format.padding() + format.cellSpacing() + headings;
     pages.reserve = root.bottomMargin() + root.border() + root.padding() + format.topMargin()
@@ -546,18 +546,35 @@ void layOutPages(QTextDocument& document, const QSizeF& pageSize, const std::vec
             measured[t].headings = measured[t].rows[first].top - measured[t].rows.front().top;
         }
     }
-    document.setPageSize(pageSize);
+    // What lies on the first page lies there with or without pages: a table
+    // that starts there is mended without a layout on the pages before it.
+    bool paged = false;
     for (std::size_t t = 0; t < measured.size(); ++t) {
         if (measured[t].rows.empty())
             continue;
         QTextTable& table = *found[t];
         const int first = table.format().headerRowCount();
-        const Pages pages = pagesOf(document, table, measured[t].headings);
-        const std::vector<Break> breaks
-            = Planner(measured[t].rows, tables[t], pages, first).run(placedRow(document, table, first).top);
-        if (!breaks.empty())
-            Mender(document, table, measured[t].rows).apply(breaks);
+        const Pages pages = pagesOf(document, pageSize.height(), table, measured[t].headings);
+        const Row& firstRow = measured[t].rows[first];
+        double firstTop = firstRow.top;
+        if (paged || firstRow.top + firstRow.height > pages.limit(0)) {
+            if (!paged)
+                document.setPageSize(pageSize);
+            paged = true;
+            firstTop = placedRow(document, table, first).top;
+        }
+        const std::vector<Break> breaks = Planner(measured[t].rows, tables[t], pages, first).run(firstTop);
+        if (breaks.empty())
+            continue;
+        if (!paged)
+            document.setPageSize(QSizeF(0, 0)); // no layout for each mend
+        Mender(document, table, measured[t].rows).apply(breaks);
+        if (!paged)
+            document.setPageSize(pageSize);
+        paged = true;
     }
+    if (!paged)
+        document.setPageSize(pageSize);
 }
 
 } // namespace reports

@@ -41,8 +41,8 @@ struct TableMarks
 // tables; `tables` describes the tables of the document's top level, in
 // order (a table without rows is left as it is). The cost grows in a
 // straight line with the rows: the document is laid out once without pages
-// to measure the rows, then once on its pages for each table that needs a
-// mend, all of the table's mends at once.
+// to measure the rows, then once on its pages, and once more for each
+// further table that needs mends (all of a table's mends at once).
 void layOutPages(QTextDocument& document, const QSizeF& pageSize, const std::vector<TableMarks>& tables);
 
 } // namespace reports
