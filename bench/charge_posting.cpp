@@ -6,10 +6,7 @@
 // Then a busy day on one suite (default 300 saves, all on one day): the steps
 // of the last save may be at most 1.5 times those of the first.
 // Run: bench_charge_posting [saves] [saves of the day]
-#include "charges/ChargePosting.h"
-#include "components/ComponentRegistry.h"
-#include "components/Drug.h"
-#include "components/ProgIds.h"
+#include "ChargeSaves.h"
 #include "platform/data/Connection.h"
 #include "platform/data/SqliteBackend.h"
 #include "platform/data/SuiteDatabase.h"
@@ -26,68 +23,6 @@
 
 namespace {
 
-std::vector<charges::ChargeLine> fiftyLines()
-{
-    std::vector<charges::ChargeLine> lines(50);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        charges::ChargeLine& l = lines[i];
-        l.row = int(i) + 1;
-        l.quantity = QStringLiteral("1");
-        if (i % 2 == 0) {
-            const bool medicine = i % 4 == 0;
-            l.deptCode = medicine ? QStringLiteral("PH") : QStringLiteral("CS");
-            l.itemCode = medicine ? QStringLiteral("10001") : QStringLiteral("20002");
-            l.description
-                = medicine ? QStringLiteral("PARACETAMOL 500 MG TABLET") : QStringLiteral("SYRINGE 5 ML");
-            l.invLocation = medicine ? QStringLiteral("20") : QStringLiteral("21");
-            l.dosageId = medicine ? QStringLiteral("TID") : QString();
-            l.unitPrice = l.amount = QStringLiteral("5");
-        } else {
-            l.deptCode = QStringLiteral("RR");
-            l.itemCode = QStringLiteral("R001");
-            l.description = QStringLiteral("Recovery room fee");
-            l.unitPrice = l.amount = QStringLiteral("1200");
-        }
-    }
-    return lines;
-}
-
-// The program's save of the fifty lines on one suite: the drug component,
-// the context of the charge entry window (patient 24000101 at the Recovery
-// Room) and the lines.
-class Poster
-{
-public:
-    explicit Poster(const std::shared_ptr<data::Connection>& db)
-        : m_db(db)
-        , m_registry(components::ComponentRegistry::withStandIns())
-        , m_lines(fiftyLines())
-    {
-        m_registry->context().connection = db;
-        m_drug = m_registry->createAs<components::IDrug>(components::progid::Drug);
-        m_drug->InitConnect(db->ConnectionString());
-        m_context.header = { QStringLiteral("100001"), QStringLiteral("24000101"), QString(),
-            QStringLiteral("RR-01"), QString(), QString(), QString(), QStringLiteral("RR") };
-        m_context.userId = QStringLiteral("SN01");
-        m_context.serverDate = QDateTime::currentDateTime();
-        m_context.patientType = QStringLiteral("I");
-        m_context.stationCode = QStringLiteral("RR");
-        m_context.drug = m_drug.get();
-        m_context.referenceUsed = modGlobals::RefNumExists;
-        m_context.inventoryType = modGlobals::GetInventoryType;
-    }
-
-    // One save; its charge slip number.
-    QString save() { return charges::postLines(*m_db, m_context, m_lines); }
-
-private:
-    std::shared_ptr<data::Connection> m_db;
-    std::shared_ptr<components::ComponentRegistry> m_registry;
-    std::shared_ptr<components::IDrug> m_drug;
-    charges::PostingContext m_context;
-    std::vector<charges::ChargeLine> m_lines;
-};
-
 // The median time of `saves` saves of the fifty lines on `db`; the statements,
 // procedure calls and charging rows of the last save.
 struct Result
@@ -103,7 +38,7 @@ Result run(const std::shared_ptr<data::Connection>& db, int saves)
 {
     g().connection = db.get();
     db->setLogging(false);
-    Poster poster(db);
+    bench::ChargeSaver poster(db, bench::chargeLines(50));
     std::vector<double> times;
     Result result;
     QString number;
@@ -156,7 +91,7 @@ DayFigures runDay(int saves)
     const std::shared_ptr<data::Connection> db = suite::openInMemorySuite(suite::Content::WithDemo);
     g().connection = db.get();
     db->setLogging(false);
-    Poster poster(db);
+    bench::ChargeSaver poster(db, bench::chargeLines(50));
     sqlite3* handle = suite::sqliteBackend(*db)->handle();
     DayFigures figures;
     for (int i = 0; i < saves; ++i) {

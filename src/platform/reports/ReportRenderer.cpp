@@ -7,20 +7,14 @@
 #include "platform/reports/ReportFormat.h"
 #include "platform/reports/ReportTemplate.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QRegularExpression>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
-#include <QTextLayout>
-#include <QTextTable>
 #include <algorithm>
-#include <cmath>
 
 namespace reports {
 
@@ -185,13 +179,13 @@ public:
         if (!QTextDocumentFragment::fromHtml(m_html).toPlainText().trimmed().isEmpty())
             out.heading = m_html;
         m_html = QStringLiteral("<html><body>");
-        m_rows.clear();
+        m_marks.clear();
         renderSections(report, body.sliced(heading));
         m_html += QStringLiteral("</body></html>");
         out.landscape = needsLandscape();
         out.html = withColumnWidths(RenderedReport::contentWidth(out.landscape));
         out.groups = std::move(m_groups);
-        out.tableRows = std::move(m_rows);
+        out.tables = std::move(m_marks);
         return out;
     }
 
@@ -362,7 +356,7 @@ private:
         const int pairs = s.fieldColumns;
         const int labelWidth = 14;
         const int valueWidth = (100 - labelWidth * pairs) / pairs;
-        m_rows.emplace_back();
+        m_marks.emplace_back();
         m_html += QStringLiteral(
             "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" style=\"margin-top:4px;\">");
         for (qsizetype i = 0; i < s.fields.size(); i += pairs) {
@@ -420,14 +414,28 @@ private:
         return html + QStringLiteral("</tr>");
     }
 
+    // A table's marks before its rows: the column headings, and the columns
+    // a row continued over a page shows again (not a quantity, an amount or
+    // any other total's column).
+    static TableMarks tableMarks(const Section& s)
+    {
+        TableMarks marks { { RowMark {} }, {} };
+        for (const Column& c : s.columns) {
+            const bool total = std::any_of(s.totals.begin(), s.totals.end(),
+                [&](const Total& t) { return t.field.compare(c.field, Qt::CaseInsensitive) == 0; });
+            marks.repeated.push_back(!total && !(c.align & Qt::AlignRight));
+        }
+        return marks;
+    }
+
     void table(const Report& report, const Section& s)
     {
         const data::Recordset rs = report.fetch(*report.definition().query(s.query));
         const int columns = int(s.columns.size());
         const int table = int(m_tables.size());
         m_tables.push_back(measure(report, s, rs));
-        m_rows.emplace_back(1, RowMark {}); // the column headings
-        std::vector<RowMark>& marks = m_rows.back();
+        m_marks.push_back(tableMarks(s));
+        std::vector<RowMark>& marks = m_marks.back().rows;
 
         m_html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" "
                                  "style=\"margin-top:6px; border-collapse:collapse;\"><thead><tr>");
@@ -526,7 +534,7 @@ private:
     QString m_html;
     std::vector<QList<ColumnFit>> m_tables;
     std::vector<GroupNode> m_groups;
-    std::vector<std::vector<RowMark>> m_rows;
+    std::vector<TableMarks> m_marks;
     int m_groupCount = 0;
     std::vector<std::unique_ptr<data::Recordset>> m_kept;
 };
@@ -536,8 +544,11 @@ private:
 std::unique_ptr<QTextDocument> RenderedReport::document() const
 {
     auto doc = std::make_unique<QTextDocument>();
+    // The mends are no edits to undo.
+    doc->setUndoRedoEnabled(false);
     doc->setDefaultFont(reportFont());
-    doc->setPageSize(pageSize());
+    // Not laid out until the page breaks are mended: they are measured without pages first.
+    doc->setPageSize(QSizeF(0, 0));
     doc->setHtml(html);
     QTextFrameFormat frame = doc->rootFrame()->frameFormat();
     frame.setMargin(kSideMargin);
@@ -545,200 +556,10 @@ std::unique_ptr<QTextDocument> RenderedReport::document() const
     if (!heading.isEmpty())
         frame.setTopMargin(headingDocument(*doc) + kHeadingGap);
     doc->rootFrame()->setFrameFormat(frame);
-    mendPageBreaks(*doc);
+    layOutPages(*doc, pageSize(), tables);
+    doc->setUndoRedoEnabled(true);
     doc->setMetaInformation(QTextDocument::DocumentTitle, title);
     return doc;
-}
-
-namespace {
-
-// A line of a table cell: where it starts in the document and its top.
-struct CellLine
-{
-    int position;
-    double top;
-};
-
-std::vector<CellLine> cellLines(const QTextDocument& document, const QTextTableCell& cell)
-{
-    std::vector<CellLine> lines;
-    QAbstractTextDocumentLayout* layout = document.documentLayout();
-    const int last = cell.lastPosition();
-    for (QTextBlock block = document.findBlock(cell.firstPosition());
-         block.isValid() && block.position() <= last; block = block.next()) {
-        const double top = layout->blockBoundingRect(block).top();
-        const QTextLayout* text = block.layout();
-        for (int i = 0; i < text->lineCount(); ++i)
-            lines.push_back({ block.position() + text->lineAt(i).textStart(), top + text->lineAt(i).y() });
-    }
-    return lines;
-}
-
-// The pages a table row takes: the page of its first line and of its last.
-struct RowPages
-{
-    int first = -1;
-    int last = -1;
-};
-
-class PageMender
-{
-public:
-    PageMender(QTextDocument& document, QTextTable& table, std::vector<RowMark> marks)
-        : m_doc(document)
-        , m_table(table)
-        , m_marks(std::move(marks))
-        , m_pageHeight(document.pageSize().height())
-    {
-    }
-
-    void run()
-    {
-        // Each mend adds a row below the rows already looked at; the limit
-        // only stops a layout that would never settle.
-        int budget = 4 * m_table.rows() + 64;
-        int before = -1; // the page of the previous row's last line
-        for (int r = m_table.format().headerRowCount(); r < m_table.rows() && budget > 0; ++r, --budget) {
-            RowPages pages = rowPages(r);
-            const RowMark mark = m_marks.at(r);
-            const bool opensPage = before >= 0 && pages.first > before;
-            if (opensPage && (mark.kind == RowMark::Line || mark.kind == RowMark::GroupFooter)
-                && !mark.groups.empty()) {
-                r += repeatGroupHeadings(r, mark.groups);
-                pages = rowPages(r);
-            }
-            if (mark.kind == RowMark::Line && pages.first >= 0 && pages.last > pages.first) {
-                splitRow(r, pages.first + 1);
-                pages = rowPages(r);
-            }
-            if (pages.last >= 0)
-                before = pages.last;
-        }
-    }
-
-private:
-    int pageOf(double y) const { return int(std::floor(y / m_pageHeight)); }
-
-    RowPages rowPages(int row) const
-    {
-        RowPages pages;
-        for (int c = 0; c < m_table.columns(); ++c) {
-            const QTextTableCell cell = m_table.cellAt(row, c);
-            if (cell.row() != row || cell.column() != c)
-                continue; // a merged cell, counted where it starts
-            for (const CellLine& line : cellLines(m_doc, cell)) {
-                const int page = pageOf(line.top);
-                pages.first = pages.first < 0 ? page : std::min(pages.first, page);
-                pages.last = std::max(pages.last, page);
-            }
-        }
-        return pages;
-    }
-
-    // Above row `at`, the headings of its groups, each marked as continued;
-    // answers how many rows it added.
-    int repeatGroupHeadings(int at, const std::vector<int>& groups)
-    {
-        int added = 0;
-        for (std::size_t level = 0; level < groups.size(); ++level) {
-            const auto source = std::find_if(m_marks.begin(), m_marks.end(), [&](const RowMark& m) {
-                return m.kind == RowMark::GroupHeader && m.groups.back() == groups[level];
-            });
-            if (source == m_marks.end())
-                continue;
-            const QTextTableCell heading = m_table.cellAt(int(source - m_marks.begin()), 0);
-            const int row = at + added;
-            m_table.insertRows(row, 1);
-            m_table.mergeCells(row, 0, 1, m_table.columns());
-            QTextTableCell copy = m_table.cellAt(row, 0);
-            copy.setFormat(heading.format());
-            QTextCursor cursor = copy.firstCursorPosition();
-            cursor.setBlockFormat(m_doc.findBlock(heading.firstPosition()).blockFormat());
-            QTextCursor text(&m_doc);
-            text.setPosition(heading.firstPosition());
-            text.setPosition(heading.lastPosition(), QTextCursor::KeepAnchor);
-            // The heading's own look (bold), from its first character.
-            QTextCursor first(&m_doc);
-            first.setPosition(std::min(heading.firstPosition() + 1, heading.lastPosition()));
-            QTextCharFormat format = first.charFormat();
-            // Not an anchor: the group tree leads to the group's first heading.
-            format.setAnchor(false);
-            format.setAnchorNames({});
-            cursor.insertText(text.selectedText() + QStringLiteral(" (continued)"), format);
-            m_marks.insert(m_marks.begin() + row,
-                RowMark {
-                    RowMark::GroupHeader, std::vector<int>(groups.begin(), groups.begin() + level + 1) });
-            ++added;
-        }
-        return added;
-    }
-
-    // Splits row `row` where page `page` begins: the new row below takes the
-    // lines of every cell from that page on and repeats the cells that ended
-    // before it (the date and the nurse beside a long note).
-    void splitRow(int row, int page)
-    {
-        m_table.insertRows(row + 1, 1);
-        m_marks.insert(m_marks.begin() + row + 1, m_marks.at(row));
-        for (int c = 0; c < m_table.columns(); ++c) {
-            const QTextTableCell from = m_table.cellAt(row, c);
-            QTextTableCell to = m_table.cellAt(row + 1, c);
-            if (from.row() != row || from.column() != c)
-                continue;
-            to.setFormat(from.format());
-            int breakAt = -1;
-            for (const CellLine& line : cellLines(m_doc, from)) {
-                if (pageOf(line.top) >= page) {
-                    breakAt = line.position;
-                    break;
-                }
-            }
-            const bool moves = breakAt >= 0;
-            const int start = moves ? breakAt : from.firstPosition();
-            QTextCursor source(&m_doc);
-            source.setPosition(start);
-            source.setPosition(from.lastPosition(), QTextCursor::KeepAnchor);
-            const QTextDocumentFragment part = source.selection();
-            const QTextBlockFormat blockFormat = m_doc.findBlock(start).blockFormat();
-            if (moves) {
-                // A break at a paragraph's start takes the paragraph's end
-                // mark before it along, so no empty paragraph stays behind.
-                if (start > from.firstPosition() && m_doc.findBlock(start).position() == start)
-                    source.setPosition(start - 1);
-                else
-                    source.setPosition(start);
-                source.setPosition(from.lastPosition(), QTextCursor::KeepAnchor);
-                source.removeSelectedText();
-            }
-            QTextCursor into = to.firstCursorPosition();
-            into.setBlockFormat(blockFormat);
-            into.insertFragment(part);
-        }
-    }
-
-    QTextDocument& m_doc;
-    QTextTable& m_table;
-    std::vector<RowMark> m_marks;
-    double m_pageHeight;
-};
-
-} // namespace
-
-void RenderedReport::mendPageBreaks(QTextDocument& body) const
-{
-    std::vector<QTextTable*> tables;
-    for (QTextFrame* frame : body.rootFrame()->childFrames())
-        if (auto* table = qobject_cast<QTextTable*>(frame))
-            tables.push_back(table);
-    // The marks follow the tables of the HTML; a table the layout dropped
-    // (a fields block without pairs) would put them out of step.
-    if (tables.size() != tableRows.size())
-        return;
-    for (std::size_t t = 0; t < tables.size(); ++t) {
-        if (tableRows[t].size() != std::size_t(tables[t]->rows()))
-            continue;
-        PageMender(body, *tables[t], tableRows[t]).run();
-    }
 }
 
 // Adds the heading to `body` as its child document, laid out across the

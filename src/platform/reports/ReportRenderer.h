@@ -2,6 +2,8 @@
 // to HTML for a QTextDocument, and collects the group tree the viewer shows.
 #pragma once
 
+#include "platform/reports/ReportPageBreaks.h"
+
 #include <QSizeF>
 #include <QString>
 #include <memory>
@@ -20,23 +22,6 @@ struct GroupNode
     std::vector<GroupNode> children;
 };
 
-// What a row of a rendered table is, for the pages: a row that opens a page
-// in the middle of a group repeats the group's heading above it, and a row
-// split by a page break repeats its other cells below the break.
-struct RowMark
-{
-    enum Kind
-    {
-        Other, // the column headings (repeated by the table itself), totals, the empty text
-        GroupHeader,
-        Line, // a row of the query
-        GroupFooter,
-    };
-    Kind kind = Other;
-    // The groups the row belongs to, outermost first (a header's own group last).
-    std::vector<int> groups;
-};
-
 struct RenderedReport
 {
     QString title; // the report's title as shown (its file name when it has none)
@@ -46,17 +31,17 @@ struct RenderedReport
     QString heading;
     QString html; // the rest, flowing over the pages below the heading
     std::vector<GroupNode> groups;
-    // The rows of each table of `html`, in the order of the tables (the
-    // tables of `fields` blocks have none).
-    std::vector<std::vector<RowMark>> tableRows;
+    // What the pages need of each table of `html`, in the order of the
+    // tables (the tables of `fields` blocks have no rows).
+    std::vector<TableMarks> tables;
     // Turned when a table does not fit the width of an upright page.
     bool landscape = false;
 
     // A new document holding the rendered report, in the report font, laid
     // out on pages of pageSize() (a Letter page, upright or turned; printing
-    // scales it to the paper and adds each page's heading and footer). The
-    // heading is a document of its own, pageHeading() of this one; every
-    // page's top margin leaves room for it.
+    // scales it to the paper and adds each page's heading and footer), its
+    // tables' page breaks mended. The heading is a document of its own,
+    // pageHeading() of this one; every page's top margin leaves room for it.
     std::unique_ptr<QTextDocument> document() const;
     QSizeF pageSize() const;
     // The width a table may take on the page (the page less its side margins).
@@ -66,10 +51,6 @@ struct RenderedReport
 
 private:
     double headingDocument(QTextDocument& body) const;
-    // Lays `body` out on its pages and mends what a page break left alone:
-    // a group's rows on a page below no heading of the group, a row whose
-    // other cells stayed on the page before.
-    void mendPageBreaks(QTextDocument& body) const;
 };
 
 // The heading a rendered report's document repeats on every page, or nullptr.

@@ -12,6 +12,7 @@
 #include "platform/reports/ReportRenderer.h"
 #include "support/TestRegistry.h"
 
+#include <QDate>
 #include <QRegularExpression>
 #include <QTextDocument>
 
@@ -49,6 +50,21 @@ const char* const kNotesReport = R"({
   }]
 })";
 
+// Charges whose descriptions take several lines, with a quantity and an amount.
+const char* const kChargeLinesReport = R"({
+  "title": "CHARGES",
+  "queries": {"rows": {"sql": "SELECT Item, Qty, Amount FROM STATION..tbRptLine ORDER BY Seq"}},
+  "body": [{
+    "type": "table", "query": "rows",
+    "columns": [
+      {"heading": "Description", "field": "Item", "width": 3},
+      {"heading": "Qty", "field": "Qty", "width": 1, "align": "right"},
+      {"heading": "Amount", "field": "Amount", "width": 1, "align": "right"}
+    ],
+    "totals": [{"field": "Amount"}]
+  }]
+})";
+
 QString squeezed(const QString& text)
 {
     return testing::withoutBlanks(text).replace(QChar(QChar::Nbsp), QString());
@@ -65,6 +81,113 @@ QStringList printedPages(const QString& path, const QString& pdfFolder)
     for (const QString& page : testing::pdfPageTexts(pdf))
         pages << squeezed(page);
     return pages;
+}
+
+// ---------------------------------------------------------------------------
+// money lists over several pages
+// ---------------------------------------------------------------------------
+
+const QString kPatient = QStringLiteral("24000101");
+
+// The money printed on each page, in the order it was printed: amounts
+// ("1,234.50", "-90.25") and the labels that say what the next amount is.
+struct Printed
+{
+    enum Kind
+    {
+        Amount,
+        Subtotal, // a group's footer label
+        Total, // the table's total label
+    };
+    Kind kind;
+    QString text;
+    int page;
+};
+
+std::vector<Printed> printedMoney(const QStringList& pages, const QStringList& totalLabels)
+{
+    QStringList labels;
+    for (const QString& label : totalLabels)
+        labels << QRegularExpression::escape(label);
+    const QRegularExpression token(QStringLiteral("(?<![\\d,.])(-?\\d{1,3}(?:,\\d{3})*\\.\\d\\d)(?![\\d])"
+                                                  "|(Subtotal)|(%1)")
+                                       .arg(labels.join(QLatin1Char('|'))));
+    std::vector<Printed> out;
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    for (int p = 0; p < pages.size(); ++p) {
+        // The writer may space words with tabs.
+        const QString page = QString(pages.at(p)).replace(blanks, QStringLiteral(" "));
+        for (auto it = token.globalMatch(page); it.hasNext();) {
+            const auto m = it.next();
+            if (!m.captured(1).isEmpty())
+                out.push_back({ Printed::Amount, m.captured(1), p });
+            else if (!m.captured(2).isEmpty())
+                out.push_back({ Printed::Subtotal, m.captured(2), p });
+            else
+                out.push_back({ Printed::Total, m.captured(3), p });
+        }
+    }
+    return out;
+}
+
+double money(const QString& text)
+{
+    return QString(text).remove(QLatin1Char(',')).toDouble();
+}
+
+// `count` charges of today for the patient at the station, in three
+// departments, every fourth with a description of three lines, each of its
+// own amount (100 + n + .25); and three doctor's fees.
+void postCharges(testing::SuiteFixture& fx, int count)
+{
+    const QStringList departments { QStringLiteral("LB"), QStringLiteral("PH"), QStringLiteral("RR") };
+    for (int n = 1; n <= count; ++n) {
+        const QString text = n % 4 == 0
+            ? QStringLiteral("ITEM%1 extended observation after general anaesthesia with continuous pulse "
+                             "oximetry, cardiac monitoring, oxygen by mask and warming blanket")
+                  .arg(n)
+            : QStringLiteral("ITEM%1 supplies").arg(n);
+        fx.insert(QStringLiteral("BILLING..tbBillDailyBill"),
+            { { "Refnum", QStringLiteral("RR5%1").arg(n, 5, 10, QLatin1Char('0')) }, { "IDNum", kPatient },
+                { "HospNum", "100001" }, { "RevenueID", departments.at(n % 3) }, { "ItemID", "R001" },
+                { "Description", text }, { "Quantity", 1 + n % 3 }, { "Amount", 100 + n + 0.25 },
+                { "DrCr", "D" }, { "TransDate", fx.now().addSecs(n) }, { "StationID", "RR" } });
+    }
+    for (int n = 1; n <= 3; ++n)
+        fx.insert(QStringLiteral("BILLING..tbBillDailyBill"),
+            { { "Refnum", QStringLiteral("MD%1").arg(n) }, { "IDNum", kPatient }, { "HospNum", "100001" },
+                { "RevenueID", "MD" }, { "ItemID", "D001" },
+                { "Description", "DR. SANTOS, professional fee" }, { "Quantity", 1 },
+                { "Amount", 1000 * n + 0.5 }, { "DrCr", "D" }, { "TransDate", fx.now() },
+                { "StationID", "RR" } });
+}
+
+void openStatement()
+{
+    OpenReport(
+        modGlobals::AppPath() + QStringLiteral("\\Reports\\StatementOfAccountPatientsLedgerByDepartment.RPT"),
+        { kPatient, QStringLiteral("Port Alden"), QStringLiteral("DELA CRUZ, JUAN PEDRO"),
+            QStringLiteral("Port Alden"), QStringLiteral("100001"), QStringLiteral("PERSONAL"),
+            QStringLiteral("100001"), QStringLiteral("05/01/2024"), QString(), QStringLiteral("RR-01"),
+            QStringLiteral("ward rate"), QStringLiteral("08:00:00 AM"), QString(), QString(), QString(),
+            QStringLiteral("NURSE, ONE"), QStringLiteral("DR. SANTOS") });
+    OpenSubreport(QStringLiteral("HospitalBill"), { kPatient });
+    OpenSubreport(QStringLiteral("MedicalFee"), { kPatient });
+}
+
+void openIncome(const QDate& day)
+{
+    OpenReport(modGlobals::AppPath() + QStringLiteral("\\Reports\\Nurse_Station_Income_Detailed.RPT"),
+        { day, day, QStringLiteral("RR"), true });
+}
+
+// The text of each printed page of the report opened last.
+QStringList printedPageTexts(const QString& pdfFolder)
+{
+    const std::unique_ptr<QTextDocument> document = renderReport(*g().ReportObject).document();
+    const QString pdf = QDir(pdfFolder).filePath(QStringLiteral("money.pdf"));
+    exportPdf(*document, pdf);
+    return testing::pdfPageTexts(pdf);
 }
 
 } // namespace
@@ -116,6 +239,49 @@ private Q_SLOTS:
         QVERIFY(subtotalOpenedAPage);
     }
 
+    // A charge row that does not fit what is left of a page moves whole to
+    // the next one, wherever the break falls in it: its description, its
+    // quantity and its amount are printed once, on one page.
+    void shortRowMovesWholeToTheNextPage()
+    {
+        ReportKit kit;
+        kit.fx.script(QStringLiteral(
+            "CREATE TABLE STATION.tbRptLine (Seq INTEGER, Item TEXT, Qty INTEGER, Amount REAL);"));
+        const QString path = kit.write(QStringLiteral("Lines.rpt"), kChargeLinesReport);
+        const int rows = 60;
+        for (int n = 1; n <= rows; ++n)
+            kit.fx.exec(QStringLiteral("INSERT INTO STATION.tbRptLine VALUES (?, ?, ?, ?)"),
+                { 100 + n,
+                    QStringLiteral("B%1x extended observation after general anaesthesia with continuous "
+                                   "pulse oximetry and cardiac monitoring, oxygen by mask at six litres a "
+                                   "minute, a warming blanket, two intravenous lines kept open, hourly "
+                                   "checks of the wound dressing and of the drain, and E%1x")
+                        .arg(n),
+                    n, 1000 + n });
+        // One more short row above them each round moves every break down a line.
+        for (int above = 0; above < 4; ++above) {
+            kit.fx.exec(QStringLiteral("INSERT INTO STATION.tbRptLine VALUES (?, 'Short', 1, 1)"), { above });
+            const QStringList pages = printedPages(path, kit.pdfs.path());
+            QVERIFY(pages.size() >= 3);
+            for (int n = 1; n <= rows; ++n) {
+                const QStringList parts {
+                    QStringLiteral("B%1x").arg(n), QStringLiteral("E%1x").arg(n),
+                    QStringLiteral("E%1x%1%2").arg(n).arg(1000 + n)
+                }; // the row's end, its quantity, its amount
+                int page = -1;
+                for (const QString& part : parts) {
+                    QCOMPARE(pages.join(QString()).count(part), 1);
+                    const int at = int(std::find_if(pages.begin(), pages.end(), [&](const QString& p) {
+                        return p.contains(part);
+                    }) - pages.begin());
+                    QVERIFY2(page < 0 || at == page,
+                        qPrintable(QStringLiteral("row %1 (%2 above) cut by a break").arg(n).arg(above)));
+                    page = at;
+                }
+            }
+        }
+    }
+
     // A note longer than what is left of its page goes on below the break
     // with its date and nurse repeated; no word is lost or doubled.
     void splitNoteRepeatsItsDateAndNurse()
@@ -154,6 +320,83 @@ private Q_SLOTS:
             const qsizetype found = all.indexOf(w);
             QVERIFY2(found > at, qPrintable(w));
             at = found;
+        }
+    }
+
+    // A money list over several pages adds up as printed: each page's
+    // amounts, carried over the breaks, make the subtotals and totals printed
+    // below them, and no charge's amount is printed twice or lost.
+    void moneyListsAddUpAsPrinted_data()
+    {
+        QTest::addColumn<bool>("statement");
+        QTest::addColumn<QStringList>("totalLabels");
+        QTest::addColumn<int>("departments");
+        // The income report lists the doctor's fees as a department of their own.
+        QTest::newRow("income report, detailed")
+            << false << QStringList { QStringLiteral("GRAND TOTAL") } << 4;
+        QTest::newRow("statement of account") << true
+                                              << QStringList { QStringLiteral("TOTAL HOSPITAL BILL"),
+                                                     QStringLiteral("TOTAL PROFESSIONAL FEES") }
+                                              << 3;
+    }
+    void moneyListsAddUpAsPrinted()
+    {
+        QFETCH(bool, statement);
+        QFETCH(QStringList, totalLabels);
+        QFETCH(int, departments);
+        ReportKit kit;
+        const int charges = 150;
+        postCharges(kit.fx, charges);
+        if (statement)
+            openStatement();
+        else
+            openIncome(kit.fx.now().date());
+        const QStringList pages = printedPageTexts(kit.pdfs.path());
+        QVERIFY(pages.size() >= 4);
+
+        QHash<QString, int> lines; // how often each line's amount was printed
+        qint64 group = 0; // cents since the last subtotal
+        qint64 table = 0; // cents since the last total
+        int subtotals = 0;
+        int totals = 0;
+        Printed::Kind label = Printed::Amount; // what the next amount is
+        for (const Printed& item : printedMoney(pages, totalLabels)) {
+            const QString where = QStringLiteral("%1 on page %2").arg(item.text).arg(item.page + 1);
+            if (item.kind != Printed::Amount) {
+                label = item.kind;
+                continue;
+            }
+            const qint64 cents = qRound64(money(item.text) * 100);
+            if (label == Printed::Subtotal) {
+                QVERIFY2(cents == group,
+                    qPrintable(QStringLiteral("subtotal %1 against %2").arg(where).arg(group)));
+                group = 0;
+                ++subtotals;
+            } else if (label == Printed::Total) {
+                QVERIFY2(
+                    cents == table, qPrintable(QStringLiteral("total %1 against %2").arg(where).arg(table)));
+                group = table = 0;
+                ++totals;
+            } else {
+                group += cents;
+                table += cents;
+                ++lines[item.text];
+            }
+            label = Printed::Amount;
+        }
+        QCOMPARE(subtotals, departments);
+        // A page that goes on with a department's charges says which, above them.
+        static const QRegularExpression amount(QStringLiteral("\\d\\.\\d\\d"));
+        for (int p = 1; p < pages.size(); ++p) {
+            const QString& page = pages.at(p);
+            QVERIFY2(page.left(page.indexOf(amount)).contains(QLatin1String("Department")),
+                qPrintable(QStringLiteral("page %1: %2").arg(p + 1).arg(page.left(300))));
+        }
+        QCOMPARE(totals, int(totalLabels.size()));
+        for (int n = 1; n <= charges; ++n) {
+            const QString amount = formatValue(100 + n + 0.25, QStringLiteral("#,##0.00"));
+            QVERIFY2(lines.value(amount) == 1,
+                qPrintable(QStringLiteral("%1 printed %2 times").arg(amount).arg(lines.value(amount))));
         }
     }
 
