@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,12 +25,30 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace reports {
 
 namespace {
 
 const int kZoomSteps[] = { 50, 75, 100, 125, 150, 200, 300 };
+
+// Runs `change` (a new zoom) with the point at the page view's top left
+// corner kept there: the top of the first page when the report opens. A
+// scaled view would keep its middle and so scroll the top out of sight.
+template <class Change> void keepingTopLeft(QPrintPreviewWidget& pages, Change&& change)
+{
+    auto* view = pages.findChild<QGraphicsView*>();
+    if (!view) {
+        change();
+        return;
+    }
+    const QPointF topLeft = view->mapToScene(QPoint(0, 0));
+    change();
+    const QPoint shift = view->mapFromScene(topLeft);
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() + shift.x());
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + shift.y());
+}
 
 QToolButton* toolButton(const QString& text, const QString& tip, QWidget* parent)
 {
@@ -237,8 +256,10 @@ void ReportView::exportReportTo(const QString& fileName)
 
 void ReportView::setZoom(int percent)
 {
-    m_preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
-    m_preview->setZoomFactor(percent / 100.0);
+    keepingTopLeft(*m_preview, [this, percent] {
+        m_preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
+        m_preview->setZoomFactor(percent / 100.0);
+    });
     int index = m_zoom->findData(percent);
     if (index < 0) {
         m_zoom->addItem(QStringLiteral("%1%").arg(percent), percent);
@@ -250,6 +271,19 @@ void ReportView::setZoom(int percent)
 int ReportView::zoom() const
 {
     return qRound(m_preview->zoomFactor() * 100);
+}
+
+int ReportView::widthFitPercent()
+{
+    int fit = 0;
+    keepingTopLeft(*m_preview, [this, &fit] {
+        const qreal shown = m_preview->zoomFactor();
+        m_preview->setZoomMode(QPrintPreviewWidget::FitToWidth);
+        fit = int(std::floor(m_preview->zoomFactor() * 100));
+        m_preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
+        m_preview->setZoomFactor(shown);
+    });
+    return fit;
 }
 
 QString ReportView::plainText() const
