@@ -26,6 +26,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <memory>
 
 namespace reports {
 
@@ -43,11 +44,16 @@ template <class Change> void keepingTopLeft(QPrintPreviewWidget& pages, Change&&
         change();
         return;
     }
+    QScrollBar* across = view->horizontalScrollBar();
+    QScrollBar* down = view->verticalScrollBar();
+    // At an edge the view stays at that edge, whatever the rounding.
+    const bool atLeft = across->value() == across->minimum();
+    const bool atTop = down->value() == down->minimum();
     const QPointF topLeft = view->mapToScene(QPoint(0, 0));
     change();
     const QPoint shift = view->mapFromScene(topLeft);
-    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() + shift.x());
-    view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + shift.y());
+    across->setValue(atLeft ? across->minimum() : across->value() + shift.x());
+    down->setValue(atTop ? down->minimum() : down->value() + shift.y());
 }
 
 QToolButton* toolButton(const QString& text, const QString& tip, QWidget* parent)
@@ -140,8 +146,19 @@ ReportView::ReportView(QWidget* parent)
     });
     connect(m_preview, &QPrintPreviewWidget::previewChanged, this, &ReportView::updatePageLabel);
     // Scrolling through the pages moves the current page too.
-    if (auto* pageView = m_preview->findChild<QAbstractScrollArea*>())
-        connect(pageView->verticalScrollBar(), &QScrollBar::valueChanged, this, &ReportView::updatePageLabel);
+    if (auto* pageView = m_preview->findChild<QAbstractScrollArea*>()) {
+        QScrollBar* down = pageView->verticalScrollBar();
+        connect(down, &QScrollBar::valueChanged, this, &ReportView::updatePageLabel);
+        // Pages shown from their top stay at their top when the view's range
+        // changes (the window resized or placed, the pages laid out again).
+        auto atTop = std::make_shared<bool>(true);
+        connect(down, &QScrollBar::valueChanged, this,
+            [down, atTop](int value) { *atTop = value == down->minimum(); });
+        connect(down, &QScrollBar::rangeChanged, this, [down, atTop](int minimum, int) {
+            if (*atTop)
+                down->setValue(minimum);
+        });
+    }
     connect(m_print, &QToolButton::clicked, this, [this] { runForUser([this] { printReport(); }); });
     connect(m_export, &QToolButton::clicked, this, [this] { runForUser([this] { exportReport(); }); });
     connect(m_previous, &QToolButton::clicked, this, [this] { showPage(currentPage() - 1); });

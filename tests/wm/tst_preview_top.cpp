@@ -1,6 +1,9 @@
 // A report preview opens at the top of its first page, its heading in sight,
 // whatever zoom it fits the page's width to: with the group tree beside the
-// pages (a narrower view, a smaller zoom) or without it.
+// pages (a narrower view, a smaller zoom) or without it. Under a window
+// manager (this folder's tests run under Xvfb and openbox) the preview is
+// placed and resized after it shows and fitted again then; the offscreen
+// platform does not do that.
 #include "platform/reports/ReportView.h"
 #include "platform/reports/frmReportViewer.h"
 #include "services/modGlobals.h"
