@@ -52,6 +52,14 @@ QLineEdit* entryBox(QWidget* parent, const char* name, int maxLength)
     return box;
 }
 
+// The box a message speaks of takes the focus with its text selected, so the
+// nurse sees which value is meant (and types over it when she mends it).
+void pointAt(QLineEdit* box)
+{
+    box->setFocus();
+    box->selectAll();
+}
+
 } // namespace
 
 double LeadingNumber(const QString& text)
@@ -218,7 +226,7 @@ void VitalSignsPage::cmdSaveVitalSign_Click()
         return;
     }
     if (QLineEdit* back = checkForSave()) {
-        back->setFocus();
+        pointAt(back);
         return;
     }
     QString profileCode;
@@ -330,53 +338,83 @@ const VitalSignsPage::Range& VitalSignsPage::rangeOf(const QLineEdit* box) const
     throw std::logic_error("not a vital signs entry box");
 }
 
-bool VitalSignsPage::confirmRange(const Range& range)
-{
-    const QString text = range.box->text();
-    if (text.trimmed().isEmpty() && range.emptyPasses)
-        return true;
-    const double value = LeadingNumber(text.trimmed());
-    if (!text.isEmpty() && (value < range.limitLow || value > range.limitHigh)) {
-        ui::MsgBox(range.label
-                + QStringLiteral(" must be a number from %1 to %2%3.")
-                      .arg(range.limitLow)
-                      .arg(range.limitHigh)
-                      .arg(range.unit),
-            ui::vbInformation, Notification);
-        return false;
-    }
-    if (value <= range.high && value >= range.low)
-        return true;
-    return ui::MsgBox(range.question, ui::vbYesNo | ui::vbQuestion, range.title) == ui::vbYes;
-}
-
-QLineEdit* VitalSignsPage::checkBox(QLineEdit* box)
+QLineEdit* VitalSignsPage::refusal(QLineEdit* box)
 {
     const Range& range = rangeOf(box);
     // The box the nurse goes back to: a refused diastolic value sends her to
     // the systolic box, as Enter always did.
     QLineEdit* const back = box == txtBloodPressure[1] ? txtBloodPressure[0] : box;
     const QString text = box->text();
-    if (!text.isEmpty() && !isPlainNumber(text)) {
+    if (text.isEmpty())
+        return nullptr;
+    if (!isPlainNumber(text)) {
+        pointAt(box);
         ui::MsgBox(range.label + QStringLiteral(" must be a number."), ui::vbInformation, Notification);
         return box;
     }
-    if (!confirmRange(range))
-        return back;
-    if (box == txtBloodPressure[1]
-        && LeadingNumber(txtBloodPressure[0]->text()) < LeadingNumber(txtBloodPressure[1]->text())) {
-        ui::MsgBox(QStringLiteral("INVALID ENTRY!"), ui::vbOKOnly, QString());
+    const double value = LeadingNumber(text.trimmed());
+    if (value < range.limitLow || value > range.limitHigh) {
+        pointAt(box);
+        ui::MsgBox(range.label
+                + QStringLiteral(" must be a number from %1 to %2%3.")
+                      .arg(range.limitLow)
+                      .arg(range.limitHigh)
+                      .arg(range.unit),
+            ui::vbInformation, Notification);
         return back;
     }
     return nullptr;
 }
 
+QLineEdit* VitalSignsPage::pressureRefusal()
+{
+    if (LeadingNumber(txtBloodPressure[0]->text()) >= LeadingNumber(txtBloodPressure[1]->text()))
+        return nullptr;
+    pointAt(txtBloodPressure[0]);
+    ui::MsgBox(QStringLiteral("INVALID ENTRY!"), ui::vbOKOnly, QString());
+    return txtBloodPressure[0];
+}
+
+QLineEdit* VitalSignsPage::unconfirmed(QLineEdit* box)
+{
+    const Range& range = rangeOf(box);
+    const QString text = box->text();
+    if (text.trimmed().isEmpty() && range.emptyPasses)
+        return nullptr;
+    const double value = LeadingNumber(text.trimmed());
+    if (value <= range.high && value >= range.low)
+        return nullptr;
+    pointAt(box);
+    if (ui::MsgBox(range.question, ui::vbYesNo | ui::vbQuestion, range.title) == ui::vbYes)
+        return nullptr;
+    return box == txtBloodPressure[1] ? txtBloodPressure[0] : box;
+}
+
+QLineEdit* VitalSignsPage::checkBox(QLineEdit* box)
+{
+    if (QLineEdit* back = refusal(box))
+        return back;
+    if (box == txtBloodPressure[1])
+        if (QLineEdit* back = pressureRefusal())
+            return back;
+    return unconfirmed(box);
+}
+
 QLineEdit* VitalSignsPage::checkForSave()
 {
+    // Every refusal before any question: a value that cannot stand is never
+    // confirmed first.
+    for (const Range& range : m_ranges) {
+        if (QLineEdit* back = refusal(range.box))
+            return back;
+    }
+    if (!txtBloodPressure[1]->text().isEmpty())
+        if (QLineEdit* back = pressureRefusal())
+            return back;
     for (const Range& range : m_ranges) {
         if (range.box->text().isEmpty())
             continue;
-        if (QLineEdit* back = checkBox(range.box))
+        if (QLineEdit* back = unconfirmed(range.box))
             return back;
     }
     return nullptr;
@@ -399,7 +437,7 @@ bool VitalSignsPage::enterPasses(QLineEdit* box, int& KeyAscii)
         return false;
     KeyAscii = 0;
     if (QLineEdit* back = checkBox(box)) {
-        back->setFocus();
+        pointAt(back);
         return false;
     }
     moveOn(box);

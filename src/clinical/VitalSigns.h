@@ -3,14 +3,15 @@
 // (the list mshflexProcessed(3), read through the request-list component's
 // mode "4") and its print.
 //
-// The entry boxes let only digits, ".", "/" and Backspace through; Enter
-// checks the box's value: one no living patient can have is refused, one
-// outside its usual range asks the nurse to confirm it (a systolic value below
-// the diastolic one cannot be passed either). The save needs a
-// systolic value and a temperature, runs the same check on every filled box
-// (so a value typed and left with the mouse is checked too; a No keeps the
-// nurse at the box and saves nothing), a validated user, and writes the set
-// in one transaction.
+// The entry boxes let only digits, ".", "/" and Backspace through (and Ctrl+A
+// and Ctrl+C, as every text box takes them); Enter checks the box's value:
+// one no living patient can have is refused (so is a systolic value below the
+// diastolic one), one outside its usual range asks the nurse to confirm it,
+// never before a refusal. The save needs a systolic value and a temperature,
+// runs the same checks on every filled box, all refusals before the first
+// question (so a value typed and left with the mouse is checked too; a No
+// keeps the nurse at the box and saves nothing), a validated user, and writes
+// the set in one transaction. Each message first selects the box it speaks of.
 #pragma once
 
 #include <QString>
@@ -98,15 +99,22 @@ private:
     };
     void setRanges();
     const Range& rangeOf(const QLineEdit* box) const;
-    // The value outside its limits is refused, outside its range asks; true
-    // when it may stand.
-    bool confirmRange(const Range& range);
-    // The one check of a box, for Enter and for the save: a text that is not
-    // a number, a value outside its range the nurse does not confirm, a
-    // systolic value below the diastolic one. Answers nullptr when the value
-    // may stand, else the box to go back to.
+    // The checks of a box; each answers nullptr when the value may stand,
+    // else the box to go back to. Before its message the box spoken of takes
+    // the focus with its text selected.
+    // A filled box whose text is not a number or whose value is outside its
+    // limits is refused.
+    QLineEdit* refusal(QLineEdit* box);
+    // A systolic value below the diastolic one is refused.
+    QLineEdit* pressureRefusal();
+    // A value outside its usual range the nurse does not confirm.
+    QLineEdit* unconfirmed(QLineEdit* box);
+    // The one check of a box, for Enter: its refusals (for the diastolic box
+    // the pressure's too), then its question.
     QLineEdit* checkBox(QLineEdit* box);
-    // checkBox over every filled box, in tab order.
+    // The check of every filled box for the save: all refusals first, in tab
+    // order, then the questions, so that no value is confirmed and then
+    // refused.
     QLineEdit* checkForSave();
     bool enterPasses(QLineEdit* box, int& KeyAscii);
     void moveOn(QLineEdit* box);

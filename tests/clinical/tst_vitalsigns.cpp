@@ -38,6 +38,21 @@ QLineEdit* box(VitalSignsPage* page, const QString& name)
     return page->findChild<QLineEdit*>(name);
 }
 
+// Answers the boxes as UiResponder does and notes, for each, the text box
+// that had the focus and its selected text ("txtTemperature: 45").
+class FocusAtEachBox : public testing::UiResponder
+{
+public:
+    QStringList seen;
+    int msgBox(const QString& prompt, int buttons, const QString& title) override
+    {
+        const auto* focused = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+        seen.append(focused ? focused->objectName() + QStringLiteral(": ") + focused->selectedText()
+                            : QStringLiteral("no box"));
+        return UiResponder::msgBox(prompt, buttons, title);
+    }
+};
+
 } // namespace
 
 class VitalSignsTest : public QObject
@@ -75,6 +90,9 @@ private Q_SLOTS:
         gui::focus(target);
         gui::type(target, QStringLiteral("a -+1./2"));
         QCOMPARE(target->text(), shown);
+        // Ctrl+A is no typed character: it selects the box's text.
+        gui::pressKey(target, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(target->selectedText(), shown);
     }
 
     // Enter checks the value against its range: bounds pass, a value outside
@@ -254,7 +272,8 @@ private Q_SLOTS:
     }
 
     // A diastolic value above the systolic one cannot be passed with Enter,
-    // also after an out-of-range diastolic value was confirmed; equal passes.
+    // and is refused before an out-of-range diastolic value is questioned;
+    // equal passes.
     void diastolicAboveSystolic()
     {
         ClinicalBench bench;
@@ -265,7 +284,6 @@ private Q_SLOTS:
         gui::focus(page->txtBloodPressure[1]);
         {
             testing::UiResponder r;
-            r.expect(QStringLiteral("Is this Entry Correct?"), ui::vbYes);
             r.expect(QStringLiteral("INVALID ENTRY!"))
                 .title(QApplication::applicationName())
                 .buttons(ui::vbOKOnly);
@@ -382,71 +400,94 @@ private Q_SLOTS:
     // was pressed: a value the nurse does not confirm, one that is not a
     // number, a value no living patient can have or a systolic value below
     // the diastolic one saves nothing and puts the focus where to mend it.
+    // A value that cannot stand is refused before any other box is
+    // questioned ("others ask"): the nurse never confirms values only to have
+    // the save refused.
     void saveChecksEveryBox_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("othersAsk");
         const QString ask = QStringLiteral("Is this Entry Correct?");
-        QTest::newRow("systolic 60") << "txtBloodPressure0"
-                                     << "60" << ask << "txtBloodPressure0";
+        QTest::newRow("systolic 210") << "txtBloodPressure0"
+                                      << "210" << ask << "txtBloodPressure0" << false;
         QTest::newRow("diastolic above systolic") << "txtBloodPressure1"
                                                   << "140"
                                                   << "INVALID ENTRY!"
-                                                  << "txtBloodPressure0";
+                                                  << "txtBloodPressure0" << false;
         QTest::newRow("temperature 45") << "txtTemperature"
                                         << "45"
                                         << "Is this Entry Correct ?"
-                                        << "txtTemperature";
+                                        << "txtTemperature" << false;
         QTest::newRow("temperature 3..7") << "txtTemperature"
                                           << "3..7"
                                           << "Temperature must be a number."
-                                          << "txtTemperature";
+                                          << "txtTemperature" << false;
         QTest::newRow("respiratory 4") << "txtRespiratoryrate"
-                                       << "4" << ask << "txtRespiratoryrate";
+                                       << "4" << ask << "txtRespiratoryrate" << false;
         QTest::newRow("pulse 300") << "txtPulserate"
-                                   << "300" << ask << "txtPulserate";
+                                   << "300" << ask << "txtPulserate" << false;
         QTest::newRow("pulse 8/0") << "txtPulserate"
                                    << "8/0"
                                    << "Pulse Rate must be a number."
-                                   << "txtPulserate";
+                                   << "txtPulserate" << false;
         QTest::newRow("oxygen abc") << "txtO2Sat"
                                     << "abc"
                                     << "Oxygen Saturation must be a number."
-                                    << "txtO2Sat";
+                                    << "txtO2Sat" << false;
         QTest::newRow("oxygen 101") << "txtO2Sat"
                                     << "101"
                                     << "Oxygen Saturation must be a number from 20 to 100 %."
-                                    << "txtO2Sat";
+                                    << "txtO2Sat" << false;
         QTest::newRow("oxygen 12") << "txtO2Sat"
                                    << "12"
                                    << "Oxygen Saturation must be a number from 20 to 100 %."
-                                   << "txtO2Sat";
+                                   << "txtO2Sat" << false;
         QTest::newRow("oxygen 84") << "txtO2Sat"
-                                   << "84" << ask << "txtO2Sat";
+                                   << "84" << ask << "txtO2Sat" << false;
         QTest::newRow("systolic 900") << "txtBloodPressure0"
                                       << "900"
                                       << "Blood Pressure (systolic) must be a number from 20 to 350 mmHg."
-                                      << "txtBloodPressure0";
+                                      << "txtBloodPressure0" << false;
         QTest::newRow("temperature 60")
             << "txtTemperature"
             << "60" << QString::fromUtf8("Temperature must be a number from 20 to 46 \u00B0C.")
-            << "txtTemperature";
+            << "txtTemperature" << false;
+        QTest::newRow("oxygen 12, others ask") << "txtO2Sat"
+                                               << "12"
+                                               << "Oxygen Saturation must be a number from 20 to 100 %."
+                                               << "txtO2Sat" << true;
+        QTest::newRow("oxygen not a number, others ask") << "txtO2Sat"
+                                                         << "9.8."
+                                                         << "Oxygen Saturation must be a number."
+                                                         << "txtO2Sat" << true;
+        QTest::newRow("pulse 400, others ask") << "txtPulserate"
+                                               << "400"
+                                               << "Pulse Rate must be a number from 10 to 350 a minute."
+                                               << "txtPulserate" << true;
+        QTest::newRow("diastolic above systolic, others ask") << "txtBloodPressure1"
+                                                              << "65"
+                                                              << "INVALID ENTRY!"
+                                                              << "txtBloodPressure0" << true;
     }
+
     void saveChecksEveryBox()
     {
         QFETCH(QString, name);
         QFETCH(QString, value);
         QFETCH(QString, message);
         QFETCH(QString, focus);
+        QFETCH(bool, othersAsk);
         ClinicalBench bench;
         VitalSignsPage* page = vitalSigns(bench);
         QVERIFY(page);
-        page->txtBloodPressure[0]->setText(QStringLiteral("120"));
-        page->txtBloodPressure[1]->setText(QStringLiteral("80"));
-        page->txtTemperature->setText(QStringLiteral("37.2"));
-        page->txtRespiratoryrate->setText(QStringLiteral("16"));
+        // Usual values, or three that would each be questioned.
+        page->txtBloodPressure[0]->setText(othersAsk ? QStringLiteral("60") : QStringLiteral("120"));
+        page->txtBloodPressure[1]->setText(othersAsk ? QString() : QStringLiteral("80"));
+        page->txtTemperature->setText(othersAsk ? QStringLiteral("45") : QStringLiteral("37.2"));
+        page->txtRespiratoryrate->setText(othersAsk ? QStringLiteral("120") : QStringLiteral("16"));
         page->txtPulserate->setText(QStringLiteral("72"));
         page->txtO2Sat->setText(QStringLiteral("97"));
         box(page, name)->setText(value);
@@ -463,6 +504,41 @@ private Q_SLOTS:
         QCOMPARE(bench.fx.count(QStringLiteral("STATION..tbNurseVitalSigns")), 3);
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         QCOMPARE(box(page, name)->text(), value);
+    }
+
+    // Before each message the box it speaks of has the focus with its whole
+    // text selected, on Enter and on the save; after a No the nurse is back
+    // in the box with its text selected to type over.
+    void messageSelectsItsBox()
+    {
+        ClinicalBench bench;
+        VitalSignsPage* page = vitalSigns(bench);
+        QVERIFY(page);
+        page->txtBloodPressure[0]->setText(QStringLiteral("60"));
+        page->txtTemperature->setText(QStringLiteral("45"));
+        page->txtPulserate->setText(QStringLiteral("300"));
+        {
+            FocusAtEachBox r;
+            r.expect(QStringLiteral("Is this Entry Correct?"), ui::vbYes);
+            r.expect(QStringLiteral("Is this Entry Correct ?"), ui::vbYes);
+            r.expect(QStringLiteral("Is this Entry Correct?"), ui::vbNo);
+            gui::click(page->cmdSaveVitalSign);
+            QVERIFY(r.verify());
+            QCOMPARE(
+                r.seen, (QStringList { "txtBloodPressure0: 60", "txtTemperature: 45", "txtPulserate: 300" }));
+        }
+        QCOMPARE(QApplication::focusWidget(), page->txtPulserate);
+        QCOMPARE(page->txtPulserate->selectedText(), QStringLiteral("300"));
+
+        page->txtRespiratoryrate->setText(QStringLiteral("4"));
+        gui::focus(page->txtRespiratoryrate);
+        page->txtRespiratoryrate->setCursorPosition(1);
+        {
+            FocusAtEachBox r;
+            r.expect(QStringLiteral("Is this Entry Correct?"), ui::vbNo);
+            gui::press(page->txtRespiratoryrate, ui::vbKeyReturn);
+            QCOMPARE(r.seen, QStringList { "txtRespiratoryrate: 4" });
+        }
     }
 
     // A value out of range that the nurse confirms is saved as typed.

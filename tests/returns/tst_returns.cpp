@@ -5,6 +5,8 @@
 // left of the issue, the posting under the next unused credit memo number with
 // its slip, a posting that fails half-way, Esc, and the posted items list with
 // its find, prints and reprints.
+#include "components/ComponentDialogs.h"
+#include "components/ComponentUi.h"
 #include "components/Drug.h"
 #include "components/IssuedMedicines.h"
 #include "components/PatientRecord.h"
@@ -508,6 +510,30 @@ private slots:
         QCOMPARE(ui::forms().isLoaded<frmReturn>(), !leave);
         if (!leave)
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.cmdClose));
+    }
+
+    // Esc in the list of issued medicines closes that list only: the return
+    // window, which asks before it is left on Esc, asks nothing, stays open
+    // and keeps its line empty.
+    void escapeInTheIssuedListClosesOnlyTheList()
+    {
+        ReturnBench bench;
+        bench.registry->context().ui = &components::qtComponentUi();
+        frmReturn& w = bench.open();
+        testing::UiResponder ui;
+        QString shown;
+        ui.onModal<components::PickListDialog>([&shown](components::PickListDialog& list) {
+            shown = list.windowTitle();
+            gui::focus(list.grdRows);
+            gui::press(list.grdRows, ui::vbKeyEscape);
+        });
+        gui::focus(w.flexMSEntry);
+        w.cmdEntry_Click();
+        QCOMPARE(shown, QStringLiteral("List of Issued Medicines"));
+        QVERIFY(ui.verify());
+        QVERIFY(ui::forms().isLoaded<frmReturn>());
+        QVERIFY(w.isVisible());
+        QVERIFY(bench.cell(1, frmReturn::colCode).trimmed().isEmpty());
     }
 
     // The supplies list of 24000104: an issue, a return and an adjustment,

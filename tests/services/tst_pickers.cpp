@@ -89,14 +89,15 @@ private Q_SLOTS:
         QVERIFY(!ui::forms().isLoaded<frmRequestingDoctor>());
     }
 
-    // Enter presses OK wherever the focus is but in the two boxes, where it
-    // checks the code or moves on.
+    // Enter presses OK as the dialog opens; on the search button it presses
+    // that button (the doctors' list opens and the dialog stays); in the code
+    // box it checks the code.
     void enterPressesOk_data()
     {
         QTest::addColumn<QString>("where");
         QTest::addColumn<bool>("closes");
         QTest::newRow("on OK, as the dialog opens") << "OK" << true;
-        QTest::newRow("on the search button") << "search" << true;
+        QTest::newRow("on the search button") << "search" << false;
         QTest::newRow("in the code box") << "code" << false;
     }
     void enterPressesOk()
@@ -105,6 +106,8 @@ private Q_SLOTS:
         QFETCH(bool, closes);
         UserAccessBench bench;
         g().AttendingDoctorCode = QStringLiteral("D003");
+        if (where == QLatin1String("search"))
+            bench.componentUi.answerPick(QStringLiteral("D003"));
         testing::UiResponder responder;
         responder.onModal<frmRequestingDoctor>([&](frmRequestingDoctor& d) {
             QWidget* target = d.cmdOption;
@@ -121,6 +124,7 @@ private Q_SLOTS:
         ui::forms().showModal<frmRequestingDoctor>();
 
         QVERIFY(responder.verify());
+        QCOMPARE(bench.componentUi.picks.size(), size_t(where == QLatin1String("search") ? 1 : 0));
         QCOMPARE(g().RequestingDoctorCode, closes ? QStringLiteral("D003") : QString());
         QCOMPARE(g().RequestingDoctorName, closes ? QStringLiteral("VILLANUEVA, ERNESTO") : QString());
     }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,12 +25,36 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <cmath>
+#include <memory>
 
 namespace reports {
 
 namespace {
 
 const int kZoomSteps[] = { 50, 75, 100, 125, 150, 200, 300 };
+
+// Runs `change` (a new zoom) with the point at the page view's top left
+// corner kept there: the top of the first page when the report opens. A
+// scaled view would keep its middle and so scroll the top out of sight.
+template <class Change> void keepingTopLeft(QPrintPreviewWidget& pages, Change&& change)
+{
+    auto* view = pages.findChild<QGraphicsView*>();
+    if (!view) {
+        change();
+        return;
+    }
+    QScrollBar* across = view->horizontalScrollBar();
+    QScrollBar* down = view->verticalScrollBar();
+    // At an edge the view stays at that edge, whatever the rounding.
+    const bool atLeft = across->value() == across->minimum();
+    const bool atTop = down->value() == down->minimum();
+    const QPointF topLeft = view->mapToScene(QPoint(0, 0));
+    change();
+    const QPoint shift = view->mapFromScene(topLeft);
+    across->setValue(atLeft ? across->minimum() : across->value() + shift.x());
+    down->setValue(atTop ? down->minimum() : down->value() + shift.y());
+}
 
 QToolButton* toolButton(const QString& text, const QString& tip, QWidget* parent)
 {
@@ -121,8 +146,19 @@ ReportView::ReportView(QWidget* parent)
     });
     connect(m_preview, &QPrintPreviewWidget::previewChanged, this, &ReportView::updatePageLabel);
     // Scrolling through the pages moves the current page too.
-    if (auto* pageView = m_preview->findChild<QAbstractScrollArea*>())
-        connect(pageView->verticalScrollBar(), &QScrollBar::valueChanged, this, &ReportView::updatePageLabel);
+    if (auto* pageView = m_preview->findChild<QAbstractScrollArea*>()) {
+        QScrollBar* down = pageView->verticalScrollBar();
+        connect(down, &QScrollBar::valueChanged, this, &ReportView::updatePageLabel);
+        // Pages shown from their top stay at their top when the view's range
+        // changes (the window resized or placed, the pages laid out again).
+        auto atTop = std::make_shared<bool>(true);
+        connect(down, &QScrollBar::valueChanged, this,
+            [down, atTop](int value) { *atTop = value == down->minimum(); });
+        connect(down, &QScrollBar::rangeChanged, this, [down, atTop](int minimum, int) {
+            if (*atTop)
+                down->setValue(minimum);
+        });
+    }
     connect(m_print, &QToolButton::clicked, this, [this] { runForUser([this] { printReport(); }); });
     connect(m_export, &QToolButton::clicked, this, [this] { runForUser([this] { exportReport(); }); });
     connect(m_previous, &QToolButton::clicked, this, [this] { showPage(currentPage() - 1); });
@@ -237,8 +273,10 @@ void ReportView::exportReportTo(const QString& fileName)
 
 void ReportView::setZoom(int percent)
 {
-    m_preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
-    m_preview->setZoomFactor(percent / 100.0);
+    keepingTopLeft(*m_preview, [this, percent] {
+        m_preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
+        m_preview->setZoomFactor(percent / 100.0);
+    });
     int index = m_zoom->findData(percent);
     if (index < 0) {
         m_zoom->addItem(QStringLiteral("%1%").arg(percent), percent);
@@ -250,6 +288,19 @@ void ReportView::setZoom(int percent)
 int ReportView::zoom() const
 {
     return qRound(m_preview->zoomFactor() * 100);
+}
+
+int ReportView::widthFitPercent()
+{
+    int fit = 0;
+    keepingTopLeft(*m_preview, [this, &fit] {
+        const qreal shown = m_preview->zoomFactor();
+        m_preview->setZoomMode(QPrintPreviewWidget::FitToWidth);
+        fit = int(std::floor(m_preview->zoomFactor() * 100));
+        m_preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
+        m_preview->setZoomFactor(shown);
+    });
+    return fit;
 }
 
 QString ReportView::plainText() const

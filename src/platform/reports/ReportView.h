@@ -62,8 +62,13 @@ public:
     // Writes the report to `fileName` as PDF, without asking.
     void exportReportTo(const QString& fileName);
 
+    // The zoom in percent; a new zoom keeps the pages' top left corner where
+    // it was (a report opens at the top of its first page).
     void setZoom(int percent);
     int zoom() const;
+    // The zoom (in percent, rounded down) at which a page's whole width fits
+    // the view now; the zoom shown stays as it is.
+    int widthFitPercent();
 
     // ---- what is shown ----
     bool hasDocument() const { return m_document != nullptr; }

@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <cmath>
+#include <algorithm>
 
 namespace reports {
 
@@ -67,9 +67,7 @@ void ReportViewerWindow::fitZoomToWidth()
     if (m_zoomChosen || !isVisible() || !ui::mainWindow() || !CRViewer1->hasDocument()
         || pages->pageCount() == 0)
         return;
-    pages->setZoomMode(QPrintPreviewWidget::FitToWidth);
-    const int fit = int(std::floor(pages->zoomFactor() * 100));
-    int percent = std::min(fit, m_zoomPercent);
+    int percent = std::min(CRViewer1->widthFitPercent(), m_zoomPercent);
     // A step of the zoom list where one fits (no odd percentages in it).
     for (int step : { 200, 150, 125, 100, 75, 50 }) {
         if (step <= percent) {

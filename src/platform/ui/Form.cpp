@@ -333,11 +333,53 @@ void Dialog::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
+namespace {
+
+// A caption without its access-key marks ("E&xit" is "Exit", "&&" one "&").
+QString withoutAccessKeys(const QString& caption)
+{
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&' && ++i >= caption.size())
+            break;
+        plain.append(caption.at(i));
+    }
+    return plain;
+}
+
+bool closesTheWindow(const QAbstractButton& button)
+{
+    const QString caption = withoutAccessKeys(button.text()).trimmed();
+    for (const char* word : { "Cancel", "Close", "Exit" }) {
+        if (caption.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QAbstractButton* Dialog::escapeButton() const
+{
+    auto* self = const_cast<Dialog*>(this);
+    const auto usable
+        = [self](const QAbstractButton* button) { return button->isEnabled() && button->isVisibleTo(self); };
+    if (m_cancelButton)
+        return usable(m_cancelButton) ? m_cancelButton.data() : nullptr;
+    const QList<QAbstractButton*> buttons = findChildren<QAbstractButton*>();
+    for (QAbstractButton* button : buttons) {
+        if (button->window() == this && usable(button) && closesTheWindow(*button))
+            return button;
+    }
+    return nullptr;
+}
+
 void Dialog::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (m_cancelButton && m_cancelButton->isEnabled() && m_cancelButton->isVisible())
-            m_cancelButton->click();
+    // Esc never rejects a dialog by itself: the key routing clicks the
+    // escape button, unless a key-down handler took the key.
+    if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;
     }

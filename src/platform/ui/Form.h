@@ -29,9 +29,12 @@
 // see every key typed in any control of the window before the control does;
 // setting the key to 0 swallows it (see Keys.h for the exact order).
 //
-// Dialogs: Esc clicks the button given to setCancelButton (the classic Cancel
-// property) and does nothing without one; Enter clicks the default button
-// (QPushButton::setDefault) or the focused button, as Qt dialogs do.
+// Esc and Enter, in every window, once the key preview and the control's
+// handlers have left them: Esc in a dialog clicks its Cancel button (the one
+// given to setCancelButton, else its shown and enabled button captioned
+// "Cancel", "Close" or "Exit") unless a key-down handler took it (KeyCode =
+// 0); Enter on a focused push or tool button presses it, and Enter elsewhere
+// in a dialog clicks its default button (QPushButton::setDefault).
 #pragma once
 
 #include "platform/ui/Keys.h"
@@ -155,10 +158,15 @@ public:
     explicit Dialog(QWidget* parent = nullptr);
     ~Dialog() override;
 
-    // Esc clicks this button (the classic Cancel property); none by default,
-    // and then Esc does nothing.
+    // Esc clicks this button (the classic Cancel property). Without one it
+    // clicks the dialog's button captioned "Cancel", "Close" or "Exit".
     void setCancelButton(QAbstractButton* button) { m_cancelButton = button; }
     QAbstractButton* cancelButton() const { return m_cancelButton; }
+    // The button Esc clicks now: the cancel button when set, else the first
+    // shown and enabled button of the dialog captioned "Cancel", "Close" or
+    // "Exit" (access-key marks and case aside); nullptr when there is none or
+    // the cancel button is hidden or disabled.
+    QAbstractButton* escapeButton() const;
 
 protected:
     bool event(QEvent* event) override;

@@ -5,10 +5,16 @@
 #include "platform/ui/KeyRouter.h"
 #include "platform/ui/Owner.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSet>
+#include <QTextEdit>
+#include <QToolButton>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -127,14 +133,54 @@ KeyHooks* controlHooksFor(QWidget* widget)
     return nullptr;
 }
 
-// The window whose key preview sees keys received by `widget`.
-FormBase* previewFormFor(QWidget* widget)
+// The window (a ui::Form or ui::Dialog) whose keys `widget` receives. Keys
+// of another window it owns (a message box, a component's pick list) are that
+// window's own, never its owner's: the search stops at the first window.
+FormBase* formOfWindow(QWidget* widget)
 {
     for (QWidget* w = widget; w; w = w->parentWidget()) {
         if (auto* form = dynamic_cast<FormBase*>(w))
-            return form->KeyPreview() ? form : nullptr;
+            return form;
+        if (w->isWindow())
+            return nullptr;
     }
     return nullptr;
+}
+
+bool isTextBox(const QWidget* widget)
+{
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget)
+        || qobject_cast<const QPlainTextEdit*>(widget);
+}
+
+// Select all and copy change no text: a text box takes them even where a key
+// handler drops every character it does not want typed (Ctrl+A is
+// character 1, Ctrl+C character 3).
+bool keepsEditingCommand(const QWidget* receiver, const QKeyEvent& event)
+{
+    return isTextBox(receiver)
+        && (event.matches(QKeySequence::SelectAll) || event.matches(QKeySequence::Copy));
+}
+
+// Enter on a push or tool button that has the focus presses it, in a form
+// as in a dialog (Qt leaves a button without auto-default alone). Not when
+// a handler moved the focus away: it took the Enter for its own purpose.
+bool pressFocusedButton(QWidget* receiver)
+{
+    if (!qobject_cast<QPushButton*>(receiver) && !qobject_cast<QToolButton*>(receiver))
+        return false;
+    auto* button = static_cast<QAbstractButton*>(receiver);
+    if (!button->isEnabled() || button->window()->focusWidget() != button)
+        return false;
+    button->click();
+    return true;
+}
+
+// The button Esc clicks in `window`: a dialog's Cancel, Close or Exit.
+QAbstractButton* escapeButtonOf(FormBase* window)
+{
+    auto* dialog = dynamic_cast<Dialog*>(window);
+    return dialog ? dialog->escapeButton() : nullptr;
 }
 
 // The key event that types `ascii` in place of the original key.
@@ -325,9 +371,10 @@ private:
             return false;
         if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
             return false;
-        FormBase* form = previewFormFor(receiver);
+        FormBase* window = formOfWindow(receiver);
+        FormBase* form = window && window->KeyPreview() ? window : nullptr;
         KeyHooks* hooks = controlHooksFor(receiver);
-        if (!form && !hooks)
+        if (!window && !hooks)
             return false;
 
         // What the handlers open belongs to the receiver's window.
@@ -370,9 +417,24 @@ private:
         if (!guard || !keyPressRan)
             return true;
 
-        if (originalAscii != 0) {
-            if (ascii == 0)
+        // What is left goes to the window's own Esc and Enter rules, then to
+        // the control. Esc that no key-down handler took closes a dialog
+        // through its Cancel, Close or Exit button (a character filter that
+        // drops it only keeps it from the control).
+        if (originalCode == vbKeyEscape && code == vbKeyEscape && shift == 0) {
+            if (QAbstractButton* button = escapeButtonOf(window)) {
+                button->click();
                 return true;
+            }
+        }
+        if (originalAscii == vbKeyReturn && ascii == vbKeyReturn && pressFocusedButton(receiver))
+            return true;
+        if (originalAscii != 0) {
+            if (ascii == 0) {
+                if (keepsEditingCommand(receiver, *event))
+                    return deliver(receiver, std::unique_ptr<QKeyEvent>(event->clone()));
+                return true;
+            }
             if (ascii != originalAscii)
                 return deliver(receiver, characterEvent(ascii, event->modifiers()));
         } else if (code != originalCode) {

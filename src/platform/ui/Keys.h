@@ -16,6 +16,16 @@
 // Characters are: printable text, Enter (13), Backspace (8), Esc (27) and
 // Ctrl+A..Ctrl+Z (1..26). Tab and Shift+Tab are not routed: they move the
 // focus as usual and no handler sees them.
+//
+// What the handlers leave goes to the window's own rules before step 5:
+//   - Esc whose KeyCode no key-down handler set to 0 clicks a dialog's cancel
+//     button (see Form.h), also when a KeyPress handler dropped the character.
+//   - Enter still 13 on a push or tool button that still has the focus
+//     presses it.
+//   - Select all (Ctrl+A) and copy (Ctrl+C) reach a text box even when a
+//     KeyPress handler dropped their character: they change no text.
+// A window's key preview sees the keys of its own controls only: a window it
+// owns (a message box, a component's pick list) keeps its keys to itself.
 #pragma once
 
 #include <QString>

@@ -1,5 +1,6 @@
 // Default instances, the load / unload life cycle, modal and MDI showing.
 #include "TestWindows.h"
+#include "platform/ui/KeyRules.h"
 #include "support/GuiDriver.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
@@ -201,14 +202,53 @@ private Q_SLOTS:
         QCOMPARE(form->windowModality(), Qt::NonModal);
     }
 
-    void escapeClicksTheCancelButtonOnly()
+    // Esc clicks the dialog's cancel button: the one set, else the shown and
+    // enabled button captioned Cancel, Close or Exit; a box that drops the
+    // character does not keep it from the window. A window that takes Esc in
+    // its key-down, a set cancel button that is disabled, or no such button
+    // leave the dialog open; Esc never just rejects it.
+    void escapeClicksTheCancelButton_data()
     {
+        QTest::addColumn<QString>("caption"); // of the second button
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("set cancel button") << "&Ignore"
+                                           << "set" << true;
+        QTest::newRow("Cancel") << "&Cancel"
+                                << "" << true;
+        QTest::newRow("Close") << "&Close"
+                               << "" << true;
+        QTest::newRow("Exit") << "E&xit"
+                              << "" << true;
+        QTest::newRow("box dropping Esc") << "Exit"
+                                          << "digitsOnly" << true;
+        QTest::newRow("no such button") << "&Ignore"
+                                        << "" << false;
+        QTest::newRow("hidden button") << "&Close"
+                                       << "hidden" << false;
+        QTest::newRow("set cancel button disabled") << "&Cancel"
+                                                    << "setDisabled" << false;
+        QTest::newRow("window takes Esc") << "&Cancel"
+                                          << "takeKeyDown" << false;
+    }
+    void escapeClicksTheCancelButton()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, rule);
+        QFETCH(bool, closes);
         TestDialog& dialog = ui::forms().show<TestDialog>();
+        dialog.cancel->setText(caption);
+        if (rule.startsWith(QLatin1String("set")))
+            dialog.setCancelButton(dialog.cancel);
+        dialog.cancel->setEnabled(rule != QLatin1String("setDisabled"));
+        dialog.cancel->setVisible(rule != QLatin1String("hidden"));
+        if (rule == QLatin1String("digitsOnly"))
+            ui::onKeyPress(dialog.edit, [](int& KeyAscii) { ui::keyDigitsOnly(KeyAscii); });
+        behaviour().cancelKeyDownButFunctionKeys = rule == QLatin1String("takeKeyDown");
         gui::press(dialog.edit, ui::vbKeyEscape);
-        QVERIFY(dialog.isVisible()); // no cancel button: Esc does nothing
-        dialog.setCancelButton(dialog.cancel);
-        gui::press(dialog.edit, ui::vbKeyEscape);
-        QVERIFY(!ui::forms().isLoaded<TestDialog>());
+        QCOMPARE(!ui::forms().isLoaded<TestDialog>(), closes);
+        if (!closes)
+            QVERIFY(dialog.isVisible());
     }
 
     void mdiChildInTheRegisteredArea()

@@ -5,10 +5,12 @@
 #include "support/TestRegistry.h"
 
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 using namespace uitest;
 namespace gui = testing::gui;
@@ -107,6 +109,112 @@ private Q_SLOTS:
         ui::onKeyPress(&box, [](int& KeyAscii) { ui::keyDigitsOnly(KeyAscii); });
         gui::type(&box, QStringLiteral("a1b2"));
         QCOMPARE(box.text(), QStringLiteral("12"));
+    }
+
+    // A window the form owns (a component's pick list, a message box) has
+    // its keys to itself: the owner's key preview neither swallows its
+    // characters nor takes its Esc, and the owned dialog closes as it would
+    // alone.
+    void keysOfAnOwnedWindowAreItsOwn()
+    {
+        TestForm& form = ui::forms().show<TestForm>();
+        behaviour().swallowAscii = 'x';
+        QDialog owned(&form);
+        auto* filter = new QLineEdit(&owned);
+        QVERIFY(gui::showAndActivate(&owned));
+        events().clear();
+        gui::type(filter, QStringLiteral("x"));
+        QCOMPARE(filter->text(), QStringLiteral("x"));
+        gui::press(filter, ui::vbKeyEscape);
+        QVERIFY(!owned.isVisible());
+        QCOMPARE(owned.result(), int(QDialog::Rejected));
+        QCOMPARE(events(), QStringList());
+    }
+
+    // Select all and copy reach a text box whatever a key handler drops:
+    // they change no text. Paste stays with the handler that refuses its
+    // character.
+    void selectAllAndCopyPassEveryFilter_data()
+    {
+        QTest::addColumn<bool>("formFilters"); // else the box's own handler
+        QTest::newRow("the box's digits-only handler") << false;
+        QTest::newRow("the window drops Ctrl+A and Ctrl+C") << true;
+    }
+    void selectAllAndCopyPassEveryFilter()
+    {
+        QFETCH(bool, formFilters);
+        TestForm& form = ui::forms().show<TestForm>();
+        if (formFilters)
+            ui::onKeyPress(form.edit, [](int& KeyAscii) {
+                if (KeyAscii < 32 && KeyAscii != ui::vbKeyReturn)
+                    KeyAscii = 0;
+            });
+        else
+            ui::onKeyPress(form.edit, [](int& KeyAscii) { ui::keyDigitsOnly(KeyAscii); });
+        form.edit->setText(QStringLiteral("120"));
+        gui::focus(form.edit);
+        form.edit->setCursorPosition(1);
+        gui::pressKey(form.edit, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(form.edit->selectedText(), QStringLiteral("120"));
+        QGuiApplication::clipboard()->clear();
+        gui::pressKey(form.edit, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("120"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+        gui::pressKey(form.edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form.edit->text(), QStringLiteral("120"));
+    }
+
+    // Enter on a focused push or tool button presses it once, in a form and
+    // in a dialog, also where the window cancels every key-down; not where a
+    // handler took the Enter (dropped it, or moved the focus on), and never
+    // from a text box.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<bool>("dialog");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<bool>("onButton");
+        QTest::addColumn<int>("presses");
+        QTest::newRow("form") << false << "" << true << 1;
+        QTest::newRow("dialog, button without auto-default") << true << "" << true << 1;
+        QTest::newRow("dialog, auto-default button") << true << "autoDefault" << true << 1;
+        QTest::newRow("form cancelling every key-down") << false << "cancelKeyDown" << true << 1;
+        QTest::newRow("tool button") << false << "toolButton" << true << 1;
+        QTest::newRow("form dropping Enter") << false << "dropEnter" << true << 0;
+        QTest::newRow("handler moving the focus on") << false << "moveFocus" << true << 0;
+        QTest::newRow("disabled button") << false << "disabled" << true << 0;
+        QTest::newRow("Enter in the text box of a form") << false << "" << false << 0;
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(bool, dialog);
+        QFETCH(QString, rule);
+        QFETCH(bool, onButton);
+        QFETCH(int, presses);
+        QWidget* window = dialog ? static_cast<QWidget*>(&ui::forms().show<TestDialog>())
+                                 : static_cast<QWidget*>(&ui::forms().show<TestForm>());
+        QAbstractButton* button = window->findChild<QPushButton*>();
+        QLineEdit* edit = window->findChild<QLineEdit*>();
+        if (rule == QLatin1String("toolButton"))
+            button = new QToolButton(window);
+        auto* push = qobject_cast<QPushButton*>(button);
+        if (push)
+            push->setAutoDefault(rule == QLatin1String("autoDefault"));
+        behaviour().cancelKeyDownButFunctionKeys = rule == QLatin1String("cancelKeyDown");
+        if (rule == QLatin1String("dropEnter"))
+            behaviour().swallowAscii = ui::vbKeyReturn;
+        if (rule == QLatin1String("moveFocus"))
+            ui::onKeyDown(button, [edit](int& KeyCode, int) {
+                if (KeyCode == ui::vbKeyReturn)
+                    edit->setFocus();
+            });
+        button->setEnabled(rule != QLatin1String("disabled"));
+        QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+        QSignalSpy clicks(button, &QAbstractButton::clicked);
+        QWidget* target = onButton ? static_cast<QWidget*>(button) : static_cast<QWidget*>(edit);
+        button->show();
+        gui::focus(target);
+        gui::press(target, ui::vbKeyReturn);
+        QCOMPARE(clicks.count(), presses);
     }
 
     void keyCodes_data()
