@@ -514,6 +514,7 @@ void frmAssessmentClinical::saveAssessment()
     const charges::ChargeHeader header = chargeHeader(lblDeptCode->text());
     QList<QPair<QString, QString>> remarks;
     QString number;
+    const modGlobals::SaveWatch save;
     try {
         modGlobals::LoadServerDate();
         assessments::AssessmentContext context = saveContext(header);
@@ -528,7 +529,7 @@ void frmAssessmentClinical::saveAssessment()
         };
         number = assessments::saveAssessmentLines(modGlobals::db(), context, lines);
     } catch (const std::exception& error) {
-        modGlobals::ReportError(error);
+        save.reportError(error);
         return;
     }
     finishSave(header, number, remarksText(remarks));

@@ -375,12 +375,13 @@ void frmCashAssessment::saveAssessment()
 
     const charges::ChargeHeader header = chargeHeader(lblDeptCode->text());
     QString number;
+    const modGlobals::SaveWatch save;
     try {
         modGlobals::LoadServerDate();
         number = assessments::saveAssessmentLines(modGlobals::db(), saveContext(header), lines);
     } catch (const std::exception& error) {
         // Nothing of the save stays written: the lines are still in the grid.
-        modGlobals::ReportError(error);
+        save.reportError(error);
         return;
     }
     finishSave(header, number, QString());

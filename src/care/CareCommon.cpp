@@ -11,6 +11,8 @@
 #include "services/modGlobals.h"
 #include "shell/ShellHooks.h"
 
+#include <QRegularExpression>
+
 namespace care {
 
 services::Workspace& workspace()
@@ -59,6 +61,22 @@ void keepMeasureKeys(QLineEdit* box)
         if (!kept)
             KeyAscii = 0;
     });
+}
+
+std::optional<double> quantityValue(const QString& text)
+{
+    static const QRegularExpression decimal(QStringLiteral("^(\\d+\\.?\\d*|\\.\\d+)$"));
+    static const QRegularExpression fraction(QStringLiteral("^(\\d+)/(\\d+)$"));
+    const QString typed = text.trimmed();
+    if (decimal.match(typed).hasMatch())
+        return typed.toDouble();
+    const QRegularExpressionMatch parts = fraction.match(typed);
+    if (!parts.hasMatch())
+        return std::nullopt;
+    const double denominator = parts.captured(2).toDouble();
+    if (denominator == 0)
+        return std::nullopt;
+    return parts.captured(1).toDouble() / denominator;
 }
 
 void onDietKeys(QLineEdit* box, std::function<void()> lookUp)

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace components {
 class ICodeSearch;
@@ -35,6 +36,12 @@ void upperKey(int& KeyAscii);
 // Backspace and the select-all and copy shortcuts pass; every other key is
 // dropped.
 void keepMeasureKeys(QLineEdit* box);
+
+// The number a quantity box holds: a decimal number ("2", "1.5", ".5") or a
+// simple fraction of whole numbers ("1/2" is 0.5), blanks around it ignored.
+// Nothing for any other text, a mixed number such as "1 1/2" included, and
+// for a fraction over zero.
+std::optional<double> quantityValue(const QString& text);
 
 // Keys of a diet name box: Enter runs `lookUp` (and is dropped), other keys
 // go through upperKey.

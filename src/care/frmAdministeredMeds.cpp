@@ -464,9 +464,12 @@ void frmAdministeredMeds::cmdOption_Click(int Index)
         return;
     }
     // A medicine must be chosen: without one nothing remains to administer.
-    const double quantity = vb::Val(txtQuantity->text());
+    // The quantity recorded is the number typed ("1/2" is half a dose); a
+    // text that is no number is refused, never read as its leading digits.
+    const std::optional<double> typed = care::quantityValue(txtQuantity->text());
+    const double quantity = typed.value_or(0);
     const double remaining = vb::Val(lblMed[6]->text()) - vb::Val(lblMed[7]->text());
-    if (SelectedItemCode.isEmpty() || quantity <= 0 || quantity > remaining) {
+    if (SelectedItemCode.isEmpty() || !typed || quantity <= 0 || quantity > remaining) {
         ui::MsgBox(QStringLiteral("Invalid Quantity!"), ui::vbInformation, kMessage);
         txtQuantity->setFocus();
         txtQuantity->selectAll();

@@ -275,6 +275,7 @@ QString postCharges(ChargeSaveWindow& window)
 
     enableSave(window, false);
     QString slip;
+    const modGlobals::SaveWatch save;
     try {
         modGlobals::LoadServerDate();
         if (const ChargeLine* line = lineWithoutDosage(lines)) {
@@ -291,7 +292,7 @@ QString postCharges(ChargeSaveWindow& window)
             unusedItems ? window.saveUnusedPackageItems : std::function<void(const QString&)>());
     } catch (const std::exception& error) {
         // Nothing of the save stays written: the lines are still in the grid.
-        modGlobals::ReportError(error);
+        save.reportError(error);
         enableSave(window, true);
         return {};
     }

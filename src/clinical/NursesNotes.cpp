@@ -260,7 +260,7 @@ void NursesNotesPage::cmdSaveNotes_Click(int index)
                 QStringLiteral("Message")))
             return;
         modGlobals::LoadServerDate();
-        {
+        const bool saved = modGlobals::SaveWatch::run([&] {
             data::Transaction transaction(db);
             cmdSaveNotes[0]->setEnabled(false);
             db.call(QStringLiteral("STATION..Nurse_SaveNursingNotes"),
@@ -268,6 +268,10 @@ void NursesNotesPage::cmdSaveNotes_Click(int index)
                     noteText(txtNotesEntry->toPlainText()), cboShift[0]->currentText(), v.TransactionUserID,
                     v.StationCode });
             transaction.commit();
+        });
+        if (!saved) { // the note stays in its box for another save
+            cmdSaveNotes[0]->setEnabled(true);
+            return;
         }
         dtpNotes[0]->setDate(v.ServerDate.date());
         txtNotesEntry->clear();

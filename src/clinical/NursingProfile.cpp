@@ -409,7 +409,7 @@ void NursingProfilePage::cmdSaveprofile_Click()
     modGlobals::LoadServerDate();
     const services::WorkspacePatient w = m_workspace.patient();
     data::Connection& db = modGlobals::db();
-    {
+    const bool saved = modGlobals::SaveWatch::run([&] {
         data::Transaction transaction(db);
         QVariantList a { w.hospNum };
         for (const QString& code : allergies)
@@ -436,9 +436,11 @@ void NursingProfilePage::cmdSaveprofile_Click()
                     vb::Trim(txtBriefHistory->toPlainText()), vb::Trim(txtOtherPE->toPlainText()), w.idNum });
         }
         transaction.commit();
-    }
+    });
     // Only a stored profile is reported and locked; a failure above keeps
     // the boxes open and Save enabled for another try.
+    if (!saved)
+        return;
     endEdit();
     ui::MsgBox(QStringLiteral("Patient Profile Successfully Updated!"), ui::vbInformation,
         QStringLiteral("Message"));

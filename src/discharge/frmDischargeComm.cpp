@@ -10,7 +10,6 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Vb.h"
 #include "services/UserAccess.h"
-#include "services/Workspace.h"
 #include "services/modGlobals.h"
 #include "shell/ShellHooks.h"
 
@@ -313,15 +312,11 @@ void frmDischargeComm::saveDischarge()
 }
 
 // The patient list behind the panel is read again, so a discharged patient
-// leaves it at once; the patient picked there is picked again while still
-// listed. A workspace open on the discharged patient keeps the picked
-// patient's values until it is left.
+// leaves it; the patient picked there is picked again while still listed. A
+// workspace open on the discharged patient has the list read when it closes.
 void frmDischargeComm::rereadPatientList(const QString& dischargedIdNum)
 {
-    if (const services::Workspace* workspace = services::openWorkspace())
-        if (vb::Trim(workspace->patient().idNum) == vb::Trim(dischargedIdNum))
-            return;
-    shell::hooks().ShowMovedPatient(vb::Trim(g().IDNum));
+    shell::hooks().ShowDischargedPatient(vb::Trim(dischargedIdNum));
 }
 
 // The final diagnosis goes into the admission history after the discharge;

@@ -395,12 +395,16 @@ void frmDischargeMenu::saveDischarge()
     const bool discharged = g().PatientSearch
         && g().PatientSearch->Admission().DischargePatient(idNum(), at, outcome->ResultCode(),
             outcome->DispositionCode(), employeeCode(), workspaceRoom(), g().AttendingDoctorCode);
+    const QString dischargedIdNum = idNum();
     if (discharged) {
         ui::MsgBox(QStringLiteral("Patient Successfully Discharged !"), ui::vbOKOnly, QString());
         if (keepsMaintainedRoom())
             closeMaintainedRoom(QStringLiteral("D"));
     }
     Unload();
+    // The patient list leaves the patient once the workspace closes.
+    if (discharged)
+        shell::hooks().ShowDischargedPatient(vb::Trim(dischargedIdNum));
 }
 
 namespace discharge {

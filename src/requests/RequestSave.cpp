@@ -96,13 +96,15 @@ QStringList writeRequests(data::Connection& db, const RequestPatient& patient, c
         if (!line.complete)
             continue;
         // Values are bound, so a description with an apostrophe is sent as it is.
-        // Argument 17 is "Y" for every line: the line's STAT mark is not sent.
+        // A medicine row is always marked "Y" and carries its generic flag; a
+        // supply row carries the line's own STAT cell and "0".
         const data::Recordset written = db.call(QStringLiteral("STATION..Nurse_AppendNurseLogBook"),
             { patient.hospNum, patient.idNum, v.PatientType, line.code, line.amount, line.quantity,
                 line.dosage, QStringLiteral(" "), requestTime, revenue, v.RequestingDoctorCode,
                 QStringLiteral(" "), v.TransactionUserID, line.remarks, line.description, v.StationCode,
-                QStringLiteral("Y"), pharmacy ? line.generic.trimmed() : QStringLiteral("0"),
-                QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), 0, v.RequestingDoctorName });
+                pharmacy ? QStringLiteral("Y") : line.stat,
+                pharmacy ? line.generic.trimmed() : QStringLiteral("0"), QStringLiteral("0"),
+                QStringLiteral("0"), QStringLiteral("0"), 0, v.RequestingDoctorName });
         // The number of the row just written, even when the same item is pending twice.
         const QString number
             = written.EOF() ? QString() : written.text(QStringLiteral("RequestNum")).trimmed();

@@ -50,7 +50,7 @@ struct RequestLine
     QString amount;
     QString remarks;
     QString generic; // "1", "0" or ""
-    QString stat; // "Y" or "N", checked on entry; the request row does not carry it
+    QString stat; // "Y" or "N", checked on entry; a supply row carries it
     bool complete = false;
     // The free-text dosage written into the request's Frequency field after
     // its row (the medicine entry with dosage).

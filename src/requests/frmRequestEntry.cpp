@@ -486,7 +486,14 @@ void frmRequestEntry::save()
     std::vector<RequestLine> lines;
     for (int row = 1; row < mshflexEntry->Rows(); ++row)
         lines.push_back(lineAt(row));
-    writeRequests(modGlobals::db(), patient, m_layout.revenue, lines, bypass());
+    const modGlobals::SaveWatch save;
+    try {
+        writeRequests(modGlobals::db(), patient, m_layout.revenue, lines, bypass());
+    } catch (const std::exception& error) {
+        // The lines stay in the grid for another save.
+        save.reportError(error);
+        return;
+    }
     if (g().PrintPHCSRequest)
         printRequestForm(patient, m_layout.revenue, m_layout.formCaption);
     Unload();

@@ -120,7 +120,10 @@ void frmTranscription::configureEditor()
     entry->setLockedCheck([this](int row, int col) {
         return col == colDescription && !cell(row, colCode).trimmed().isEmpty();
     });
-    entry->setOnPlaced([this](int, int col) {
+    // Typing in a cell puts its column's prompt; placing the editor keeps the
+    // prompt shown, so the opening prompt stays until the nurse types.
+    connect(txtEntry, &QLineEdit::textEdited, this, [this] {
+        const int col = entry->currentCol();
         static const std::map<int, QString> prompts {
             { colCode, QStringLiteral("Type Item Code or first 4 letters of Item Name then Press <Enter>.") },
             { colDosage,

@@ -698,6 +698,7 @@ void frmReturn::cmdPrintSave_Click()
     // the number shown may be the one another workstation has just taken and
     // is printing.
     QString used;
+    const modGlobals::SaveWatch save;
     try {
         used = returns::postReturnForSlip(
             modGlobals::db(), *g().DrugLookup, header, signer, lines, [&](const QString& posted) {
@@ -717,6 +718,9 @@ void frmReturn::cmdPrintSave_Click()
             });
     } catch (const returns::ReturnRefused& refused) {
         ui::MsgBox(refused.description(), ui::vbExclamation, Notification);
+        return;
+    } catch (const std::exception& error) {
+        save.reportError(error);
         return;
     }
     if (header.direct)

@@ -91,6 +91,43 @@ void ReportError(const data::Error& error)
     ReportError(static_cast<const std::exception&>(error));
 }
 
+SaveWatch::SaveWatch()
+{
+    ui::ignoreErrors([this] {
+        m_commits = db().commitCount();
+        m_undone = db().undoneCount();
+    });
+}
+
+bool SaveWatch::nothingSaved() const
+{
+    const data::Connection& connection = db();
+    return connection.commitCount() == m_commits && connection.undoneCount() > m_undone
+        && !connection.inTransaction();
+}
+
+bool SaveWatch::run(const std::function<void()>& save)
+{
+    const SaveWatch watch;
+    try {
+        save();
+        return true;
+    } catch (const std::exception& error) {
+        watch.reportError(error);
+        return false;
+    }
+}
+
+void SaveWatch::reportError(const std::exception& error) const
+{
+    bool undone = false;
+    ui::ignoreErrors([this, &undone] { undone = nothingSaved(); });
+    if (undone)
+        ui::ReportError(error, QStringLiteral("Nothing was saved."));
+    else
+        ui::ReportError(error);
+}
+
 QString NullToBlank(QVariant& value)
 {
     value = NullToBlank(std::as_const(value));

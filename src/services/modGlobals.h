@@ -18,6 +18,7 @@
 #include <QString>
 #include <QVariant>
 #include <exception>
+#include <functional>
 #include <memory>
 
 class QTextEdit;
@@ -84,6 +85,26 @@ void LoadStationSettings();
 // "Please notify your IT department.", information icon, OK, title "Notification".
 void ReportError(const std::exception& error);
 void ReportError(const data::Error& error);
+
+// Watches one save on the program's connection from its creation. The error
+// of the save is reported with "Nothing was saved." only when that is so: a
+// transaction of the save was rolled back (or could not begin), none was
+// committed and none is left open. A save that writes outside its
+// transactions must not use it.
+class SaveWatch
+{
+public:
+    SaveWatch();
+    bool nothingSaved() const;
+    // The error box (ReportError), saying that nothing was saved when true.
+    void reportError(const std::exception& error) const;
+    // Runs `save` under a watch; its error is reported so. False on error.
+    static bool run(const std::function<void()>& save);
+
+private:
+    int m_commits = 0;
+    int m_undone = 0;
+};
 
 // Null (an invalid or null QVariant) becomes " " (one blank), anything else
 // its text as the desktop writes it; the argument itself is replaced by the

@@ -94,6 +94,11 @@ void showMovedPatient(const QString& idNum)
     if (frmSearch* search = ui::forms().find<frmSearch>())
         ui::guard([search, &idNum] { search->ShowMovedPatient(idNum); });
 }
+void showDischargedPatient(const QString& idNum)
+{
+    if (frmSearch* search = ui::forms().find<frmSearch>())
+        ui::guard([search, &idNum] { search->ShowDischargedPatient(idNum); });
+}
 
 // ---- windows of later subsystems: not in this build ----
 void showChargeSlipSetting() // frmChargeSlipVerification
@@ -196,6 +201,7 @@ ShellHooks defaults()
     h.PatientListText = patientListText;
     h.LoadedPatientListShowsInPatients = loadedPatientListShowsInPatients;
     h.ShowMovedPatient = showMovedPatient;
+    h.ShowDischargedPatient = showDischargedPatient;
     h.ShowChargeSlipSetting = showChargeSlipSetting;
     h.ShowChargeEntryFromToolbar = showChargeEntryFromToolbar;
     h.ShowStayEntry = showStayEntry;

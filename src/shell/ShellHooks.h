@@ -62,6 +62,10 @@ struct ShellHooks
     // After a room transfer of the patient `idNum`: the patient list is read
     // again and the moved patient picked again (frmSearch::ShowMovedPatient).
     std::function<void(const QString& idNum)> ShowMovedPatient;
+    // After the discharge of the admission `idNum`: the patient list is read
+    // again, at once or, while a workspace is open on that patient, when the
+    // workspace closes (frmSearch::ShowDischargedPatient).
+    std::function<void(const QString& idNum)> ShowDischargedPatient;
 
     // ---- charges ----
     // frmChargeSlipVerification, modal.

@@ -115,6 +115,12 @@ public:
     // listed leaves nothing picked.
     void ShowMovedPatient(const QString& idNum);
 
+    // After the discharge of `idNum`: the list is read again as after a
+    // room transfer, so the discharged patient leaves it. A workspace open on
+    // that patient keeps working with the current-patient values until it
+    // closes, however it closes; the list is read again then.
+    void ShowDischargedPatient(const QString& idNum);
+
     // The list holds patients: more than 2 rows, or 2 rows with the hospital
     // number of row 1 filled.
     bool HasPatients() const;
@@ -151,6 +157,8 @@ private:
     void openWorkspace(int row, int tab);
     // The last pick (click or Enter in the list) validated its patient.
     bool m_picked = false;
+    // Reads the list again when the workspace of a discharged patient goes.
+    QMetaObject::Connection m_rereadWhenWorkspaceCloses;
     void setLinksEnabled(bool on);
     // The main window's items that need a patient (when it is loaded).
     enum PatientMenu : int

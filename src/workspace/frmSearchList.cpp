@@ -6,10 +6,12 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Error.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
+#include "services/Workspace.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
 #include "shell/mdiOrMenu.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -184,6 +187,25 @@ void frmSearch::ShowMovedPatient(const QString& idNum)
     mshflexList->setRow(row);
     mshflexList_EnterCell();
     mshflexList_Click();
+}
+
+void frmSearch::ShowDischargedPatient(const QString& idNum)
+{
+    services::Workspace* workspace = services::openWorkspace();
+    if (workspace == nullptr || vb::Trim(workspace->patient().idNum) != vb::Trim(idNum)) {
+        ShowMovedPatient(vb::Trim(g().IDNum));
+        return;
+    }
+    // The workspace window is deleted after it was unloaded; the list is read
+    // once that is done, so the current-patient values are cleared only when
+    // no window works with them any more.
+    disconnect(m_rereadWhenWorkspaceCloses);
+    m_rereadWhenWorkspaceCloses = connect(workspace->window(), &QObject::destroyed, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (isLoaded())
+                ui::guard([this] { ShowMovedPatient(vb::Trim(g().IDNum)); });
+        });
+    });
 }
 
 void frmSearch::LoadPatientList()

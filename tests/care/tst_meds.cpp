@@ -71,15 +71,29 @@ private Q_SLOTS:
         QVERIFY(!d.dtpOrder->isEnabled());
     }
 
-    // One dose remains (2 posted, 1 given): the number at the start of the
-    // text is the quantity; zero, empty and more than remains are refused.
+    // One dose remains (2 posted, 1 given). The quantity recorded is the
+    // number typed: a decimal or a simple fraction, under the same checks
+    // (more than remains, zero); any other text is refused, never read as
+    // its leading digits, and a mixed number is refused too.
     void quantityRules_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("saved"); // 0: refused
         QTest::newRow("the rest") << "1" << 1.0;
-        QTest::newRow("half") << "0.5" << 0.5;
-        QTest::newRow("fraction reads its start") << "1/2" << 1.0;
+        QTest::newRow("decimal half") << "0.5" << 0.5;
+        QTest::newRow("decimal without its zero") << ".5" << 0.5;
+        QTest::newRow("fraction half") << "1/2" << 0.5;
+        QTest::newRow("fraction three quarters") << "3/4" << 0.75;
+        QTest::newRow("fraction of the whole rest") << "4/4" << 1.0;
+        QTest::newRow("decimal more than remains") << "1.5" << 0.0;
+        QTest::newRow("fraction more than remains") << "3/2" << 0.0;
+        QTest::newRow("over zero") << "1/0" << 0.0;
+        QTest::newRow("no denominator") << "2/" << 0.0;
+        QTest::newRow("no numerator") << "/2" << 0.0;
+        QTest::newRow("mixed number") << "1 1/2" << 0.0;
+        QTest::newRow("two points") << "0..5" << 0.0;
+        QTest::newRow("two slashes") << "1/2/2" << 0.0;
+        QTest::newRow("zero fraction") << "0/2" << 0.0;
         QTest::newRow("more than remains") << "2" << 0.0;
         QTest::newRow("zero") << "0" << 0.0;
         QTest::newRow("empty") << "" << 0.0;
@@ -93,6 +107,8 @@ private Q_SLOTS:
         bench.validUser = QStringLiteral("HN01");
         frmAdministeredMeds& d = ui::forms().get<frmAdministeredMeds>();
         choose(d);
+        const QString mine = QStringLiteral("IDNum = '24000101' AND AdministeredBy = 'HN01'");
+        const int before = bench.fx.count(QStringLiteral("STATION..tbNurseAdministeredMeds"), mine);
         d.txtQuantity->setText(typed);
         testing::UiResponder ui;
         if (saved > 0)
@@ -101,13 +117,17 @@ private Q_SLOTS:
             ui.expect(QStringLiteral("Invalid Quantity!")).title(QStringLiteral("Message"));
         gui::click(d.cmdOption[0]);
         QVERIFY(ui.verify());
-        const QString where
-            = QStringLiteral("IDNum = '24000101' AND AdministeredBy = 'HN01' AND EnteredBy = 'HN01' "
-                             "AND Quantity = ?");
-        QCOMPARE(bench.fx.count(QStringLiteral("STATION..tbNurseAdministeredMeds"), where, { saved }),
-            saved > 0 ? 1 : 0);
-        if (saved > 0) // the window reloaded: nothing is chosen any more
+        QCOMPARE(bench.fx.count(QStringLiteral("STATION..tbNurseAdministeredMeds"), mine),
+            before + (saved > 0 ? 1 : 0));
+        if (saved > 0) {
+            QCOMPARE(bench.fx.count(QStringLiteral("STATION..tbNurseAdministeredMeds"),
+                         mine + QStringLiteral(" AND EnteredBy = 'HN01' AND Quantity = ?"), { saved }),
+                1);
+            // the window reloaded: nothing is chosen any more
             QVERIFY(d.SelectedItemCode.isEmpty() || d.lblMed[5]->text().isEmpty());
+        } else {
+            QCOMPARE(d.txtQuantity->text(), typed); // kept for the nurse to correct
+        }
     }
 
     // Before a medicine is chosen every quantity is refused; a cancelled

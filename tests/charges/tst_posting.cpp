@@ -12,6 +12,7 @@
 #include "platform/reports/Report.h"
 #include "platform/ui/FlexGrid.h"
 #include "services/modGlobals.h"
+#include "support/SaveAnswers.h"
 #include "support/TestRegistry.h"
 #include "support/Workstations.h"
 
@@ -236,6 +237,33 @@ private Q_SLOTS:
         QCOMPARE(b.fx.count("STATION..tbRRChargePrint", "ItemID = 'OLD'"), 1);
         QCOMPARE(b.grid().TextMatrix(3, charges::colDept), QStringLiteral("OX"));
         QCOMPARE(b.resets, 0);
+        QVERIFY(b.window().saveButton->isEnabled());
+    }
+
+    // A suite that takes no writes (read-only, or full): the nurse reads the
+    // database's own error and that nothing was saved, and nothing was; the
+    // lines stay for another save.
+    void saveTheSuiteRefusesSaysNothingWasSaved_data() { testing::addRefusalRows(); }
+    void saveTheSuiteRefusesSaysNothingWasSaved()
+    {
+        QFETCH(int, refusal);
+        PostingBench b;
+        b.setLines({ Paracetamol, Syringe, RoomFee });
+        const int stock = b.fx.count(QStringLiteral("INVENTORY..tbInvStockcard"));
+        const int bills = b.fx.count(QStringLiteral("BILLING..tbBillDailyBill"));
+        b.fx.refuseWrites(testing::SuiteFixture::Refusal(refusal));
+        {
+            UiResponder ui;
+            PostingBench::confirmAndValidate(ui);
+            testing::expectNothingSaved(ui);
+            QCOMPARE(charges::postCharges(b.window()), QString());
+            QVERIFY(ui.verify());
+            QVERIFY(testing::toldNothingSaved(ui));
+        }
+        QCOMPARE(b.counter(), QStringLiteral("1001"));
+        QCOMPARE(b.fx.count(QStringLiteral("INVENTORY..tbInvStockcard")), stock);
+        QCOMPARE(b.fx.count(QStringLiteral("BILLING..tbBillDailyBill")), bills);
+        QCOMPARE(b.grid().TextMatrix(3, charges::colDept), QStringLiteral("RR"));
         QVERIFY(b.window().saveButton->isEnabled());
     }
 

@@ -15,6 +15,7 @@
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
 #include "support/WindowShots.h"
+#include "workspace/frmFinal.h"
 #include "workspace/frmSearch.h"
 
 #include <QDateTimeEdit>
@@ -57,6 +58,15 @@ int rowOf(const ui::FlexGrid& list, const QString& idNum)
             return row;
     return -1;
 }
+
+// Where the workspace stands when the panel discharges.
+enum WorkspaceState
+{
+    NoWorkspace,
+    StaysOpen, // open on another patient
+    LeftByBack, // open on the discharged patient, then left by "Back to Patient list"
+    Closed // open on the discharged patient, then closed otherwise
+};
 
 } // namespace
 
@@ -344,22 +354,36 @@ private slots:
 
     // The patient list behind the panel is read again after the discharge:
     // the discharged patient leaves it without a Refresh; the patient picked
-    // there stays picked unless it is the discharged one.
+    // there stays picked unless it is the discharged one. A workspace open on
+    // the discharged patient keeps its patient while open, and the list is
+    // read again when it closes, by "Back to Patient list" or otherwise.
     void dischargeReadsThePatientListAgain_data()
     {
         QTest::addColumn<QString>("picked");
-        QTest::newRow("another patient picked") << "24000102";
-        QTest::newRow("discharged patient picked") << kReady;
+        QTest::addColumn<int>("workspace");
+        QTest::newRow("another patient picked") << "24000102" << int(NoWorkspace);
+        QTest::newRow("discharged patient picked") << kReady << int(NoWorkspace);
+        QTest::newRow("workspace of another patient") << "24000102" << int(StaysOpen);
+        QTest::newRow("workspace of the patient, left by Back") << kReady << int(LeftByBack);
+        QTest::newRow("workspace of the patient, closed") << kReady << int(Closed);
     }
     void dischargeReadsThePatientListAgain()
     {
         QFETCH(QString, picked);
+        QFETCH(int, workspace);
         frmSearch& search = ui::forms().get<frmSearch>();
         search.Show();
         QVERIFY(search.RowOf(kReady) > 0);
         const int rows = search.mshflexList->Rows();
         gui::clickCell(search.mshflexList, search.RowOf(picked), frmSearch::ColPatientName);
         QCOMPARE(g().IDNum.trimmed(), picked);
+        frmFinal* final = nullptr;
+        if (workspace != NoWorkspace) {
+            gui::doubleClickCell(search.mshflexList, search.RowOf(picked), frmSearch::ColPatientName);
+            final = ui::forms().find<frmFinal>();
+            QVERIFY(final);
+            QTRY_COMPARE(final->txtId->text().trimmed(), picked);
+        }
 
         frmDischargeComm& w = openAndPick();
         choose(w, Outcome::Improved, Outcome::Hpr);
@@ -373,6 +397,22 @@ private slots:
             gui::click(w.lblExit[1]);
             QVERIFY(ui.verify());
         }
+        if (workspace == LeftByBack || workspace == Closed) {
+            // The open workspace still works with its patient.
+            QTest::qWait(20);
+            QVERIFY(search.RowOf(kReady) > 0);
+            QCOMPARE(g().IDNum.trimmed(), kReady);
+            QVERIFY(ui::forms().find<frmFinal>() == final);
+            if (workspace == LeftByBack) {
+                UiResponder ui;
+                ui.expect(QStringLiteral("Do you want to close the current window?"), ui::vbYes);
+                final->cmdExit_Click();
+                QVERIFY(ui.verify());
+            } else {
+                ui::forms().unload(*final);
+            }
+            QTRY_COMPARE(search.RowOf(kReady), 0);
+        }
         QCOMPARE(search.RowOf(kReady), 0);
         QCOMPARE(search.mshflexList->Rows(), rows - 1);
         if (picked == kReady) {
@@ -383,6 +423,8 @@ private slots:
             QCOMPARE(g().IDNum.trimmed(), picked);
             QCOMPARE(search.mshflexList->Row(), search.RowOf(picked));
         }
+        if (workspace == StaysOpen)
+            QCOMPARE(ui::forms().get<frmFinal>().txtId->text().trimmed(), picked);
     }
 
     void finalDiagnosisNotSavedIsTold()

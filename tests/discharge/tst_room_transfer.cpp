@@ -4,6 +4,7 @@
 // writes nothing when answered No; after a transfer the patient list is
 // read again and shows the patient in the new room.
 #include "components/PatientSearch.h"
+#include "discharge/DischargeRules.h"
 #include "discharge/frmDischargeMenu.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
@@ -365,6 +366,44 @@ private slots:
                     .value(QStringLiteral("SELECT DischargeDate FROM PATIENT_DATA.tbPatient WHERE IDNum = ?"),
                         { kPatient })
                     .isNull());
+    }
+
+    // A discharge from the dialog over the patient's workspace: the patient
+    // list keeps the patient while the workspace is open and leaves it out
+    // once the workspace closes.
+    void dischargeLeavesThePatientListWhenTheWorkspaceCloses()
+    {
+        bench->fx.insert(QStringLiteral("STATION..TBNURSEDISCHARGENOTICE"),
+            { { "IDNUM", kPatient }, { "RECORDSTATUS", QStringLiteral("P") },
+                { "OrderedDate", QStringLiteral("2024-05-14 08:15:00") } });
+        frmSearch& search = ui::forms().get<frmSearch>();
+        search.Show();
+        gui::clickCell(search.mshflexList, search.RowOf(kPatient), frmSearch::ColPatientName);
+        frmDischargeMenu& w = open();
+        // The tab is switched off: its choices are set as a nurse's would be.
+        w.outcome->optResults[discharge::DischargeOutcome::Improved]->setChecked(true);
+        w.outcome->optDisposition[discharge::DischargeOutcome::Hpr]->setChecked(true);
+        {
+            UiResponder ui;
+            ui.expect(
+                QStringLiteral("The Patient is about to be discharged. Do you want to proceed?"), ui::vbYes);
+            ui.expect(QStringLiteral("Patient Successfully Discharged !"));
+            w.cmdOptions_Click(0);
+            QVERIFY(ui.verify());
+        }
+        QVERIFY(
+            !bench->fx
+                 .value(QStringLiteral("SELECT DischargeDate FROM PATIENT_DATA.tbPatient WHERE IDNum = ?"),
+                     { kPatient })
+                 .isNull());
+        QTest::qWait(20);
+        QVERIFY(search.RowOf(kPatient) > 0);
+        QCOMPARE(g().IDNum.trimmed(), kPatient);
+
+        ui::forms().unload(ui::forms().get<frmFinal>());
+        QTRY_COMPARE(search.RowOf(kPatient), 0);
+        QVERIFY(g().IDNum.isEmpty());
+        QVERIFY(search.RowOf(kMaintained) > 0);
     }
 
     void workspaceOpensTheDialog()

@@ -11,6 +11,7 @@
 #include "services/frmMessage.h"
 #include "services/modGlobals.h"
 #include "support/GuiDriver.h"
+#include "support/SaveAnswers.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
 
@@ -303,6 +304,32 @@ private slots:
         QVERIFY(ui.verify());
         QVERIFY(ui::forms().isLoaded<frmPHEntry>());
         QCOMPARE(bench.count(QStringLiteral("STATION..tbNurseCommunicationFile")), before);
+        QCOMPARE(bench.cell(2, colCode), QStringLiteral("10002"));
+    }
+
+    // A suite that takes no writes (read-only, or full): the nurse reads the
+    // database's error and that nothing was saved; no request was written and
+    // the window keeps its lines.
+    void saveTheSuiteRefusesSaysNothingWasSaved_data() { testing::addRefusalRows(); }
+    void saveTheSuiteRefusesSaysNothingWasSaved()
+    {
+        QFETCH(int, refusal);
+        RequestBench bench;
+        frmPHEntry& w = bench.open<frmPHEntry>();
+        const int before = bench.count(QStringLiteral("STATION..tbNurseCommunicationFile"));
+        const int logged = bench.count(QStringLiteral("STATION..tbNurseLogBook"));
+        testing::UiResponder ui;
+        paracetamolLine(bench);
+        ketorolacLine(bench);
+        RequestBench::doctorAndUser(ui);
+        bench.fx.refuseWrites(testing::SuiteFixture::Refusal(refusal));
+        testing::expectNothingSaved(ui);
+        gui::click(w.cmdMedOption[0]);
+        QVERIFY(ui.verify());
+        QVERIFY(testing::toldNothingSaved(ui));
+        QVERIFY(ui::forms().isLoaded<frmPHEntry>());
+        QCOMPARE(bench.count(QStringLiteral("STATION..tbNurseCommunicationFile")), before);
+        QCOMPARE(bench.count(QStringLiteral("STATION..tbNurseLogBook")), logged);
         QCOMPARE(bench.cell(2, colCode), QStringLiteral("10002"));
     }
 

@@ -45,11 +45,15 @@ private slots:
         QCOMPARE(bench.editorAt(), Cell(2, colCode));
         bench.enter(QStringLiteral("20003"));
         bench.enter(QStringLiteral("2"));
+        // The second line is left routine.
+        QCOMPARE(bench.cell(2, frmCSREntry::colStat), QStringLiteral("N"));
 
         RequestBench::doctorAndUser(ui);
         gui::click(w.cmdMedOption[0]);
         QVERIFY(ui.verify());
         QVERIFY(!ui::forms().isLoaded<frmCSREntry>());
+        // Each supply row carries its own line's STAT cell (a medicine row is
+        // always sent as STAT), and "0" as its generic flag.
         const QString mine
             = QStringLiteral("IDNum = '24000101' AND RevenueID = 'CS' AND RecordStatus = '' AND "
                              "RequestBy = 'SN01' AND IsGeneric = '0' AND ");
@@ -59,7 +63,7 @@ private slots:
             1);
         QCOMPARE(
             bench.count(QStringLiteral("STATION..tbNurseCommunicationFile"),
-                mine + QStringLiteral("ItemID = '20003' AND Quantity = 2 AND Amount = 6 AND Stat = 'Y'")),
+                mine + QStringLiteral("ItemID = '20003' AND Quantity = 2 AND Amount = 6 AND Stat = 'N'")),
             1);
     }
 

@@ -10,6 +10,7 @@
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -55,6 +56,37 @@ class TranscriptionTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The window opens with the item prompt ending in four dots; typing in a
+    // cell puts that column's own prompt, ending in one.
+    void promptsByColumn_data()
+    {
+        QTest::addColumn<QStringList>("entered"); // cells entered before the typing
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("item code") << QStringList {}
+                                   << "Type Item Code or first 4 letters of Item Name then Press <Enter>.";
+        QTest::newRow("dosage") << QStringList { QStringLiteral("10001") }
+                                << "Type Dosage Code or first letters of Dosage Name then Press <Enter>.";
+        QTest::newRow("quantity") << QStringList { QStringLiteral("10001"), QStringLiteral("TID") }
+                                  << "Type Quantity to request then Press <Enter>.";
+        QTest::newRow("remarks") << QStringList { QStringLiteral("10001"), QStringLiteral("TID"),
+            QStringLiteral("4") } << "Type Addition Remarks and then Press <Enter>.";
+    }
+    void promptsByColumn()
+    {
+        QFETCH(QStringList, entered);
+        QFETCH(QString, prompt);
+        RequestBench bench;
+        T& w = openTranscription();
+        QCOMPARE(w.lblMessage->text(),
+            QStringLiteral("Type Item Code or first 4 letters of Item Name then Press <Enter>...."));
+        testing::UiResponder ui;
+        for (const QString& text : entered)
+            type(w, text);
+        gui::type(w.txtEntry, QStringLiteral("1"));
+        QCOMPARE(w.lblMessage->text(), prompt);
+        QVERIFY(ui.verify());
+    }
+
     void oneSaveTakesOneNumber()
     {
         RequestBench bench;

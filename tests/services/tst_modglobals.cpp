@@ -75,6 +75,54 @@ private Q_SLOTS:
         QCOMPARE(g().ServerDate, serverNow.addSecs(60));
     }
 
+    // A failed save says "Nothing was saved." only when its writes were all
+    // undone: a transaction of it rolled back, none committed, none left
+    // open. A failure before any transaction claims nothing.
+    void saveErrorSaysNothingWasSavedOnlyWhenSo_data()
+    {
+        // B begin, F a begin the suite refuses, W write, C commit, R rollback
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<bool>("nothingSaved");
+        QTest::newRow("rolled back") << "BWR" << true;
+        QTest::newRow("rolled back, tried again and rolled back") << "BWRBWR" << true;
+        QTest::newRow("committed, then the next rolled back") << "BWCBWR" << false;
+        QTest::newRow("could not begin") << "F" << true;
+        QTest::newRow("committed, then could not begin") << "BWCF" << false;
+        QTest::newRow("failed before any transaction") << "" << false;
+        QTest::newRow("transaction still open") << "BW" << false;
+    }
+    void saveErrorSaysNothingWasSavedOnlyWhenSo()
+    {
+        QFETCH(QString, steps);
+        QFETCH(bool, nothingSaved);
+        SuiteFixture fx;
+        g().connection = &fx.db();
+        fx.script(QStringLiteral("CREATE TABLE STATION.tstSaved (Value INTEGER)"));
+        const modGlobals::SaveWatch watch;
+        for (const QChar step : steps) {
+            if (step == QLatin1Char('B'))
+                fx.db().beginTrans();
+            else if (step == QLatin1Char('F')) {
+                fx.script(QStringLiteral("PRAGMA query_only = 1"));
+                QVERIFY_THROWS_EXCEPTION(data::Error, fx.db().beginTrans());
+                fx.script(QStringLiteral("PRAGMA query_only = 0"));
+            } else if (step == QLatin1Char('W'))
+                fx.db().execute(QStringLiteral("INSERT INTO STATION..tstSaved (Value) VALUES (1)"));
+            else if (step == QLatin1Char('C'))
+                fx.db().commitTrans();
+            else
+                fx.db().rollbackTrans();
+        }
+        QCOMPARE(watch.nothingSaved(), nothingSaved);
+        testing::UiResponder responder;
+        responder.expect(QStringLiteral("database or disk is full")
+            + (nothingSaved ? QStringLiteral("\r\n\r\nNothing was saved.") : QString()) + kAdvice);
+        watch.reportError(std::runtime_error("database or disk is full"));
+        QVERIFY(responder.verify());
+        if (fx.db().inTransaction())
+            fx.db().rollbackTrans();
+    }
+
     void reportErrorShowsTheDescriptionAndTheAdvice()
     {
         SuiteFixture fx;

@@ -291,6 +291,41 @@ private Q_SLOTS:
         QVERIFY2(!text.contains(QLatin1String("ROW-BEFORE")), qPrintable(text));
     }
 
+    // The stay logbook prints the room of each stay, not the room the
+    // patient has now: the room taken last before the stay's exit (a
+    // transfer entered a little after the patient came in or left does not
+    // move the stay), and for a stay still open the room now. In the demo
+    // 24000090 spent yesterday noon in RR-01 and is back in W3-302.
+    void stayLogbookPrintsTheRoomOfTheStay()
+    {
+        ShellBench bench;
+        const QDateTime now = bench.fx.now();
+        // 24000101 came in three hours ago, before his move from W3-301 to
+        // RR-01 was entered, and has left again.
+        const QString stay = QStringLiteral("INSERT INTO STATION.TBRRSTAY (IDnum, EntryDateTime, "
+                                            "ExitDateTime, Previous) VALUES (?, ?, ?, 0)");
+        bench.fx.exec(QStringLiteral("DELETE FROM STATION.TBRRSTAY WHERE IDnum = '24000101'"));
+        bench.fx.exec(stay, { QStringLiteral("24000101"), now.addSecs(-3 * 3600), now.addSecs(-1800) });
+        bench.fx.exec(stay, { QStringLiteral("24000103"), now.addSecs(-3600), QVariant() });
+        testing::UiResponder ui;
+        mdiOrMenu* main = startPatient(bench);
+        QVERIFY(main);
+        pickDates(ui, QStringLiteral("Enter Report Date for RR Stay Logbook"));
+        main->mnuStayLogbook_Click();
+        QVERIFY(ui.verify());
+        QCOMPARE(testing::reportViewers().size(), 1);
+        // One cell a line: the admission number, then hospital number, names
+        // and the room.
+        const QStringList cells
+            = testing::reportViewers().first()->CRViewer1->plainText().split(QLatin1Char('\n'));
+        const auto roomOf = [&cells](const QString& idNum) {
+            return cells.count(idNum) == 1 ? cells.value(cells.indexOf(idNum) + 4) : QString();
+        };
+        QCOMPARE(roomOf(QStringLiteral("24000090")), QStringLiteral("RR-01"));
+        QCOMPARE(roomOf(QStringLiteral("24000101")), QStringLiteral("RR-01"));
+        QCOMPARE(roomOf(QStringLiteral("24000103")), QStringLiteral("RR-03")); // still in the Recovery Room
+    }
+
     // The census of a station and day: the admissions that had one of the
     // station's rooms at some time of the day. In the demo 24000101 came from
     // the ward this morning, 24000090 spent yesterday noon in RR-01, and

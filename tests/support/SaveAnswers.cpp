@@ -47,4 +47,28 @@ void compareChargeSlipCounters(
     }
 }
 
+void addRefusalRows()
+{
+    QTest::addColumn<int>("refusal");
+    QTest::newRow("read-only") << int(SuiteFixture::Refusal::ReadOnly);
+    QTest::newRow("full") << int(SuiteFixture::Refusal::Full);
+}
+
+namespace {
+const QString kNothingSaved
+    = QStringLiteral("\r\n\r\nNothing was saved.\r\n\r\nPlease notify your IT department.");
+}
+
+void expectNothingSaved(UiResponder& ui)
+{
+    ui.expectContaining(kNothingSaved).title(QStringLiteral("Notification"));
+}
+
+bool toldNothingSaved(const UiResponder& ui)
+{
+    const QStringList shown = ui.prompts();
+    return !shown.isEmpty() && shown.last().endsWith(kNothingSaved)
+        && shown.last().size() > kNothingSaved.size();
+}
+
 } // namespace testing

@@ -1,5 +1,6 @@
-// Answers shared by the tests of the saves that take a number from the
-// station's charge slip counter (charges, late charges, assessments).
+// Answers shared by the tests of the saves: those that take a number from the
+// station's charge slip counter (charges, late charges, assessments), and
+// the saves on a suite that refuses writes.
 #pragma once
 
 #include <QList>
@@ -28,5 +29,14 @@ void setChargeSlipFormats(ProgramBench& bench, const QString& mask, const QStrin
 // (column, value): `moved` is one higher, the others are unchanged.
 void compareChargeSlipCounters(
     SuiteFixture& fx, const QList<QPair<QString, int>>& before, const QString& moved);
+
+// The rows of a test on a suite that refuses writes: column "refusal" (a
+// SuiteFixture::Refusal), rows "read-only" and "full".
+void addRefusalRows();
+// Expects the error box of a save that wrote nothing: the database's own
+// error first, then "Nothing was saved." and the request to notify IT.
+void expectNothingSaved(UiResponder& ui);
+// The last box shown was that one (its database error came first).
+bool toldNothingSaved(const UiResponder& ui);
 
 } // namespace testing

@@ -75,6 +75,31 @@ void SuiteFixture::script(const QString& sql)
     m_backend->executeScript(sql, QStringLiteral("test script"));
 }
 
+void SuiteFixture::refuseWrites(Refusal how)
+{
+    if (how == Refusal::ReadOnly) {
+        script(QStringLiteral("PRAGMA query_only = 1"));
+        return;
+    }
+    QString triggers;
+    for (data::Recordset schemas = select(QStringLiteral("PRAGMA database_list")); !schemas.EOF();
+         schemas.MoveNext()) {
+        const QString schema = schemas.text(QStringLiteral("name"));
+        if (schema == QLatin1String("temp"))
+            continue;
+        for (data::Recordset tables = select(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = "
+                                                            "'table' AND name NOT LIKE 'sqlite%'")
+                                                 .arg(schema));
+             !tables.EOF(); tables.MoveNext()) {
+            const QString table = tables.text(QStringLiteral("name"));
+            triggers += QStringLiteral("CREATE TRIGGER %1.tstFull_%2 BEFORE INSERT ON %2 "
+                                       "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;")
+                            .arg(schema, table);
+        }
+    }
+    script(triggers);
+}
+
 QDateTime SuiteFixture::defaultNow()
 {
     return QDateTime(QDate(2024, 5, 14), QTime(9, 30, 0));

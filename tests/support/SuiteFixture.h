@@ -51,6 +51,17 @@ public:
     // Several statements at once (a test's own tables).
     void script(const QString& sql);
 
+    // From now on the suite takes no writes: read-only refuses every write,
+    // a transaction's start included; full refuses every new row with the
+    // error of a full disk, while rows already there may still change in
+    // place (so a save fails halfway).
+    enum class Refusal
+    {
+        ReadOnly,
+        Full
+    };
+    void refuseWrites(Refusal how);
+
     // ---- clock and workstation ----
     static QDateTime defaultNow(); // Tuesday 2024-05-14 09:30:00
     static QString defaultWorkstation(); // "WS-TEST"

@@ -55,17 +55,28 @@ Recordset Connection::call(const QString& procedure, const QVariantList& args)
 void Connection::beginTrans()
 {
     applyCommandTimeout();
-    m_backend->begin();
+    const bool open = m_backend->inTransaction();
+    try {
+        m_backend->begin();
+    } catch (...) {
+        // A transaction that could not begin wrote nothing; one already open
+        // is not this one's to count.
+        if (!open)
+            ++m_undone;
+        throw;
+    }
 }
 
 void Connection::commitTrans()
 {
     m_backend->commit();
+    ++m_commits;
 }
 
 void Connection::rollbackTrans()
 {
     m_backend->rollback();
+    ++m_undone;
 }
 
 bool Connection::inTransaction() const

@@ -52,6 +52,11 @@ public:
     void commitTrans();
     void rollbackTrans();
     bool inTransaction() const;
+    // Transactions committed on this connection so far, and those that left
+    // nothing written (rolled back, or refused when they were to begin): a
+    // save compares them before and after to know what became of its writes.
+    int commitCount() const { return m_commits; }
+    int undoneCount() const { return m_undone; }
 
     // ---- ADO-style properties the program sets ----
     int CommandTimeout = 30;
@@ -84,6 +89,8 @@ private:
     int m_calls = 0;
     bool m_logging = true;
     int m_appliedTimeout = -1;
+    int m_commits = 0;
+    int m_undone = 0;
 };
 
 // Rolls back a transaction that was begun and not committed when it leaves scope.

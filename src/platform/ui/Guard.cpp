@@ -34,6 +34,11 @@ void ReportError(const std::exception& error)
     showErrorBox(describeError(error));
 }
 
+void ReportError(const std::exception& error, const QString& outcome)
+{
+    showErrorBox(describeError(error) + QStringLiteral("\r\n\r\n") + outcome);
+}
+
 void ReportUnknownError()
 {
     showErrorBox(QStringLiteral("Unknown error"));

@@ -25,6 +25,9 @@ QString describeError(const std::exception& error);
 // The error box: the error's description, an empty line and
 // "Please notify your IT department.", information icon, OK, title "Notification".
 void ReportError(const std::exception& error);
+// The error box with `outcome` (what became of the user's work) between the
+// description and the request to notify the IT department.
+void ReportError(const std::exception& error, const QString& outcome);
 // The same box for an error of unknown kind.
 void ReportUnknownError();
 
