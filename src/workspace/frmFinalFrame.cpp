@@ -167,6 +167,22 @@ void frmFinal::Form_Activate()
     cmdNextPatient[ActSendClearance]->setEnabled(!Settings().DisableDcrOrder());
 }
 
+void frmFinal::Form_QueryUnload(int& Cancel, int UnloadMode)
+{
+    // The close box leaves the patient as the exit button does: the unsaved
+    // lines of the patient's entry windows are asked about first, and a No
+    // keeps the workspace and the windows as they are.
+    if (UnloadMode != ui::vbFormControlMenu)
+        return;
+    const QString patientKey = txtId->text().trimmed();
+    if (!services::confirmLeavingPatient(
+            patientKey, QStringLiteral("Leave patient %1 and lose it?").arg(patientKey))) {
+        Cancel = 1;
+        return;
+    }
+    services::closePatientWindows(patientKey);
+}
+
 void frmFinal::Form_Unload(int& /*Cancel*/)
 {
     Timer1->stop();

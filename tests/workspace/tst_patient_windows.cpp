@@ -19,6 +19,7 @@
 #include "workspace/frmFinal.h"
 
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -309,6 +310,41 @@ private Q_SLOTS:
         QVERIFY2(text.contains(QStringLiteral("POST CHARGES: 1 unsaved charge line")), qPrintable(text));
         QVERIFY(ui::forms().isLoaded<frmFinal>());
         QVERIFY(ui::forms().isLoaded<frmCharge>());
+    }
+
+    // The workspace's close box asks the same question: No keeps the
+    // workspace and the lines, Yes closes both.
+    void closeBoxAsksAboutTheLines_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("No keeps everything") << int(ui::vbNo);
+        QTest::newRow("Yes closes the workspace and the window") << int(ui::vbYes);
+    }
+    void closeBoxAsksAboutTheLines()
+    {
+        QFETCH(int, answer);
+        testing::ProgramBench bench;
+        testing::UiResponder ui;
+        frmFinal& w = bench.openPatient(kHospA, kIdA, frmFinal::TabSendRequests);
+        openAndType(Entry::Charge, w, ui, QStringLiteral("TYPED FOR A"));
+        ui.expect(
+              QStringLiteral("These windows hold unsaved work:\n\n- POST CHARGES: 1 unsaved charge line\n\n"
+                             "Leave patient 24000101 and lose it?"),
+              answer)
+            .buttons(kAskedButtons);
+
+        if (QWidget* frame = w.mdiSubWindow())
+            frame->close();
+        else
+            w.close();
+        QVERIFY(ui.verify());
+
+        const bool closed = answer == ui::vbYes;
+        QCOMPARE(ui::forms().isLoaded<frmFinal>(), !closed);
+        frmCharge* charge = ui::forms().find<frmCharge>();
+        QCOMPARE(charge == nullptr, closed);
+        if (charge != nullptr)
+            QCOMPARE(gridLines(*charge).size(), 1);
     }
 
     // Opening another patient from the list leaves this one the same way.
