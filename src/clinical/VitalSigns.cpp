@@ -242,7 +242,7 @@ void VitalSignsPage::cmdSaveVitalSign_Click()
     const QString bloodPressure
         = vb::Trim(txtBloodPressure[0]->text()) + QStringLiteral("/") + vb::Trim(txtBloodPressure[1]->text());
     data::Connection& db = modGlobals::db();
-    {
+    const bool saved = modGlobals::SaveWatch::run([&] {
         data::Transaction transaction(db);
         db.call(QStringLiteral("STATION..Nurse_UpdateVitalSigns"),
             { m_workspace.patient().idNum,
@@ -250,7 +250,9 @@ void VitalSignsPage::cmdSaveVitalSign_Click()
                 txtTemperature->text(), txtPulserate->text(), txtRespiratoryrate->text(), v.TransactionUserID,
                 txtO2Sat->text(), m_lastProfile, profileCode, QStringLiteral("DONE") });
         transaction.commit();
-    }
+    });
+    if (!saved) // the values stay in their boxes for another save
+        return;
     for (QLineEdit* box : { txtBloodPressure[0], txtBloodPressure[1], txtTemperature, txtPulserate,
              txtRespiratoryrate, txtO2Sat })
         box->clear();

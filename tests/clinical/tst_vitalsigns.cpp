@@ -11,6 +11,7 @@
 #include "platform/ui/Keys.h"
 #include "services/modGlobals.h"
 #include "support/GuiDriver.h"
+#include "support/SaveAnswers.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
 #include "support/WindowShots.h"
@@ -394,6 +395,35 @@ private Q_SLOTS:
         QCOMPARE(calls.size(), size_t(2));
         QCOMPARE(calls[1].values[8], QVariant("Every Hour"));
         QCOMPARE(calls[1].values[9], QVariant(""));
+    }
+
+    // A suite that takes no writes (read-only, or full): the nurse reads that
+    // nothing was saved, no set was written and the values stay in their
+    // boxes for another save.
+    void saveTheSuiteRefusesSaysNothingWasSaved_data() { testing::addRefusalRows(); }
+    void saveTheSuiteRefusesSaysNothingWasSaved()
+    {
+        QFETCH(int, refusal);
+        ClinicalBench bench;
+        VitalSignsPage* page = vitalSigns(bench);
+        QVERIFY(page);
+        const QString table = QStringLiteral("STATION..tbNurseVitalSigns");
+        const int before = bench.fx.count(table);
+        page->txtBloodPressure[0]->setText(QStringLiteral("120"));
+        page->txtBloodPressure[1]->setText(QStringLiteral("80"));
+        page->txtTemperature->setText(QStringLiteral("37"));
+        bench.fx.refuseWrites(testing::SuiteFixture::Refusal(refusal));
+        {
+            testing::UiResponder r;
+            ClinicalBench::validate(r, QStringLiteral("SN01"));
+            testing::expectNothingSaved(r);
+            gui::click(page->cmdSaveVitalSign);
+            QVERIFY(r.verify());
+            QVERIFY(testing::toldNothingSaved(r));
+        }
+        QCOMPARE(bench.fx.count(table), before);
+        QCOMPARE(page->txtBloodPressure[0]->text(), QStringLiteral("120"));
+        QCOMPARE(page->txtTemperature->text(), QStringLiteral("37"));
     }
 
     // The save checks every filled box as Enter does, whether or not Enter
