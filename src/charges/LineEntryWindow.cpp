@@ -15,6 +15,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Conversion.h"
+#include "services/PatientWindows.h"
 #include "services/frmCdfViewing.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
@@ -375,11 +376,7 @@ QString LineEntryWindow::unsavedWork() const
         if (QualifiedRow(row))
             ++lines;
     }
-    if (lines == 0)
-        return {};
-    const QString noun = rules().unsavedLine;
-    return lines == 1 ? QStringLiteral("1 unsaved ") + noun
-                      : QStringLiteral("%1 unsaved %2s").arg(lines).arg(noun);
+    return services::unsavedLinesPhrase(lines, rules().unsavedLine);
 }
 
 QString LineEntryWindow::patientKey() const

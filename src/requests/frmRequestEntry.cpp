@@ -10,6 +10,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/vb/Conversion.h"
 #include "services/ItemChecks.h"
+#include "services/PatientWindows.h"
 #include "services/clsSettings.h"
 #include "services/frmRequestingDoctor.h"
 #include "services/modGlobals.h"
@@ -402,12 +403,9 @@ QString frmRequestEntry::unsavedWork() const
     for (int row = 1; row < mshflexEntry->Rows(); ++row)
         if (!cell(row, colDescription).isEmpty())
             ++lines;
-    if (lines == 0)
-        return {};
     const QString kind
         = m_layout.revenue == QLatin1String("PH") ? QStringLiteral("medicine") : QStringLiteral("supply");
-    return lines == 1 ? QStringLiteral("1 unsaved %1 request line").arg(kind)
-                      : QStringLiteral("%1 unsaved %2 request lines").arg(lines).arg(kind);
+    return services::unsavedLinesPhrase(lines, kind + QStringLiteral(" request line"));
 }
 
 void frmRequestEntry::closeWindow()

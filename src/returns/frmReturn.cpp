@@ -616,10 +616,7 @@ QString frmReturn::unsavedWork() const
     int lines = 0;
     for (int r = 1; r <= kLines; ++r)
         lines += CompleteRow(r) ? 1 : 0;
-    if (lines == 0)
-        return {};
-    return QString::number(lines)
-        + (lines == 1 ? QStringLiteral(" unsaved return line") : QStringLiteral(" unsaved return lines"));
+    return services::unsavedLinesPhrase(lines, QStringLiteral("return line"));
 }
 
 void frmReturn::cmdPosted_Click()

@@ -249,17 +249,23 @@ private Q_SLOTS:
     }
 
     // The one question names the window and what would be lost; a No there
-    // or at the workspace's own question keeps everything.
+    // or at the workspace's own question keeps everything. The workspace's
+    // close box asks it too.
     void answersToLeaving_data()
     {
+        QTest::addColumn<bool>("byCloseBox"); // else Back to Patient list
         QTest::addColumn<int>("linesAnswer");
         QTest::addColumn<int>("closeAnswer"); // 0: not asked
-        QTest::newRow("No to losing the lines") << int(ui::vbNo) << 0;
-        QTest::newRow("Yes, then No to closing") << int(ui::vbYes) << int(ui::vbNo);
-        QTest::newRow("Yes, then Yes to closing") << int(ui::vbYes) << int(ui::vbYes);
+        QTest::newRow("No to losing the lines") << false << int(ui::vbNo) << 0;
+        QTest::newRow("Yes, then No to closing") << false << int(ui::vbYes) << int(ui::vbNo);
+        QTest::newRow("Yes, then Yes to closing") << false << int(ui::vbYes) << int(ui::vbYes);
+        // The close box asks only about the lines.
+        QTest::newRow("close box, No") << true << int(ui::vbNo) << 0;
+        QTest::newRow("close box, Yes") << true << int(ui::vbYes) << 0;
     }
     void answersToLeaving()
     {
+        QFETCH(bool, byCloseBox);
         QFETCH(int, linesAnswer);
         QFETCH(int, closeAnswer);
         testing::ProgramBench bench;
@@ -274,10 +280,15 @@ private Q_SLOTS:
             .buttons(kAskedButtons);
         if (closeAnswer != 0)
             ui.expect(kCloseWorkspace, closeAnswer);
-        w.cmdExit_Click();
+        if (!byCloseBox)
+            w.cmdExit_Click();
+        else if (QWidget* frame = w.mdiSubWindow())
+            frame->close();
+        else
+            w.close();
         QVERIFY(ui.verify());
 
-        const bool left = closeAnswer == ui::vbYes;
+        const bool left = byCloseBox ? linesAnswer == ui::vbYes : closeAnswer == ui::vbYes;
         QCOMPARE(ui::forms().isLoaded<frmFinal>(), !left);
         frmCharge* charge = ui::forms().find<frmCharge>();
         QCOMPARE(charge == nullptr, left);
@@ -310,41 +321,6 @@ private Q_SLOTS:
         QVERIFY2(text.contains(QStringLiteral("POST CHARGES: 1 unsaved charge line")), qPrintable(text));
         QVERIFY(ui::forms().isLoaded<frmFinal>());
         QVERIFY(ui::forms().isLoaded<frmCharge>());
-    }
-
-    // The workspace's close box asks the same question: No keeps the
-    // workspace and the lines, Yes closes both.
-    void closeBoxAsksAboutTheLines_data()
-    {
-        QTest::addColumn<int>("answer");
-        QTest::newRow("No keeps everything") << int(ui::vbNo);
-        QTest::newRow("Yes closes the workspace and the window") << int(ui::vbYes);
-    }
-    void closeBoxAsksAboutTheLines()
-    {
-        QFETCH(int, answer);
-        testing::ProgramBench bench;
-        testing::UiResponder ui;
-        frmFinal& w = bench.openPatient(kHospA, kIdA, frmFinal::TabSendRequests);
-        openAndType(Entry::Charge, w, ui, QStringLiteral("TYPED FOR A"));
-        ui.expect(
-              QStringLiteral("These windows hold unsaved work:\n\n- POST CHARGES: 1 unsaved charge line\n\n"
-                             "Leave patient 24000101 and lose it?"),
-              answer)
-            .buttons(kAskedButtons);
-
-        if (QWidget* frame = w.mdiSubWindow())
-            frame->close();
-        else
-            w.close();
-        QVERIFY(ui.verify());
-
-        const bool closed = answer == ui::vbYes;
-        QCOMPARE(ui::forms().isLoaded<frmFinal>(), !closed);
-        frmCharge* charge = ui::forms().find<frmCharge>();
-        QCOMPARE(charge == nullptr, closed);
-        if (charge != nullptr)
-            QCOMPARE(gridLines(*charge).size(), 1);
     }
 
     // Opening another patient from the list leaves this one the same way.
