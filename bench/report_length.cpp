@@ -3,12 +3,17 @@
 // 40 and 80 saves, the time to open the patient's statement of account, the
 // patient's ledger and this month's detailed income report as the viewer does
 // (every query run, the pages laid out and their breaks mended).
+// Then the nurses' notes of a long stay, all of them as the notes page prints
+// them: 12 notes (most of 7 typed lines, some of 60), 10 times and 100 times
+// as many.
 // Aim: a report's cost grows in a straight line with its rows; the statement
 // of account after 80 saves may cost at most 12 times what it cost after 10
-// (a straight line is 8 times). The program exits with 1 when it costs more.
+// (a straight line is 8 times), the notes of 1,200 at most 15 times those of
+// 120. The program exits with 1 when either costs more.
 // Run: bench_report_length [repetitions] [most saves] (saves from 10, doubled up to the most, default 80)
 #include "ChargeSaves.h"
 #include "platform/data/Connection.h"
+#include "platform/data/Recordset.h"
 #include "platform/data/SuiteDatabase.h"
 #include "platform/reports/ReportHost.h"
 #include "platform/reports/ReportProcedures.h"
@@ -17,6 +22,7 @@
 #include "services/modLookups.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QTextDocument>
 #include <algorithm>
@@ -27,6 +33,8 @@
 namespace {
 
 const QString kAdmission = QStringLiteral("24000101");
+// An admission of its own for the notes (the demo's has two).
+const QString kNotesAdmission = QStringLiteral("24000888");
 const QString kHospNum = QStringLiteral("100001");
 
 // Ten lines of a save, the last with a description of two lines.
@@ -82,6 +90,41 @@ void openIncome()
     reports::OpenReport(
         modGlobals::AppPath() + QStringLiteral("\\Reports\\Nurse_Station_Income_Detailed.RPT"),
         { QDate(today.year(), today.month(), 1), today, QStringLiteral("RR"), true });
+}
+
+void openNotes()
+{
+    reports::OpenReport(modGlobals::AppPath() + QStringLiteral("\\Reports\\NursesNotes_PrintAll.rpt"),
+        { kNotesAdmission, QStringLiteral("NURSE, ONE") });
+}
+
+// A note as typed: `lines` lines with hard breaks, every third long enough to wrap.
+QString typedNote(int lines)
+{
+    QStringList typed;
+    for (int l = 1; l <= lines; ++l)
+        typed << (l % 3 == 0
+                ? QStringLiteral("Turned to the left side, dressing dry and intact, drain with 20 mL "
+                                 "of serous fluid, intravenous line patent, pain score 3 of 10")
+                : QStringLiteral("Resting, pulse 88, blood pressure 120/80"));
+    return typed.join(QLatin1Char('\n'));
+}
+
+// Notes of the notes' admission up to `count`, one every 20 minutes, every
+// tenth of 60 typed lines and the others of 7.
+void writeNotes(data::Connection& db, int count)
+{
+    const int written
+        = db.open(QStringLiteral("SELECT COUNT(*) AS n FROM STATION..tbNurseNotes WHERE IDNum = ?"),
+                { kNotesAdmission })
+              .value(0, 0)
+              .toInt();
+    const QDateTime start(QDate(2024, 5, 1), QTime(6, 0));
+    for (int n = written + 1; n <= count; ++n)
+        db.execute(
+            QStringLiteral("INSERT INTO STATION..tbNurseNotes (IDNum, Transdate, Dayshift, Notes, UserID, "
+                           "StationID) VALUES (?, ?, '6AM-2PM', ?, 'SN01', 'RR')"),
+            { kNotesAdmission, start.addSecs(n * 20 * 60), typedNote(n % 10 == 3 ? 60 : 7) });
 }
 
 struct Report
@@ -145,7 +188,22 @@ int main(int argc, char** argv)
     std::printf("\n%-26s  %d saves against 10\n", "report", steps.back());
     for (size_t r = 0; r < reports.size(); ++r)
         std::printf("%-26s  %.1f times\n", reports[r].name, ms[r].back() / ms[r].front());
+
+    const Report notes { "nurses' notes, all", openNotes };
+    std::printf("\n%6s  %-26s %10s %7s %6s\n", "notes", "report", "ms", "lines", "pages");
+    std::vector<double> notesMs;
+    for (int count : { 12, 120, 1200 }) {
+        writeNotes(*db, count);
+        Shown shown;
+        notesMs.push_back(medianMs(notes, repetitions, shown));
+        std::printf(
+            "%6d  %-26s %10.1f %7d %6d\n", count, notes.name, notesMs.back(), shown.rows, shown.pages);
+    }
+    std::printf("%-26s  10x: %.1f times, 100x: %.1f times (1,200 against 120: %.1f times)\n", notes.name,
+        notesMs[1] / notesMs[0], notesMs[2] / notesMs[0], notesMs[2] / notesMs[1]);
     g().connection = nullptr;
-    // A straight line: 8 times the rows, at most 12 times the time.
-    return ms[0].back() <= 1.5 * (steps.back() / 10.0) * ms[0].front() ? 0 : 1;
+    // A straight line: 8 times the rows, at most 12 times the time; 10 times
+    // the notes, at most 15 times the time.
+    const bool charges = ms[0].back() <= 1.5 * (steps.back() / 10.0) * ms[0].front();
+    return charges && notesMs[2] <= 1.5 * 10 * notesMs[1] ? 0 : 1;
 }

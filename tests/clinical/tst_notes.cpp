@@ -1,10 +1,14 @@
 // The nurses' notes page: the entry shift by the server's hour, saving a note
 // (its own time stamp, the back-tick rule, the validation loop), editing and
-// updating by the author only, and deleting with the log of the deleted note.
+// updating by the author only, deleting with the log of the deleted note, and
+// printing: long notes of many typed lines print whole on their pages.
 #include "ClinicalBench.h"
 
 #include "clinical/ClinicalPages.h"
 #include "clinical/NursesNotes.h"
+#include "platform/reports/NotesPages.h"
+#include "platform/reports/ReportPrinter.h"
+#include "platform/reports/ReportView.h"
 #include "platform/reports/frmReportViewer.h"
 #include "platform/ui/FlexGrid.h"
 #include "services/modGlobals.h"
@@ -34,6 +38,16 @@ NursesNotesPage* pastNotes(ClinicalBench& bench)
         page->notebook->setCurrentIndex(1);
     return page;
 }
+
+// Printed reports go to `folder` while it lives.
+class PdfFolder
+{
+public:
+    explicit PdfFolder(const QString& folder) { reports::setPdfFolder(folder); }
+    ~PdfFolder() { reports::setPdfFolder(QString()); }
+    PdfFolder(const PdfFolder&) = delete;
+    PdfFolder& operator=(const PdfFolder&) = delete;
+};
 
 } // namespace
 
@@ -223,6 +237,38 @@ private Q_SLOTS:
         const QString all = open[1]->CRViewer1->plainText();
         QVERIFY(all.contains(QLatin1String("Awake and oriented")));
         QVERIFY(all.contains(QLatin1String("Received from the operating room")));
+    }
+
+    // A long stay's notes of many typed lines, printed from the page: all of
+    // them, and the longest alone. Every printed page opens with a note's
+    // date and shift, a note that fits on a page is never cut, a longer one
+    // goes on under its date, shift and nurse, and every line prints once.
+    void longNotesPrintWhole()
+    {
+        ClinicalBench bench;
+        const PdfFolder pdfs(bench.dir.path());
+        bench.fx.exec(QStringLiteral("DELETE FROM STATION.tbNurseNotes"));
+        std::vector<testing::TypedNote> notes;
+        for (const int lines : { 7, 7, 60, 7, 25, 150, 7, 7 }) {
+            notes.push_back({ int(notes.size()) + 1, lines, 0, lines <= 25 });
+            notes.back().insert(bench.fx, QStringLiteral("24000101"));
+        }
+        NursesNotesPage* page = pastNotes(bench);
+        QVERIFY(page);
+        gui::click(page->cmdPrintAll);
+        gui::clickCell(page->mshflexPrevNotes, 6, 1);
+        gui::click(page->cmdNotesPrint);
+        const QList<frmReportViewer*> open = testing::reportViewers();
+        QCOMPARE(open.size(), 2);
+        const std::vector<testing::TypedNote> printed[] { notes, { notes[5] } };
+        for (int i = 0; i < 2; ++i) {
+            const reports::PrintOutcome outcome = open[i]->CRViewer1->printReport();
+            QVERIFY(!outcome.pdfFile.isEmpty());
+            const QStringList pages = testing::pdfPageTexts(outcome.pdfFile);
+            QVERIFY(pages.size() >= (i == 0 ? 6 : 3));
+            const QString fault = testing::notesPagesFault(pages, printed[i]);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
     }
 
     // Delete removes the current row's note and logs that note's own text,

@@ -21,9 +21,6 @@ namespace {
 // Room left free above a page's bottom margin for what a measured row may be
 // off by (a cell's border).
 constexpr double kSlack = 4;
-// A row taller than this share of a page's room is a long row: it goes on
-// over a break instead of moving whole to the next page.
-constexpr double kLongShare = 0.25;
 // The fewest lines of a long row that stay above a break when the page
 // already holds other rows (else the row starts on the next page).
 constexpr int kFewestLines = 2;
@@ -274,11 +271,12 @@ private:
         return cell.lines.back().bottom - cell.lines[from].top;
     }
 
-    // A row of the query taller than a share of a page, or already cut.
+    // A row of the query taller than a page of its own (below the headings
+    // repeated above it), or already cut. Any other row moves whole.
     bool isLong(const Piece& piece, double h) const
     {
         return m_marks.rows[piece.row].kind == RowMark::Line
-            && (!piece.from.empty() || h > kLongShare * m_pages.room);
+            && (!piece.from.empty() || h > m_pages.room - headingsHeight(headingsAbove(piece.row)));
     }
 
     // The piece cut so that its upper part takes at most `room`, keeping at
@@ -476,16 +474,23 @@ private:
             source.setPosition(from.lastPosition(), QTextCursor::KeepAnchor);
             const QTextDocumentFragment part = source.selection();
             if (cut >= 0) {
-                // A cut at a paragraph's start takes the paragraph's end
-                // mark before it along, so no empty paragraph stays behind.
-                source.setPosition(start > from.firstPosition() && m_doc.findBlock(start).position() == start
-                        ? start - 1
-                        : start);
+                // A cut at a paragraph's or a typed line's start takes the
+                // break before it along, so no empty line stays behind.
+                source.setPosition(startsTypedLine(start, from.firstPosition()) ? start - 1 : start);
                 source.setPosition(from.lastPosition(), QTextCursor::KeepAnchor);
                 source.removeSelectedText();
             }
             into.insertFragment(part);
         }
+    }
+
+    // Whether `position`, inside a cell starting at `cellStart`, follows a
+    // paragraph's end or a line break typed in the text.
+    bool startsTypedLine(int position, int cellStart) const
+    {
+        return position > cellStart
+            && (m_doc.findBlock(position).position() == position
+                || m_doc.characterAt(position - 1) == QChar::LineSeparator);
     }
 
     QTextDocument& m_doc;

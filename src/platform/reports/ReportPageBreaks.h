@@ -1,10 +1,10 @@
-// The page breaks of a rendered report's tables. A row of money is never cut
-// by a break nor printed twice: a row that does not fit what is left of its
-// page moves whole to the next one. Only a long text row (a nurse's note)
-// continues below the break, its identifying cells (the date, the nurse)
-// shown again and never a quantity or an amount. A group that goes on over a
-// page repeats its heading there, marked as continued, and a group's heading
-// never ends a page alone.
+// The page breaks of a rendered report's tables. A row is never cut by a
+// break nor printed twice: a row that does not fit what is left of its page
+// moves whole to the next one. Only a row of the query taller than a page of
+// its own (a long nurse's note) continues below the break, its identifying
+// cells (the date, the shift, the nurse) shown again and never a quantity or
+// an amount. A group that goes on over a page repeats its heading there,
+// marked as continued, and a group's heading never ends a page alone.
 #pragma once
 
 #include <QSizeF>

@@ -15,6 +15,8 @@
 #include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace reports {
 
@@ -143,6 +145,16 @@ public:
 private:
     const QList<Total>* m_totals;
     QList<double> m_sums;
+};
+
+// A line of text of its own: a title or a text section.
+struct TextLine
+{
+    QString html;
+    QString align;
+    bool bold = false;
+    int points = 0; // 0: the report's size
+    int space = 0; // above it
 };
 
 // How many of a report's first sections belong to the heading every page
@@ -291,37 +303,72 @@ private:
         return escape(TextTemplate::parse(text).expand(resolver(report, row)));
     }
 
-    void paragraph(const QString& html, const QString& align, bool bold, int points, int marginTop = 0)
+    static QString textStyle(const TextLine& line)
     {
-        m_html += QStringLiteral("<p align=\"%1\" style=\"margin-top:%2px; margin-bottom:0px;%3%4\">%5</p>")
-                      .arg(align)
-                      .arg(marginTop)
-                      .arg(bold ? QStringLiteral(" font-weight:bold;") : QString())
-                      .arg(points > 0 ? QStringLiteral(" font-size:%1pt;").arg(points) : QString())
-                      .arg(html.isEmpty() ? QStringLiteral("&nbsp;") : html);
+        return (line.bold ? QStringLiteral(" font-weight:bold;") : QString())
+            + (line.points > 0 ? QStringLiteral(" font-size:%1pt;").arg(line.points) : QString());
     }
 
-    // The page header's texts and the title (centred and larger for the main report).
+    static QString orBlank(const QString& html) { return html.isEmpty() ? QStringLiteral("&nbsp;") : html; }
+
+    void paragraph(const TextLine& line)
+    {
+        m_html += QStringLiteral("<p align=\"%1\" style=\"margin-top:%2px; margin-bottom:0px;%3\">%4</p>")
+                      .arg(line.align)
+                      .arg(line.space)
+                      .arg(textStyle(line), orBlank(line.html));
+    }
+
+    // A table's title as the first of its heading rows, so that it comes
+    // back with the column headings on every page the table goes on to.
+    static QString titleRow(const TextLine& line, int columns)
+    {
+        return QStringLiteral(
+            "<tr><td colspan=\"%1\" align=\"%2\" style=\"padding-left:0px; padding-right:0px; "
+            "padding-top:%3px; padding-bottom:6px;%4\">%5</td></tr>")
+            .arg(columns)
+            .arg(line.align)
+            .arg(line.space)
+            .arg(textStyle(line), orBlank(line.html));
+    }
+
+    // The page header's texts and the title (centred and larger for the main
+    // report). A subreport's title right above its table heads the table.
     void renderTitle(const Report& report, bool mainReport)
     {
         const Definition& d = report.definition();
         for (int i = 0; i < d.pageHeader.size(); ++i)
-            paragraph(expand(report, d.pageHeader.at(i)), QStringLiteral("center"), i == 0, i == 0 ? 13 : 0);
+            paragraph(
+                { expand(report, d.pageHeader.at(i)), QStringLiteral("center"), i == 0, i == 0 ? 13 : 0 });
         const QString title = expand(report, d.title);
-        if (!title.isEmpty())
-            paragraph(title, mainReport ? QStringLiteral("center") : QStringLiteral("left"), true,
-                mainReport ? 12 : 10, mainReport ? 10 : 12);
-        if (!d.pageHeader.isEmpty() || !title.isEmpty())
-            paragraph(QString(), QStringLiteral("left"), false, 4);
+        const bool headsTable = !mainReport && !d.body.isEmpty() && d.body.first().kind == Section::Table;
+        if (!title.isEmpty()) {
+            const TextLine line { title, mainReport ? QStringLiteral("center") : QStringLiteral("left"), true,
+                mainReport ? 12 : 10, mainReport ? 10 : 12 };
+            if (headsTable)
+                m_tableTitle = line;
+            else
+                paragraph(line);
+        }
+        if (!d.pageHeader.isEmpty() || (!title.isEmpty() && !headsTable))
+            paragraph({ QString(), QStringLiteral("left"), false, 4 });
     }
 
     void renderSections(const Report& report, const QList<Section>& sections)
     {
-        for (const Section& s : sections) {
+        for (qsizetype i = 0; i < sections.size(); ++i) {
+            const Section& s = sections.at(i);
             switch (s.kind) {
-            case Section::Text:
-                paragraph(expand(report, s.text, firstRow(report, s)), alignName(s.align), s.bold, s.size, 2);
+            case Section::Text: {
+                const TextLine line { expand(report, s.text, firstRow(report, s)), alignName(s.align), s.bold,
+                    s.size, 2 };
+                // A text that reads no query right above a table is the table's title.
+                if (s.query.isEmpty() && i + 1 < sections.size() && sections.at(i + 1).kind == Section::Table)
+                    m_tableTitle = line;
+                else
+                    paragraph(line);
                 break;
+            }
             case Section::Fields:
                 fields(report, s);
                 break;
@@ -414,12 +461,12 @@ private:
         return html + QStringLiteral("</tr>");
     }
 
-    // A table's marks before its rows: the column headings, and the columns
-    // a row continued over a page shows again (not a quantity, an amount or
-    // any other total's column).
-    static TableMarks tableMarks(const Section& s)
+    // A table's marks before its rows: its heading rows (the title, the
+    // column headings), and the columns a row continued over a page shows
+    // again (not a quantity, an amount or any other total's column).
+    static TableMarks tableMarks(const Section& s, bool titled)
     {
-        TableMarks marks { { RowMark {} }, {} };
+        TableMarks marks { std::vector<RowMark>(titled ? 2 : 1), {} };
         for (const Column& c : s.columns) {
             const bool total = std::any_of(s.totals.begin(), s.totals.end(),
                 [&](const Total& t) { return t.field.compare(c.field, Qt::CaseInsensitive) == 0; });
@@ -434,11 +481,15 @@ private:
         const int columns = int(s.columns.size());
         const int table = int(m_tables.size());
         m_tables.push_back(measure(report, s, rs));
-        m_marks.push_back(tableMarks(s));
+        const std::optional<TextLine> title = std::exchange(m_tableTitle, std::nullopt);
+        m_marks.push_back(tableMarks(s, title.has_value()));
         std::vector<RowMark>& marks = m_marks.back().rows;
 
         m_html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" "
-                                 "style=\"margin-top:6px; border-collapse:collapse;\"><thead><tr>");
+                                 "style=\"margin-top:6px; border-collapse:collapse;\"><thead>");
+        if (title)
+            m_html += titleRow(*title, columns);
+        m_html += QStringLiteral("<tr>");
         for (int i = 0; i < columns; ++i) {
             const Column& c = s.columns.at(i);
             m_html += QStringLiteral(
@@ -532,6 +583,8 @@ private:
     }
 
     QString m_html;
+    // The title of the table rendered next.
+    std::optional<TextLine> m_tableTitle;
     std::vector<QList<ColumnFit>> m_tables;
     std::vector<GroupNode> m_groups;
     std::vector<TableMarks> m_marks;

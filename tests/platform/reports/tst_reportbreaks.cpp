@@ -1,7 +1,10 @@
 // What a page break does to a printed table: a group continued on the next
 // page repeats its heading there (also above a subtotal that would stand
-// alone), a row split by the break repeats its other cells below it, and a
-// result outside its normal range is flagged.
+// alone), a list continued repeats its title, a row that fits on a page is
+// never cut, a row taller than a page repeats its other cells below the
+// break, no empty band is left inside a table, and a result outside its
+// normal range is flagged.
+#include "NotesPages.h"
 #include "PdfText.h"
 #include "ReportTestKit.h"
 
@@ -65,22 +68,44 @@ const char* const kChargeLinesReport = R"({
   }]
 })";
 
+// Wider than any space between two rows of a table on one page (paddings,
+// a group heading's space above it).
+constexpr double kBand = 24;
+
 QString squeezed(const QString& text)
 {
     return testing::withoutBlanks(text).replace(QChar(QChar::Nbsp), QString());
+}
+
+// The report opened last, as printed: its document and the text of each page.
+struct Printout
+{
+    std::unique_ptr<QTextDocument> document;
+    QStringList pages;
+};
+
+Printout printOut(const QString& pdfFolder)
+{
+    Printout out { renderReport(*g().ReportObject).document(), {} };
+    const QString pdf = QDir(pdfFolder).filePath(QStringLiteral("pages.pdf"));
+    exportPdf(*out.document, pdf);
+    out.pages = testing::pdfPageTexts(pdf);
+    return out;
+}
+
+QStringList squeezedPages(const QStringList& pages)
+{
+    QStringList out;
+    for (const QString& page : pages)
+        out << squeezed(page);
+    return out;
 }
 
 // The report at `path` opened without values, printed; the text of its pages.
 QStringList printedPages(const QString& path, const QString& pdfFolder)
 {
     OpenReport(path, {});
-    const std::unique_ptr<QTextDocument> document = renderReport(*g().ReportObject).document();
-    const QString pdf = QDir(pdfFolder).filePath(QStringLiteral("pages.pdf"));
-    exportPdf(*document, pdf);
-    QStringList pages;
-    for (const QString& page : testing::pdfPageTexts(pdf))
-        pages << squeezed(page);
-    return pages;
+    return squeezedPages(printOut(pdfFolder).pages);
 }
 
 // ---------------------------------------------------------------------------
@@ -135,24 +160,29 @@ double money(const QString& text)
     return QString(text).remove(QLatin1Char(',')).toDouble();
 }
 
-// `count` charges of today for the patient at the station, in three
-// departments, every fourth with a description of three lines, each of its
-// own amount (100 + n + .25); and three doctor's fees.
-void postCharges(testing::SuiteFixture& fx, int count)
+// Charge `n` of today for the patient at the station, in one of three
+// departments, every fourth with a description of three lines, of its own
+// amount (100 + n + .25).
+void postCharge(testing::SuiteFixture& fx, int n)
 {
     const QStringList departments { QStringLiteral("LB"), QStringLiteral("PH"), QStringLiteral("RR") };
-    for (int n = 1; n <= count; ++n) {
-        const QString text = n % 4 == 0
-            ? QStringLiteral("ITEM%1 extended observation after general anaesthesia with continuous pulse "
-                             "oximetry, cardiac monitoring, oxygen by mask and warming blanket")
-                  .arg(n)
-            : QStringLiteral("ITEM%1 supplies").arg(n);
-        fx.insert(QStringLiteral("BILLING..tbBillDailyBill"),
-            { { "Refnum", QStringLiteral("RR5%1").arg(n, 5, 10, QLatin1Char('0')) }, { "IDNum", kPatient },
-                { "HospNum", "100001" }, { "RevenueID", departments.at(n % 3) }, { "ItemID", "R001" },
-                { "Description", text }, { "Quantity", 1 + n % 3 }, { "Amount", 100 + n + 0.25 },
-                { "DrCr", "D" }, { "TransDate", fx.now().addSecs(n) }, { "StationID", "RR" } });
-    }
+    const QString text = n % 4 == 0
+        ? QStringLiteral("ITEM%1 extended observation after general anaesthesia with continuous pulse "
+                         "oximetry, cardiac monitoring, oxygen by mask and warming blanket")
+              .arg(n)
+        : QStringLiteral("ITEM%1 supplies").arg(n);
+    fx.insert(QStringLiteral("BILLING..tbBillDailyBill"),
+        { { "Refnum", QStringLiteral("RR5%1").arg(n, 5, 10, QLatin1Char('0')) }, { "IDNum", kPatient },
+            { "HospNum", "100001" }, { "RevenueID", departments.at(n % 3) }, { "ItemID", "R001" },
+            { "Description", text }, { "Quantity", 1 + n % 3 }, { "Amount", 100 + n + 0.25 }, { "DrCr", "D" },
+            { "TransDate", fx.now().addSecs(n) }, { "StationID", "RR" } });
+}
+
+// Charges 1 to `count`, and three doctor's fees.
+void postCharges(testing::SuiteFixture& fx, int count)
+{
+    for (int n = 1; n <= count; ++n)
+        postCharge(fx, n);
     for (int n = 1; n <= 3; ++n)
         fx.insert(QStringLiteral("BILLING..tbBillDailyBill"),
             { { "Refnum", QStringLiteral("MD%1").arg(n) }, { "IDNum", kPatient }, { "HospNum", "100001" },
@@ -181,13 +211,46 @@ void openIncome(const QDate& day)
         { day, day, QStringLiteral("RR"), true });
 }
 
-// The text of each printed page of the report opened last.
-QStringList printedPageTexts(const QString& pdfFolder)
+// Doctor's fees for the patient: `count` more, each of its own amount.
+void postFees(testing::SuiteFixture& fx, int count)
 {
-    const std::unique_ptr<QTextDocument> document = renderReport(*g().ReportObject).document();
-    const QString pdf = QDir(pdfFolder).filePath(QStringLiteral("money.pdf"));
-    exportPdf(*document, pdf);
-    return testing::pdfPageTexts(pdf);
+    for (int n = 1; n <= count; ++n)
+        fx.insert(QStringLiteral("BILLING..tbBillDailyBill"),
+            { { "Refnum", QStringLiteral("MF%1").arg(n) }, { "IDNum", kPatient }, { "HospNum", "100001" },
+                { "RevenueID", "MD" }, { "ItemID", "D001" },
+                { "Description", "DR. SANTOS, professional fee" }, { "Quantity", 1 },
+                { "Amount", 500 + n + 0.75 }, { "DrCr", "D" }, { "TransDate", fx.now() },
+                { "StationID", "RR" } });
+}
+
+void openLedger()
+{
+    OpenReport(modGlobals::AppPath() + QStringLiteral("\\Reports\\Patient_Ledger.RPT"),
+        { QStringLiteral("ST. HALCYON MEDICAL CENTER"), QStringLiteral("Port Alden"), QString(),
+            QStringLiteral("PATIENT'S NURSERY LEDGER"), QStringLiteral("DELA CRUZ, JUAN PEDRO"),
+            QStringLiteral("Port Alden"), QStringLiteral("100001"), QStringLiteral("PERSONAL"), kPatient,
+            QStringLiteral("100001"), QStringLiteral("05/01/2024"), QString(), QStringLiteral("RR-01"),
+            QStringLiteral("100001"), kPatient, QStringLiteral("NIC") });
+}
+
+// ---------------------------------------------------------------------------
+// nurses' notes over several pages
+// ---------------------------------------------------------------------------
+
+const QString kNotesAdmission = QStringLiteral("24000777");
+
+// A long stay's notes: mostly of 7 typed lines, some of 25 (they fit on a
+// page) and of 60 (they do not); `shortNotesFirst` notes of one line in front.
+std::vector<testing::TypedNote> longStayNotes(int shortNotesFirst)
+{
+    std::vector<testing::TypedNote> notes;
+    for (int n = 1; n <= shortNotesFirst; ++n)
+        notes.push_back({ n, 1 });
+    for (const int lines : { 7, 7, 60, 7, 25, 7, 7, 60, 7, 3, 7, 25, 7, 7, 60, 7 }) {
+        const int n = int(notes.size()) + 1;
+        notes.push_back({ n, lines, 0, lines < 60 });
+    }
+    return notes;
 }
 
 } // namespace
@@ -214,7 +277,10 @@ private Q_SLOTS:
                 kit.fx.exec(QStringLiteral("INSERT INTO STATION.tbRptLine VALUES ('OR', ?, ?, 100)"),
                     { rows, QStringLiteral("Item%1").arg(rows) });
             }
-            const QStringList pages = printedPages(path, kit.pdfs.path());
+            OpenReport(path, {});
+            const Printout printout = printOut(kit.pdfs.path());
+            QVERIFY(testing::widestBandInTables(*printout.document) < kBand);
+            const QStringList pages = squeezedPages(printout.pages);
             QVERIFY(!pages.isEmpty());
             for (int p = 0; p < pages.size(); ++p) {
                 const QString& text = pages.at(p);
@@ -261,7 +327,10 @@ private Q_SLOTS:
         // One more short row above them each round moves every break down a line.
         for (int above = 0; above < 4; ++above) {
             kit.fx.exec(QStringLiteral("INSERT INTO STATION.tbRptLine VALUES (?, 'Short', 1, 1)"), { above });
-            const QStringList pages = printedPages(path, kit.pdfs.path());
+            OpenReport(path, {});
+            const Printout printout = printOut(kit.pdfs.path());
+            QVERIFY(testing::widestBandInTables(*printout.document) < kBand);
+            const QStringList pages = squeezedPages(printout.pages);
             QVERIFY(pages.size() >= 3);
             for (int n = 1; n <= rows; ++n) {
                 const QStringList parts {
@@ -323,6 +392,104 @@ private Q_SLOTS:
         }
     }
 
+    // A long stay's notes, all of them and one note alone, through their
+    // report files: wherever the breaks fall (each round one more line in
+    // front moves every break down a line, through all the lines of a note
+    // of 7 typed lines), every page opens with a note's date and shift, a
+    // note that fits on a page is printed whole on one, a longer one goes on
+    // under its date, shift and nurse, every typed line is printed once and
+    // no empty band is left inside the table.
+    void notesPrintWholeWhereverABreakFalls_data()
+    {
+        QTest::addColumn<bool>("oneNote");
+        QTest::newRow("all notes") << false;
+        QTest::newRow("one note longer than two pages") << true;
+    }
+    void notesPrintWholeWhereverABreakFalls()
+    {
+        QFETCH(bool, oneNote);
+        ReportKit kit;
+        const QString folder = modGlobals::AppPath() + QStringLiteral("\\Reports\\");
+        for (int first = 0; first < 10; ++first) {
+            kit.fx.exec(QStringLiteral("DELETE FROM STATION.tbNurseNotes"));
+            const std::vector<testing::TypedNote> notes = oneNote
+                ? std::vector<testing::TypedNote> { { 1, 150, first, false } }
+                : longStayNotes(first);
+            for (const testing::TypedNote& note : notes)
+                note.insert(kit.fx, kNotesAdmission);
+            if (oneNote)
+                OpenReport(folder + QStringLiteral("NursesNotes.rpt"),
+                    { kNotesAdmission,
+                        kit.fx.value(QStringLiteral("SELECT MAX(TransNum) FROM STATION.tbNurseNotes")),
+                        QStringLiteral("Port Alden") });
+            else
+                OpenReport(folder + QStringLiteral("NursesNotes_PrintAll.rpt"),
+                    { kNotesAdmission, QStringLiteral("NURSE, ONE") });
+            const Printout printout = printOut(kit.pdfs.path());
+            const QString round = QStringLiteral("%1 lines in front: ").arg(first);
+            QVERIFY(printout.pages.size() >= (oneNote ? 3 : 5));
+            const QString fault = testing::notesPagesFault(printout.pages, notes);
+            QVERIFY2(fault.isEmpty(), qPrintable(round + fault));
+            const double band = testing::widestBandInTables(*printout.document);
+            QVERIFY2(band < kBand, qPrintable(round + QStringLiteral("an empty band of %1 px").arg(band)));
+        }
+    }
+
+    // A list that goes on over a page repeats its title above its column
+    // headings there, and its title never ends a page without a line of the
+    // list under it, wherever the breaks fall (each round one more charge of
+    // three lines in front of the fees).
+    void continuedListRepeatsItsTitle_data()
+    {
+        QTest::addColumn<bool>("statement");
+        QTest::addColumn<QString>("title"); // as printed without blanks
+        QTest::addColumn<QString>("line"); // a line of the list (a row, a subtotal, the total)
+        QTest::newRow("statement, hospital bill") << true << "(?<!TOTAL)HOSPITALBILL"
+                                                  << "ITEM\\d+|Subtotal|TOTALHOSPITALBILL";
+        QTest::newRow("statement, professional fees") << true << "(?<!TOTAL)PROFESSIONALFEES"
+                                                      << "professionalfee|TOTALPROFESSIONALFEES";
+        QTest::newRow("ledger, professional fees")
+            << false << "Professionalfees\\(billedapartfromthebalanceabove\\)"
+            << "professionalfee|PROFESSIONALFEES";
+    }
+    void continuedListRepeatsItsTitle()
+    {
+        QFETCH(bool, statement);
+        QFETCH(QString, title);
+        QFETCH(QString, line);
+        const QRegularExpression titled(title);
+        const QRegularExpression listed(line);
+        ReportKit kit;
+        const int charges = 100;
+        postCharges(kit.fx, charges);
+        postFees(kit.fx, 40);
+        int continued = 0;
+        for (int round = 1; round <= 12; ++round) {
+            postCharge(kit.fx, charges + 4 * round);
+            if (statement)
+                openStatement();
+            else
+                openLedger();
+            const Printout printout = printOut(kit.pdfs.path());
+            const QStringList pages = squeezedPages(printout.pages);
+            QVERIFY(testing::widestBandInTables(*printout.document) < kBand);
+            bool started = false;
+            for (int p = 0; p < pages.size(); ++p) {
+                const QString where = QStringLiteral("round %1, page %2: %3").arg(round).arg(p + 1);
+                const qsizetype titleAt = pages.at(p).indexOf(titled);
+                const qsizetype lineAt = pages.at(p).indexOf(listed);
+                QVERIFY2(
+                    titleAt < 0 || lineAt >= 0, qPrintable(where.arg(QStringLiteral("the title alone"))));
+                if (lineAt < 0)
+                    continue;
+                QVERIFY2(titleAt >= 0 && titleAt < lineAt, qPrintable(where.arg(pages.at(p).left(300))));
+                continued += started ? 1 : 0;
+                started = true;
+            }
+        }
+        QVERIFY(continued > 0);
+    }
+
     // A money list over several pages adds up as printed: each page's
     // amounts, carried over the breaks, make the subtotals and totals printed
     // below them, and no charge's amount is printed twice or lost.
@@ -351,8 +518,10 @@ private Q_SLOTS:
             openStatement();
         else
             openIncome(kit.fx.now().date());
-        const QStringList pages = printedPageTexts(kit.pdfs.path());
+        const Printout printout = printOut(kit.pdfs.path());
+        const QStringList& pages = printout.pages;
         QVERIFY(pages.size() >= 4);
+        QVERIFY(testing::widestBandInTables(*printout.document) < kBand);
 
         QHash<QString, int> lines; // how often each line's amount was printed
         qint64 group = 0; // cents since the last subtotal
@@ -385,12 +554,14 @@ private Q_SLOTS:
             label = Printed::Amount;
         }
         QCOMPARE(subtotals, departments);
-        // A page that goes on with a department's charges says which, above them.
+        // A page that goes on with a department's charges says which, above
+        // them; one that goes on with the professional fees opens with their title.
         static const QRegularExpression amount(QStringLiteral("\\d\\.\\d\\d"));
         for (int p = 1; p < pages.size(); ++p) {
-            const QString& page = pages.at(p);
-            QVERIFY2(page.left(page.indexOf(amount)).contains(QLatin1String("Department")),
-                qPrintable(QStringLiteral("page %1: %2").arg(p + 1).arg(page.left(300))));
+            const QString above = squeezed(pages.at(p).left(pages.at(p).indexOf(amount)));
+            QVERIFY2(above.contains(QLatin1String("Department"))
+                    || (statement && above.startsWith(QLatin1String("PROFESSIONALFEES"))),
+                qPrintable(QStringLiteral("page %1: %2").arg(p + 1).arg(pages.at(p).left(300))));
         }
         QCOMPARE(totals, int(totalLabels.size()));
         for (int n = 1; n <= charges; ++n) {

@@ -1,6 +1,7 @@
 // Every report file over the demo hospital, printed to PDF and read page by
 // page as a nurse or clerk would: the hospital, the title and the patient on
-// every page, and no value wider than its column.
+// every page, no value wider than its column and no empty band inside a table.
+#include "NotesPages.h"
 #include "PdfText.h"
 
 #include "platform/data/Connection.h"
@@ -222,6 +223,9 @@ private Q_SLOTS:
         if (const QTextDocument* top = pageHeading(*document))
             bad += badLines(*top);
         QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QLatin1Char('\n'))));
+        // No empty band inside a table: a break ends its page there.
+        const double band = testing::widestBandInTables(*document);
+        QVERIFY2(band < 24, qPrintable(QStringLiteral("an empty band of %1 px").arg(band)));
     }
 
     // The nerve conduction and electromyography parts each show their own
