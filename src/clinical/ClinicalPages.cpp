@@ -5,6 +5,7 @@
 #include "clinical/NursingProfile.h"
 #include "clinical/VitalSigns.h"
 
+#include "services/PatientWindows.h"
 #include "services/Workspace.h"
 
 #include <QStringList>
@@ -51,8 +52,15 @@ VitalSignsPage* vitalSignsPage(services::Workspace& workspace)
 
 void Get_VitalSigns(services::Workspace& workspace)
 {
-    if (VitalSignsPage* page = vitalSignsPage(workspace))
+    // A tab switch keeps the vital signs typed and not saved yet: only the
+    // history is read again.
+    VitalSignsPage* page = vitalSignsPage(workspace);
+    if (page == nullptr)
+        return;
+    if (page->unsavedWork().isEmpty())
         page->Get_VitalSigns();
+    else
+        page->LoadHistory();
 }
 
 void LoadNurseNotes(services::Workspace& workspace)
@@ -74,15 +82,28 @@ void LoadNursingProfile(services::Workspace& workspace)
         page->LoadNursingProfile();
 }
 
+QList<services::PageWork> unsavedPages(services::Workspace& workspace)
+{
+    QList<services::PageWork> pages;
+    const auto add = [&pages](const QString& page, const QString& work) {
+        if (!work.trimmed().isEmpty())
+            pages.append({ page, work.trimmed() });
+    };
+    if (VitalSignsPage* page = vitalSignsPage(workspace))
+        add(QStringLiteral("Vital Signs"), page->unsavedWork());
+    if (NursesNotesPage* page = notesPage(workspace))
+        add(QStringLiteral("Nurses Notes"), page->unsavedWork());
+    if (NursingProfilePage* page = profilePage(workspace))
+        add(QStringLiteral("Patient Profile"), page->unsavedWork());
+    return pages;
+}
+
 QString unsavedWork(services::Workspace& workspace)
 {
     QStringList work;
-    if (NursingProfilePage* page = profilePage(workspace))
-        work << page->unsavedWork();
-    if (NursesNotesPage* page = notesPage(workspace))
-        work << page->unsavedWork();
-    work.removeAll(QString());
-    return work.join(QStringLiteral(" and "));
+    for (const services::PageWork& page : unsavedPages(workspace))
+        work << page.work;
+    return services::joinPhrases(work);
 }
 
 void showAdmission(services::Workspace& workspace, const services::AdmissionTexts& texts)

@@ -7,6 +7,7 @@
 // a child widget of the workspace window, found again by its class.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -14,6 +15,7 @@ class QWidget;
 namespace services {
 class Workspace;
 struct AdmissionTexts;
+struct PageWork;
 } // namespace services
 
 namespace clinical {
@@ -42,9 +44,11 @@ VitalSignsPage* vitalSignsPage(services::Workspace& workspace);
 NursingProfilePage* profilePage(services::Workspace& workspace);
 ClinicalSummaryPage* summaryPage(services::Workspace& workspace);
 
-// What the clinical pages would lose if the program ended now ("an edit of
-// the patient profile and an unsaved nurses' note"), "" when nothing: the
-// workspace's unsavedWork() asks here.
+// What the clinical pages would lose if the patient were left now, page by
+// page in the order of the tabs ("Vital Signs", "1 unsaved vital sign").
+QList<services::PageWork> unsavedPages(services::Workspace& workspace);
+// The same in one phrase ("1 unsaved vital sign and an unsaved nurses'
+// note"), "" when nothing: the workspace's unsavedWork() asks here.
 QString unsavedWork(services::Workspace& workspace);
 
 // The admission boxes of the profile page: the workspace's patient load

@@ -10,6 +10,7 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
+#include "services/PatientWindows.h"
 #include "services/UserAccess.h"
 #include "services/Workspace.h"
 #include "services/modGlobals.h"
@@ -188,12 +189,16 @@ VitalSignsPage::VitalSignsPage(services::Workspace& workspace, QWidget* parent)
 
 void VitalSignsPage::Get_VitalSigns()
 {
-    cmdPrintVitalSigns->setEnabled(false);
     for (QLineEdit* box :
         { txtBloodPressure[0], txtBloodPressure[1], txtTemperature, txtPulserate, txtRespiratoryrate })
         box->clear();
     txtBloodPressure[0]->setFocus();
+    LoadHistory();
+}
 
+void VitalSignsPage::LoadHistory()
+{
+    cmdPrintVitalSigns->setEnabled(false);
     ui::FlexGrid& grid = *history;
     grid.setRedraw(false);
     grid.Clear();
@@ -216,6 +221,15 @@ void VitalSignsPage::Get_VitalSigns()
             grid.setTextMatrix(row, col, vb::CStr(rs.field(QLatin1String(HistoryFields[col - 1]))));
     }
     grid.setRedraw(true);
+}
+
+QString VitalSignsPage::unsavedWork() const
+{
+    const auto typed = [](const QLineEdit* box) { return !box->text().trimmed().isEmpty(); };
+    int signs = typed(txtBloodPressure[0]) || typed(txtBloodPressure[1]) ? 1 : 0;
+    for (const QLineEdit* box : { txtTemperature, txtRespiratoryrate, txtPulserate, txtO2Sat })
+        signs += typed(box) ? 1 : 0;
+    return services::unsavedLinesPhrase(signs, QStringLiteral("vital sign"));
 }
 
 void VitalSignsPage::cmdSaveVitalSign_Click()

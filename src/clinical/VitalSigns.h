@@ -50,6 +50,12 @@ public:
     // Empties the entry boxes (not the oxygen saturation) and reloads the
     // history; "Print &Vital Signs" is enabled when a set is listed.
     void Get_VitalSigns();
+    // Reloads the history only; the entry boxes keep what is typed.
+    void LoadHistory();
+
+    // The vital signs typed and not saved yet ("2 unsaved vital signs"; the
+    // two pressure boxes are one vital sign), "" when the boxes are empty.
+    QString unsavedWork() const;
 
     void cmdSaveVitalSign_Click();
     void cmdVitalExit_Click(int index); // 0 "&Exit", 1 "&Refresh"

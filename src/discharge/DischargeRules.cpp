@@ -1,7 +1,9 @@
 #include "discharge/DischargeRules.h"
 
 #include "platform/ui/MsgBox.h"
+#include "services/PatientWindows.h"
 #include "services/modGlobals.h"
+#include "shell/ShellHooks.h"
 
 #include "platform/vb/Vb.h"
 
@@ -40,6 +42,18 @@ bool WithinStay(const QDateTime& at, const QDateTime& admitted, const QDateTime&
         return false;
     const QDateTime value = wholeSecond(at);
     return wholeSecond(admitted) <= value && value <= wholeSecond(now);
+}
+
+bool confirmDischargeDropsWork(const QString& idNum)
+{
+    return services::confirmLeavingPatient(
+        idNum, QStringLiteral("Discharge %1 and lose it?").arg(services::patientLabel(idNum)));
+}
+
+void closeDischargedPatient(const QString& idNum)
+{
+    services::closePatient(idNum);
+    shell::hooks().ShowDischargedPatient(vb::Trim(idNum));
 }
 
 bool Check_Dcr(const QDateTime& at)

@@ -1,6 +1,7 @@
 // What the discharge panel and the discharge tab of the discharge and room
 // transfer dialog share: the result and disposition choices with their codes
-// and their coupling, and the discharge date test.
+// and their coupling, the discharge date test, and the patient's typed work
+// that a discharge drops.
 //
 // Result codes: "1" Recovered, "2" Improved, "3" Unimproved, "4" Died,
 // "5" Diagnosis Only. Disposition codes: "1" Discharged, "2" Transferred,
@@ -31,6 +32,17 @@ bool WithinStay(const QDateTime& at, const QDateTime& admitted, const QDateTime&
 // Check_Dcr: `at` between the admission date-time of the admission the
 // patient-search component holds and the server date as last read.
 bool Check_Dcr(const QDateTime& at);
+
+// Before the patient `idNum` is discharged, and before anything is written:
+// the one question about the patient's typed work (the workspace's pages, the
+// entry windows) that the discharge drops. True when there is none or the
+// nurse chose to lose it.
+bool confirmDischargeDropsWork(const QString& idNum);
+
+// After the discharge of `idNum`: the patient's windows and workspace close,
+// their work dropped, and the patient list is read again without the
+// patient.
+void closeDischargedPatient(const QString& idNum);
 
 // The frame "Discharge Information": the locked admission date and time
 // boxes and the discharge date-time picker.

@@ -284,6 +284,10 @@ void frmDischargeComm::saveDischarge()
         reset();
         return;
     }
+    // The patient's typed work goes with the discharge: a No writes nothing
+    // and leaves the panel as it is.
+    if (!discharge::confirmDischargeDropsWork(m_idNum))
+        return;
     if (!userAccess::ValidateTransactionUserOrGiveUp(
             QStringLiteral("Selected patient will not be discharged! ") + QStringLiteral("\r\n")
                 + QStringLiteral("Are you sure you want to discharge this patient?"),
@@ -302,21 +306,17 @@ void frmDischargeComm::saveDischarge()
     if (discharged) {
         ui::MsgBox(QStringLiteral("Patient Successfully Discharged !"), ui::vbOKOnly, QString());
         saveFinalDiagnosis(diagnosis.trimmed());
+        // The patient's workspace and windows close, and the patient list
+        // behind the panel is read again without the patient.
+        discharge::closeDischargedPatient(idNum);
     } else {
         ui::MsgBox(QStringLiteral("The patient was not discharged: the admission is already discharged or "
                                   "cannot be found."),
             ui::vbExclamation, QStringLiteral("Message"));
+        // One discharged elsewhere leaves the list too.
+        shell::hooks().ShowDischargedPatient(vb::Trim(idNum));
     }
-    rereadPatientList(idNum);
     reset();
-}
-
-// The patient list behind the panel is read again, so a discharged patient
-// leaves it; the patient picked there is picked again while still listed. A
-// workspace open on the discharged patient has the list read when it closes.
-void frmDischargeComm::rereadPatientList(const QString& dischargedIdNum)
-{
-    shell::hooks().ShowDischargedPatient(vb::Trim(dischargedIdNum));
 }
 
 // The final diagnosis goes into the admission history after the discharge;

@@ -3,7 +3,9 @@
 // discharges the one the nurse picks. The nurse checks the final diagnosis,
 // chooses the result and the disposition, sets the discharge date and time
 // and identifies again; the patient-search component records the discharge
-// and the panel stores the final diagnosis in the admission's history.
+// and the panel stores the final diagnosis in the admission's history. The
+// discharged patient's workspace and entry windows close; their typed work is
+// asked about before anything is written (a No keeps the panel as it is).
 //
 // Tab 0 lists the patients; tab 1, reached only by a double-click on a
 // patient whose admission loads, holds the discharge entries. Every reset
@@ -85,7 +87,6 @@ private:
     void forgetPick();
     void saveDischarge();
     void saveFinalDiagnosis(const QString& diagnosis);
-    void rereadPatientList(const QString& dischargedIdNum);
 
     QString m_idNum;
     QString m_key;

@@ -9,6 +9,7 @@
 #include "platform/ui/KeyRules.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Vb.h"
+#include "services/PatientWindows.h"
 #include "services/Workspace.h"
 #include "services/modGlobals.h"
 #include "shell/ShellHooks.h"
@@ -316,6 +317,13 @@ void frmDischargeMenu::saveTransfer()
         Unload();
         return;
     }
+    // The workspace closes after the transfer: the patient's typed work is
+    // asked about before anything is written; a No keeps the dialog open.
+    const QString moved = idNum();
+    if (!services::confirmLeavingPatient(moved,
+            QStringLiteral("Transfer %1 to Room %2 and lose it?")
+                .arg(services::patientLabel(moved), vb::Trim(room))))
+        return;
     // An additional bed is charged half the room's rate; the kept rate stays.
     double rate = KeptRoomRate();
     if (chkAdditionBeds->isChecked())
@@ -334,14 +342,11 @@ void frmDischargeMenu::saveTransfer()
     }
     ui::MsgBox(QStringLiteral("Patient Successfully Transfered to ") + room, ui::vbOKOnly, QString());
 
-    const QString moved = idNum();
     Unload();
     // The workspace shows the old room; the patient is opened again from the
     // patient list, which is read again and shows the patient in the new room.
-    // The workspace is unloaded without its leaving questions.
-    if (services::Workspace* workspace = services::openWorkspace())
-        if (auto* window = dynamic_cast<ui::FormBase*>(workspace->window()))
-            ui::forms().unload(*window);
+    // The workspace and the patient's windows close without further questions.
+    services::closePatient(moved);
     shell::hooks().ShowMovedPatient(moved);
 }
 
@@ -392,6 +397,8 @@ void frmDischargeMenu::saveDischarge()
             ui::vbCritical | ui::vbYesNo, QStringLiteral("WARNING"))
         != ui::vbYes)
         return;
+    if (!discharge::confirmDischargeDropsWork(idNum()))
+        return;
     const bool discharged = g().PatientSearch
         && g().PatientSearch->Admission().DischargePatient(idNum(), at, outcome->ResultCode(),
             outcome->DispositionCode(), employeeCode(), workspaceRoom(), g().AttendingDoctorCode);
@@ -402,9 +409,8 @@ void frmDischargeMenu::saveDischarge()
             closeMaintainedRoom(QStringLiteral("D"));
     }
     Unload();
-    // The patient list leaves the patient once the workspace closes.
     if (discharged)
-        shell::hooks().ShowDischargedPatient(vb::Trim(dischargedIdNum));
+        discharge::closeDischargedPatient(dischargedIdNum);
 }
 
 namespace discharge {

@@ -2,7 +2,9 @@
 // workspace. The nurse types the new room (or gets the patient's maintained
 // room, the only room allowed then), the transfer time and whether the bed is
 // an additional one (half the room's rate); the admission moves to the room,
-// a maintained room is marked as used and the workspace closes.
+// a maintained room is marked as used and the workspace and the patient's
+// entry windows close. Their typed work is asked about before anything is
+// written; a No keeps the dialog open and writes nothing.
 //
 // A move to another station is refused while requests of the patient are
 // pending. The tab "Discharge Patient" is switched off when the dialog

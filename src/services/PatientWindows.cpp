@@ -2,8 +2,55 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/MsgBox.h"
+#include "services/Workspace.h"
+#include "services/modGlobals.h"
+
+#include <QHash>
 
 namespace services {
+
+namespace {
+
+QString keyOf(const QString& patientKey)
+{
+    return patientKey.trimmed().toUpper();
+}
+
+// The names the workspace's header showed, by admission or visit number.
+QHash<QString, QString>& notedNames()
+{
+    static QHash<QString, QString> names;
+    return names;
+}
+
+// The open workspace when it is loaded with the patient `patientKey`.
+Workspace* workspaceOf(const QString& patientKey)
+{
+    Workspace* workspace = openWorkspace();
+    if (workspace == nullptr || patientKey.trimmed().isEmpty())
+        return nullptr;
+    const auto* window = dynamic_cast<const ui::FormBase*>(workspace->window());
+    if (window == nullptr || !window->isLoaded() || !samePatient(workspace->patient().idNum, patientKey))
+        return nullptr;
+    return workspace;
+}
+
+QString patientName(const QString& patientKey)
+{
+    if (const Workspace* workspace = workspaceOf(patientKey)) {
+        const QString shown = workspace->patient().name.trimmed();
+        if (!shown.isEmpty())
+            return shown;
+    }
+    const QString noted = notedNames().value(keyOf(patientKey));
+    if (!noted.isEmpty())
+        return noted;
+    if (samePatient(g().IDNum, patientKey))
+        return g().PatientName.trimmed();
+    return {};
+}
+
+} // namespace
 
 bool samePatient(const QString& a, const QString& b)
 {
@@ -16,6 +63,41 @@ QString unsavedLinesPhrase(int lines, const QString& noun)
         return {};
     return lines == 1 ? QStringLiteral("1 unsaved ") + noun
                       : QStringLiteral("%1 unsaved %2s").arg(lines).arg(noun);
+}
+
+QString joinPhrases(QStringList phrases)
+{
+    for (QString& phrase : phrases)
+        phrase = phrase.trimmed();
+    phrases.removeAll(QString());
+    if (phrases.size() < 2)
+        return phrases.value(0);
+    const QString last = phrases.takeLast();
+    return phrases.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+void notePatientName(const QString& patientKey, const QString& name)
+{
+    if (!patientKey.trimmed().isEmpty() && !name.trimmed().isEmpty())
+        notedNames().insert(keyOf(patientKey), name.trimmed());
+}
+
+QString patientLabel(const QString& patientKey)
+{
+    const QString number = patientKey.trimmed();
+    const QString name = patientName(number);
+    return name.isEmpty() ? number : QStringLiteral("%1 (%2)").arg(name, number);
+}
+
+QString leaveEnding(const QString& patientKey)
+{
+    return QStringLiteral("Leave %1 and lose it?").arg(patientLabel(patientKey));
+}
+
+QString leaveForEnding(const QString& patientKey, const QString& nextPatientKey)
+{
+    return QStringLiteral("Leave %1 for %2 and lose it?")
+        .arg(patientLabel(patientKey), patientLabel(nextPatientKey));
 }
 
 QString unsavedWorkLine(const ui::FormBase& window, const QString& work)
@@ -73,10 +155,21 @@ bool confirmWindowWorkLost(const ui::FormBase& window, const QString& ending)
     return confirmWorkLost(unsavedLines({ &window }), ending);
 }
 
+QStringList patientWorkLines(const QString& patientKey)
+{
+    QStringList lines;
+    if (const Workspace* workspace = workspaceOf(patientKey)) {
+        const QList<PageWork> pages = workspace->unsavedPages();
+        for (const PageWork& page : pages)
+            lines.append(page.page + QStringLiteral(": ") + page.work);
+    }
+    const QList<ui::FormBase*> windows = patientWindows(patientKey);
+    return lines + unsavedLines({ windows.cbegin(), windows.cend() });
+}
+
 bool confirmLeavingPatient(const QString& patientKey, const QString& ending)
 {
-    const QList<ui::FormBase*> windows = patientWindows(patientKey);
-    return confirmWorkLost(unsavedLines({ windows.cbegin(), windows.cend() }), ending);
+    return confirmWorkLost(patientWorkLines(patientKey), ending);
 }
 
 bool closePatientWindows(const QString& patientKey, UnsavedWork unsaved)
@@ -92,6 +185,14 @@ bool closePatientWindows(const QString& patientKey, UnsavedWork unsaved)
     return closed;
 }
 
+void closePatient(const QString& patientKey)
+{
+    closePatientWindows(patientKey);
+    if (Workspace* workspace = workspaceOf(patientKey))
+        if (auto* window = dynamic_cast<ui::FormBase*>(workspace->window()))
+            dropWork(*window);
+}
+
 bool releaseForPatient(ui::FormBase* window, const QString& patientKey)
 {
     if (window == nullptr || !window->isLoaded())
@@ -99,10 +200,11 @@ bool releaseForPatient(ui::FormBase* window, const QString& patientKey)
     const QString holder = window->patientKey().trimmed();
     if (holder.isEmpty() || samePatient(holder, patientKey))
         return true;
-    const QString forWhom = patientKey.trimmed().isEmpty() ? QStringLiteral("without a patient")
-                                                           : QStringLiteral("for ") + patientKey.trimmed();
+    const QString forWhom = patientKey.trimmed().isEmpty()
+        ? QStringLiteral("without a patient")
+        : QStringLiteral("for ") + patientLabel(patientKey);
     const QString ending = QStringLiteral("The work is of %1. Open %2 %3 and lose it?")
-                               .arg(holder, window->Caption().trimmed(), forWhom);
+                               .arg(patientLabel(holder), window->Caption().trimmed(), forWhom);
     return confirmWindowWorkLost(*window, ending) && dropWork(*window);
 }
 

@@ -111,6 +111,14 @@ enum ResultsTab : int
     ResultsTabCount = 9
 };
 
+// Work typed on one of the workspace's pages and not saved yet.
+struct PageWork
+{
+    QString page; // the page as the nurse knows it, "Vital Signs"
+    QString work; // what would be lost, "2 unsaved vital signs"
+    bool operator==(const PageWork&) const = default;
+};
+
 // What the pages and windows of the other areas may ask of the open
 // workspace.
 class Workspace
@@ -155,6 +163,9 @@ public:
     // The record's edits in progress on the pages, as a phrase (unsavedWork()
     // without the orders cart); empty when none.
     virtual QString unsavedRecordWork() const = 0;
+    // The same edits page by page, in the order of the tabs (none where the
+    // workspace has no such pages).
+    virtual QList<PageWork> unsavedPages() const { return {}; }
     // The admission's data were checked: the header's diagnosis and the
     // profile's admitting diagnosis show `diagnosis`, its chief complaints
     // `chiefComplaints`.

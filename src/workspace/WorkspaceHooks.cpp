@@ -197,10 +197,10 @@ void loadConfinementHistory(frmFinal& workspace)
 {
     clinical::LoadConfinementHistory(workspace);
 }
-QString recordEditsInProgress(const frmFinal& workspace)
+QList<services::PageWork> recordEditsInProgress(const frmFinal& workspace)
 {
     // The pages are only read.
-    return clinical::unsavedWork(const_cast<frmFinal&>(workspace));
+    return clinical::unsavedPages(const_cast<frmFinal&>(workspace));
 }
 void showAdmissionTexts(frmFinal& workspace, const services::AdmissionTexts& texts)
 {

@@ -62,9 +62,10 @@ struct WorkspaceHooks
     // catalogue list and its search button), "OT" (the other-departments
     // list); "" every ordering control, "&Delete" and "&Save" included.
     std::function<void(frmFinal&, const QString& department, bool on)> EnableOrdering;
-    // The clinical record's edits in progress on the workspace's pages (the
-    // profile, a nurses' note), as a phrase; empty when none.
-    std::function<QString(const frmFinal&)> RecordEditsInProgress;
+    // The clinical record's edits in progress on the workspace's pages
+    // (vital signs typed, a nurses' note, the profile), page by page in the
+    // order of the tabs; none when nothing is typed.
+    std::function<QList<services::PageWork>(const frmFinal&)> RecordEditsInProgress;
 
     // ---- order submission and request status ----
     // cmdSave_Click: sends the orders cart with its own checks and messages.

@@ -97,13 +97,13 @@ public:
     // txtPno and `idNum` into txtId, selects the tab (its tab switch runs at
     // once, rights and lazy loading included) and shows the window modeless.
     // When the workspace is open with another patient it is left first: the
-    // unsent-orders prompt (YES sends the cart, NO drops it), then the window
-    // is unloaded and loaded afresh. When the send is refused or fails (the
-    // cart still holds orders) the workspace stays as it is, with its patient
-    // and orders, and is returned. Opening the patient already shown keeps
-    // the window, its header and its cart, and only selects the tab.
-    // The header is filled by the Timer1 tick; call Timer1_Timer() on the
-    // answer to load it at once (tests, benchmarks).
+    // question about that patient's typed work (the pages', the entry
+    // windows'; No keeps it all), the unsent-orders prompt (YES sends the
+    // cart, NO drops it), then the window is unloaded and loaded afresh. When the send is refused or fails
+    // (the cart still holds orders) the workspace stays as it is, with its patient and orders, and is
+    // returned. Opening the patient already shown keeps the window, its header and its cart, and only selects
+    // the tab. The header is filled by the Timer1 tick; call Timer1_Timer() on the answer to load it at once
+    // (tests, benchmarks).
     static frmFinal& OpenPatient(const QString& hospNum, const QString& idNum, int tab = TabSendRequests);
 
     // A patient is in the header: the first character of txtPatient is not a blank.
@@ -115,6 +115,8 @@ public:
     QString unsavedWork() const override;
     // The clinical record's edits in progress only (without the orders cart).
     QString unsavedRecordWork() const override;
+    // The same page by page ("Vital Signs": "1 unsaved vital sign").
+    QList<services::PageWork> unsavedPages() const override;
     // The admission or visit in txtId is a visit: its trimmed last character
     // is "B" (`foldCase`: the patient load also takes "b").
     bool IsVisit(bool foldCase = false) const;
@@ -177,7 +179,8 @@ public:
 
     // ---- leaving ----
 
-    // "&Back to Patient list" and the exit buttons of the pages.
+    // "&Back to Patient list" and the exit buttons of the pages: the question
+    // about the patient's typed work, then ConfirmLeave().
     void cmdExit_Click();
     // The questions of leaving (the exit buttons, the end of the program):
     // when the cart holds orders the unsent-orders prompt (YES sends the

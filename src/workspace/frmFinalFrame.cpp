@@ -36,6 +36,14 @@ void setAllReloadFlags()
         = v.ReloadRehabilitation = v.ReloadNuclear = v.ReloadPulmonary = v.ReloadNeurology = true;
 }
 
+QStringList pageWorks(const QList<services::PageWork>& pages)
+{
+    QStringList works;
+    for (const services::PageWork& page : pages)
+        works << page.work;
+    return works;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -53,8 +61,7 @@ frmFinal& frmFinal::OpenPatient(const QString& hospNum, const QString& idNum, in
             // dropped) and open the window afresh, so its header and cart
             // start empty for the new patient.
             const QString leaving = open->txtId->text().trimmed();
-            if (!services::confirmLeavingPatient(
-                    leaving, QStringLiteral("Open patient %1 and lose it?").arg(idNum.trimmed()))) {
+            if (!services::confirmLeavingPatient(leaving, services::leaveForEnding(leaving, idNum))) {
                 ui::forms().show(*open);
                 return *open;
             }
@@ -108,12 +115,15 @@ QString frmFinal::unsavedWork() const
         work << (orders == 1 ? QStringLiteral("1 unsent exam order")
                              : QStringLiteral("%1 unsent exam orders").arg(orders));
     }
-    work << unsavedRecordWork();
-    work.removeAll(QString());
-    return work.join(QStringLiteral(" and "));
+    return services::joinPhrases(work + pageWorks(unsavedPages()));
 }
 
 QString frmFinal::unsavedRecordWork() const
+{
+    return services::joinPhrases(pageWorks(unsavedPages()));
+}
+
+QList<services::PageWork> frmFinal::unsavedPages() const
 {
     return workspace::hooks().RecordEditsInProgress(*this);
 }
@@ -169,14 +179,13 @@ void frmFinal::Form_Activate()
 
 void frmFinal::Form_QueryUnload(int& Cancel, int UnloadMode)
 {
-    // The close box leaves the patient as the exit button does: the unsaved
-    // lines of the patient's entry windows are asked about first, and a No
-    // keeps the workspace and the windows as they are.
+    // The close box leaves the patient as the exit button does: the patient's
+    // typed work (the pages' and the entry windows') is asked about first,
+    // and a No keeps the workspace and the windows as they are.
     if (UnloadMode != ui::vbFormControlMenu)
         return;
     const QString patientKey = txtId->text().trimmed();
-    if (!services::confirmLeavingPatient(
-            patientKey, QStringLiteral("Leave patient %1 and lose it?").arg(patientKey))) {
+    if (!services::confirmLeavingPatient(patientKey, services::leaveEnding(patientKey))) {
         Cancel = 1;
         return;
     }

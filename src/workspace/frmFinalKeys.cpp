@@ -171,12 +171,11 @@ bool frmFinal::ConfirmLeave()
 void frmFinal::cmdExit_Click()
 {
     try {
-        // The patient's entry windows go with the workspace: their unsaved
-        // lines are asked about first, and dropped only when the workspace's
-        // own questions let it close too.
+        // The patient's typed work (the pages' and the entry windows') is
+        // asked about first, and dropped only when the workspace's own
+        // questions let it close too.
         const QString patientKey = txtId->text().trimmed();
-        if (!services::confirmLeavingPatient(
-                patientKey, QStringLiteral("Leave patient %1 and lose it?").arg(patientKey)))
+        if (!services::confirmLeavingPatient(patientKey, services::leaveEnding(patientKey)))
             return;
         if (!ConfirmLeave())
             return;

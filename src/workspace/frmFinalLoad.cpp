@@ -7,6 +7,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Vb.h"
+#include "services/PatientWindows.h"
 #include "services/clsSettings.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
@@ -193,6 +194,8 @@ void frmFinal::LoadPatientRecord()
         refuseUnloadedPatient();
         return;
     }
+    // The questions about this patient's typed work name the patient so.
+    services::notePatientName(txtId->text(), txtPatient->text());
     modGlobals::ShowPatientBanner(*this, txtId->text());
     setRequestControlsEnabled(true);
     applyClearance();

@@ -191,8 +191,12 @@ void frmSearch::ShowMovedPatient(const QString& idNum)
 
 void frmSearch::ShowDischargedPatient(const QString& idNum)
 {
+    // A workspace already unloaded (and only waiting to be deleted) works with
+    // nothing any more.
     services::Workspace* workspace = services::openWorkspace();
-    if (workspace == nullptr || vb::Trim(workspace->patient().idNum) != vb::Trim(idNum)) {
+    const auto* window = workspace ? dynamic_cast<const ui::FormBase*>(workspace->window()) : nullptr;
+    if (window == nullptr || !window->isLoaded()
+        || vb::Trim(workspace->patient().idNum).compare(vb::Trim(idNum), Qt::CaseInsensitive) != 0) {
         ShowMovedPatient(vb::Trim(g().IDNum));
         return;
     }

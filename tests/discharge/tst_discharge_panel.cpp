@@ -64,8 +64,8 @@ enum WorkspaceState
 {
     NoWorkspace,
     StaysOpen, // open on another patient
-    LeftByBack, // open on the discharged patient, then left by "Back to Patient list"
-    Closed // open on the discharged patient, then closed otherwise
+    ClosedBefore, // opened on the discharged patient and closed before the discharge
+    ClosesWithIt // open on the discharged patient: it closes with the discharge
 };
 
 } // namespace
@@ -355,8 +355,8 @@ private slots:
     // The patient list behind the panel is read again after the discharge:
     // the discharged patient leaves it without a Refresh; the patient picked
     // there stays picked unless it is the discharged one. A workspace open on
-    // the discharged patient keeps its patient while open, and the list is
-    // read again when it closes, by "Back to Patient list" or otherwise.
+    // the discharged patient closes with the discharge (the patient's typed
+    // work was asked about before it), one open on another patient stays.
     void dischargeReadsThePatientListAgain_data()
     {
         QTest::addColumn<QString>("picked");
@@ -364,8 +364,8 @@ private slots:
         QTest::newRow("another patient picked") << "24000102" << int(NoWorkspace);
         QTest::newRow("discharged patient picked") << kReady << int(NoWorkspace);
         QTest::newRow("workspace of another patient") << "24000102" << int(StaysOpen);
-        QTest::newRow("workspace of the patient, left by Back") << kReady << int(LeftByBack);
-        QTest::newRow("workspace of the patient, closed") << kReady << int(Closed);
+        QTest::newRow("workspace of the patient, closed before") << kReady << int(ClosedBefore);
+        QTest::newRow("workspace of the patient, open") << kReady << int(ClosesWithIt);
     }
     void dischargeReadsThePatientListAgain()
     {
@@ -377,12 +377,17 @@ private slots:
         const int rows = search.mshflexList->Rows();
         gui::clickCell(search.mshflexList, search.RowOf(picked), frmSearch::ColPatientName);
         QCOMPARE(g().IDNum.trimmed(), picked);
-        frmFinal* final = nullptr;
         if (workspace != NoWorkspace) {
             gui::doubleClickCell(search.mshflexList, search.RowOf(picked), frmSearch::ColPatientName);
-            final = ui::forms().find<frmFinal>();
+            frmFinal* final = ui::forms().find<frmFinal>();
             QVERIFY(final);
             QTRY_COMPARE(final->txtId->text().trimmed(), picked);
+            if (workspace == ClosedBefore) {
+                UiResponder ui;
+                ui.expect(QStringLiteral("Do you want to close the current window?"), ui::vbYes);
+                final->cmdExit_Click();
+                QVERIFY(ui.verify());
+            }
         }
 
         frmDischargeComm& w = openAndPick();
@@ -397,24 +402,10 @@ private slots:
             gui::click(w.lblExit[1]);
             QVERIFY(ui.verify());
         }
-        if (workspace == LeftByBack || workspace == Closed) {
-            // The open workspace still works with its patient.
-            QTest::qWait(20);
-            QVERIFY(search.RowOf(kReady) > 0);
-            QCOMPARE(g().IDNum.trimmed(), kReady);
-            QVERIFY(ui::forms().find<frmFinal>() == final);
-            if (workspace == LeftByBack) {
-                UiResponder ui;
-                ui.expect(QStringLiteral("Do you want to close the current window?"), ui::vbYes);
-                final->cmdExit_Click();
-                QVERIFY(ui.verify());
-            } else {
-                ui::forms().unload(*final);
-            }
-            QTRY_COMPARE(search.RowOf(kReady), 0);
-        }
+        // At once, without waiting for a window to go.
         QCOMPARE(search.RowOf(kReady), 0);
         QCOMPARE(search.mshflexList->Rows(), rows - 1);
+        QCOMPARE(ui::forms().isLoaded<frmFinal>(), workspace == StaysOpen);
         if (picked == kReady) {
             QVERIFY(g().IDNum.isEmpty());
             for (QLabel* link : search.lblProcedures)
@@ -425,6 +416,9 @@ private slots:
         }
         if (workspace == StaysOpen)
             QCOMPARE(ui::forms().get<frmFinal>().txtId->text().trimmed(), picked);
+        // Once the closed window is gone the list stays as it is.
+        QTest::qWait(20);
+        QCOMPARE(search.mshflexList->Rows(), rows - 1);
     }
 
     void finalDiagnosisNotSavedIsTold()

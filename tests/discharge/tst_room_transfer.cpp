@@ -368,10 +368,10 @@ private slots:
                     .isNull());
     }
 
-    // A discharge from the dialog over the patient's workspace: the patient
-    // list keeps the patient while the workspace is open and leaves it out
-    // once the workspace closes.
-    void dischargeLeavesThePatientListWhenTheWorkspaceCloses()
+    // A discharge from the dialog over the patient's workspace: the
+    // workspace closes with it and the patient list leaves the patient out
+    // at once.
+    void dischargeClosesTheWorkspaceAndLeavesThePatientList()
     {
         bench->fx.insert(QStringLiteral("STATION..TBNURSEDISCHARGENOTICE"),
             { { "IDNUM", kPatient }, { "RECORDSTATUS", QStringLiteral("P") },
@@ -396,12 +396,8 @@ private slots:
                  .value(QStringLiteral("SELECT DischargeDate FROM PATIENT_DATA.tbPatient WHERE IDNum = ?"),
                      { kPatient })
                  .isNull());
-        QTest::qWait(20);
-        QVERIFY(search.RowOf(kPatient) > 0);
-        QCOMPARE(g().IDNum.trimmed(), kPatient);
-
-        ui::forms().unload(ui::forms().get<frmFinal>());
-        QTRY_COMPARE(search.RowOf(kPatient), 0);
+        QVERIFY(!ui::forms().isLoaded<frmFinal>());
+        QCOMPARE(search.RowOf(kPatient), 0);
         QVERIFY(g().IDNum.isEmpty());
         QVERIFY(search.RowOf(kMaintained) > 0);
     }

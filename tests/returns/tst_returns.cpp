@@ -174,8 +174,8 @@ private slots:
         testing::UiResponder ui;
         ui.expect(QStringLiteral(
                       "These windows hold unsaved work:\n\n- Post Returned Medicines: 1 unsaved return "
-                      "line\n\nThe work is of 24000104. Open Post Returned Medicines for 24000101 and "
-                      "lose it?"),
+                      "line\n\nThe work is of RAMIREZ, ANTONIO BELLO (24000104). Open Post Returned "
+                      "Medicines for 24000101 and lose it?"),
               answer)
             .buttons(ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2);
         QString openedFor = QStringLiteral("(not opened)");

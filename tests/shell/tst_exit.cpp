@@ -3,6 +3,9 @@
 // windows in one question, and asks what the workspace's own exit asks while
 // its orders cart holds orders: staying keeps the program, the work and the
 // cart.
+#include "clinical/ClinicalPages.h"
+#include "clinical/NursesNotes.h"
+#include "clinical/VitalSigns.h"
 #include "platform/ui/FlexGrid.h"
 #include "services/frmMessage.h"
 #include "services/modGlobals.h"
@@ -15,8 +18,11 @@
 #include "workspace/frmFinal.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -159,6 +165,32 @@ private Q_SLOTS:
             QCOMPARE(w.txtId->text().trimmed(), QStringLiteral("24000101"));
             QVERIFY(g().CurrentUser);
         }
+    }
+
+    // Vital signs typed and a note typed on the workspace's pages are unsaved
+    // work too: the end question names them, No keeps them.
+    void typedPagesOfTheWorkspaceAreListed()
+    {
+        ShellBench bench;
+        testing::UiResponder ui;
+        mdiOrMenu* main = bench.start();
+        main->Timer1.stop();
+        frmFinal& w = frmFinal::OpenPatient(QStringLiteral("100001"), QStringLiteral("24000101"));
+        w.Timer1_Timer();
+        w.tabSSTab1->setCurrentIndex(frmFinal::TabVitalSigns);
+        clinical::vitalSignsPage(w)->txtTemperature->setText(QStringLiteral("38.5"));
+        clinical::notesPage(w)->txtNotesEntry->setPlainText(QStringLiteral("Restless"));
+        QVERIFY(ui.verify());
+
+        ui.expect(
+            QStringLiteral("These windows hold unsaved work:\n\n- %1: 1 unsaved vital sign and an unsaved "
+                           "nurses' note\n\nEnd the program and lose it?")
+                .arg(w.Caption().trimmed()),
+            ui::vbNo);
+        leaveBy(*main, Way::CloseBox);
+        QVERIFY(ui.verify());
+        QVERIFY(ui::forms().isLoaded<mdiOrMenu>());
+        QCOMPARE(clinical::vitalSignsPage(w)->txtTemperature->text(), QStringLiteral("38.5"));
     }
 
     void unsavedWorkIsListedInOneQuestion_data()
