@@ -118,6 +118,35 @@ void cancelService(const ChargeHeader& header, const PostedLine& line, const QSt
             vb::Trim(g().SupervisorID), vb::Trim(g().CancelReason) });
 }
 
+// The revoke's writes, in one transaction: the line reversed, unless another
+// workstation revoked it meanwhile (false).
+bool writeRevoke(RevokeWindow& window, const PostedLine& line, const QString& patientType)
+{
+    const ChargeHeader& header = window.header;
+    const RevokeRules& rules = window.rules;
+    modGlobals::LoadServerDate();
+    const QString arCode = modGlobals::GetARCode(line.dept, rules.arStation, rules.arType);
+    data::Transaction transaction(modGlobals::db());
+    // Another workstation may have revoked the line while the questions were
+    // open: checked again under the revoke's own lock, so a line is never
+    // reversed twice.
+    if (!chargedNow(header, line)) {
+        transaction.rollback();
+        ui::MsgBox(QStringLiteral("This charge was already revoked at another workstation while you were "
+                                  "confirming. Nothing was changed."),
+            ui::vbExclamation, Notification);
+        if (window.reloadPosted)
+            window.reloadPosted();
+        return false;
+    }
+    if (line.isStock())
+        returnStock(header, line, patientType);
+    else
+        cancelService(header, line, patientType, arCode, cancelDate(rules, line));
+    transaction.commit();
+    return true;
+}
+
 bool revoke(RevokeWindow& window)
 {
     const ui::FlexGrid& list = *window.postedList;
@@ -160,29 +189,15 @@ bool revoke(RevokeWindow& window)
     if (!services::ApproveBySupervisor(rules.supervisorRetry, ui::vbInformation, rules.retryTitle))
         return false;
 
-    modGlobals::LoadServerDate();
-    const QString arCode = modGlobals::GetARCode(line.dept, rules.arStation, rules.arType);
-    data::Transaction transaction(modGlobals::db());
-    // Another workstation may have revoked the line while the questions were
-    // open: checked again under the revoke's own lock, so a line is never
-    // reversed twice.
-    if (!chargedNow(header, line)) {
-        transaction.rollback();
-        ui::MsgBox(QStringLiteral("This charge was already revoked at another workstation while you were "
-                                  "confirming. Nothing was changed."),
-            ui::vbExclamation, Notification);
-        if (window.reloadPosted)
-            window.reloadPosted();
+    // A failed write says whether nothing of the revoke was written.
+    const modGlobals::SaveWatch save;
+    try {
+        return writeRevoke(window, line, patientType);
+    } catch (const std::exception& error) {
+        save.reportError(error);
         return false;
     }
-    if (line.isStock())
-        returnStock(header, line, patientType);
-    else
-        cancelService(header, line, patientType, arCode, cancelDate(rules, line));
-    transaction.commit();
-    return true;
 }
-
 } // namespace
 
 bool revokePostedCharge(RevokeWindow& window)

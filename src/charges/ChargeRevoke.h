@@ -55,7 +55,8 @@ struct RevokeWindow
 
 // mshflexList_DblClick. True when the line was revoked (the posted list then
 // reloaded); false after a refusal, a "No", a dialog given up or an error (the
-// error box shown, nothing written).
+// error box shown, nothing written; it says "Nothing was saved." when the
+// revoke's writes were undone).
 bool revokePostedCharge(RevokeWindow& window);
 
 } // namespace charges

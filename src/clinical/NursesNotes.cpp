@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -163,6 +164,13 @@ NursesNotesPage::NursesNotesPage(services::Workspace& workspace, QWidget* parent
     layout->addLayout(buttons);
 
     SetNotesEditMode(false);
+    // The viewer's date, time and shift keep their room while no note is chosen.
+    for (QWidget* when : std::initializer_list<QWidget*> { dtpNotes[2], dtpNotes[3], cboShift[1] }) {
+        QSizePolicy policy = when->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        when->setSizePolicy(policy);
+    }
+    clearChosenNote();
 
     for (int index = 0; index < 3; ++index)
         ui::connectGuarded(
@@ -213,12 +221,53 @@ void NursesNotesPage::LoadNurseNotes()
                 grid.setTextMatrix(row, col, vb::CStr(rs.field(col - 1)));
     }
     grid.setRedraw(true);
+    keepChosenNote();
     txtNotesEntry->setFocus();
 }
 
 QString NursesNotesPage::currentTransNum() const
 {
+    if (m_shownTransNum.isEmpty())
+        return {};
     return vb::Trim(mshflexPrevNotes->TextMatrix(mshflexPrevNotes->Row(), NotesTransNum));
+}
+
+void NursesNotesPage::showWhen(bool on)
+{
+    for (QWidget* when : std::initializer_list<QWidget*> { dtpNotes[2], dtpNotes[3], cboShift[1] })
+        when->setVisible(on);
+}
+
+void NursesNotesPage::clearChosenNote()
+{
+    m_shownTransNum.clear();
+    lblEnteredBy->clear();
+    txtPrevNotes->clear();
+    showWhen(false);
+    cmdNotesPrint->setEnabled(false);
+    cmdSaveNotes[1]->setEnabled(false);
+    mshflexPrevNotes->selectionModel()->clear();
+}
+
+void NursesNotesPage::keepChosenNote()
+{
+    ui::FlexGrid& grid = *mshflexPrevNotes;
+    if (m_editTransNum.isEmpty()) {
+        clearChosenNote();
+        return;
+    }
+    grid.selectionModel()->clear();
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (vb::Trim(grid.TextMatrix(row, NotesTransNum)) == m_editTransNum) {
+            grid.setRow(row);
+            grid.setCol(NotesDateTime);
+            m_shownTransNum = m_editTransNum;
+            return;
+        }
+    }
+    // The note is gone from the list: the edit stays in the viewer, but no
+    // row stands for it.
+    m_shownTransNum.clear();
 }
 
 bool NursesNotesPage::ownsNote(const QString& transNum, const QString& userId) const
@@ -320,24 +369,36 @@ void NursesNotesPage::cmdSaveNotes_Click(int index)
 
 void NursesNotesPage::mshflexPrevNotes_Click()
 {
-    cmdSaveNotes[2]->setEnabled(false);
     ui::FlexGrid& grid = *mshflexPrevNotes;
     if (grid.Rows() == 2 && grid.TextMatrix(1, NotesDateTime).isEmpty())
         return;
+    // A note shown over an open edit drops that edit: only on the nurse's word.
+    if (!m_editTransNum.isEmpty()) {
+        if (ui::MsgBox(QStringLiteral("The edit of the nurses' note is not updated yet. Show the chosen note "
+                                      "and lose the edit?"),
+                ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2, QStringLiteral("Confirmation"))
+            != ui::vbYes) {
+            keepChosenNote();
+            return;
+        }
+        SetNotesEditMode(false);
+    }
+    cmdSaveNotes[2]->setEnabled(false);
     const int row = grid.Row();
     lblEnteredBy->setText(vb::Trim(grid.TextMatrix(row, NotesEnteredBy)) + QStringLiteral(" "));
     data::Recordset rs
         = modGlobals::db().open(QStringLiteral("Select * from station..tbNurseNotes where transnum = ?"),
-            { currentTransNum().toLongLong() });
-    if (rs.EOF()) {
-        cmdNotesPrint->setEnabled(false);
-        cmdSaveNotes[1]->setEnabled(false);
+            { vb::Trim(grid.TextMatrix(row, NotesTransNum)).toLongLong() });
+    if (rs.EOF()) { // deleted meanwhile: nothing of another note stays shown
+        clearChosenNote();
         return;
     }
+    m_shownTransNum = vb::Trim(grid.TextMatrix(row, NotesTransNum));
     const QDateTime when = rs.date(QStringLiteral("Transdate"));
     dtpNotes[2]->setDate(when.date());
     dtpNotes[3]->setTime(when.time());
     cboShift[1]->setCurrentText(rs.text(QStringLiteral("Dayshift")));
+    showWhen(true);
     txtPrevNotes->setPlainText(rs.text(QStringLiteral("Notes")));
     cmdNotesPrint->setEnabled(true);
     // A note is chosen: it may be opened for editing (its author only).
@@ -388,9 +449,8 @@ void NursesNotesPage::cmdDeleteNote_Click()
     db.execute(QStringLiteral("DELETE FROM Station..tbNurseNotes WHERE TransNum = ?"), { number });
     modGlobals::WriteStationLog(m_workspace.patient().idNum, QStringLiteral("DELETED NURSE NOTES: ") + text,
         v.TransactionUserID, v.StationCode);
-    LoadNurseNotes();
     SetNotesEditMode(false);
-    txtPrevNotes->clear();
+    LoadNurseNotes();
 }
 
 void NursesNotesPage::cmdNotesPrint_Click()

@@ -82,7 +82,14 @@ public:
     QPushButton* cmdNotesExit = nullptr; // "Exit"
 
 private:
+    // The chosen note's number (the list's current row), "" until a note is chosen.
     QString currentTransNum() const;
+    // The viewer empty and no row of the list highlighted: no note chosen.
+    void clearChosenNote();
+    // After the list is refilled: the note an open edit holds stays shown
+    // with its row highlighted; otherwise no note is chosen.
+    void keepChosenNote();
+    void showWhen(bool on);
     bool ownsNote(const QString& transNum, const QString& userId) const;
     void refuseEdit();
     bool validateUser(const QString& question, const QString& title);
@@ -91,6 +98,8 @@ private:
     // The note that an allowed Edit opened and the user it validated.
     QString m_editTransNum;
     QString m_editUser;
+    // The note the viewer shows, "" while none is chosen.
+    QString m_shownTransNum;
 };
 
 } // namespace clinical

@@ -445,6 +445,7 @@ QString frmRecievable::saveReceivables()
     const receivables::ReceivablePatient kept = receivables::receivablePatient();
     Command1[0]->setEnabled(false);
     QString slip;
+    const modGlobals::SaveWatch save;
     try {
         modGlobals::LoadServerDate();
         // The charging rows go under "NIC" (the header's station); the
@@ -467,7 +468,7 @@ QString frmRecievable::saveReceivables()
         });
     } catch (const std::exception& error) {
         // Nothing of the save stays written: the lines are still in the grid.
-        modGlobals::ReportError(error);
+        save.reportError(error);
         Command1[0]->setEnabled(true);
         return {};
     }

@@ -408,14 +408,24 @@ QString frmRequestEntry::unsavedWork() const
     return services::unsavedLinesPhrase(lines, kind + QStringLiteral(" request line"));
 }
 
+bool frmRequestEntry::closingConfirmed() const
+{
+    return cell(1, colDescription).isEmpty()
+        || ui::MsgBox(QStringLiteral("You will lose entered requests. Do you want to close the window?"),
+               ui::vbExclamation | ui::vbYesNo | ui::vbDefaultButton2, kConfirmation)
+        == ui::vbYes;
+}
+
 void frmRequestEntry::closeWindow()
 {
-    if (!cell(1, colDescription).isEmpty()
-        && ui::MsgBox(QStringLiteral("You will lose entered requests. Do you want to close the window?"),
-               ui::vbExclamation | ui::vbYesNo | ui::vbDefaultButton2, kConfirmation)
-            != ui::vbYes)
-        return;
-    Unload();
+    if (closingConfirmed())
+        Unload();
+}
+
+void frmRequestEntry::Form_QueryUnload(int& Cancel, int UnloadMode)
+{
+    if (UnloadMode == ui::vbFormControlMenu && !closingConfirmed())
+        Cancel = 1;
 }
 
 void frmRequestEntry::deleteLine()

@@ -108,6 +108,9 @@ public:
     void Form_Load() override;
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_KeyPress(int& KeyAscii) override;
+    // The close box asks as Close does; a window closed with its patient
+    // (UnloadMode vbFormOwner) or by the program's end was asked about already.
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     // "2 unsaved medicine request lines" while lines are entered and not saved.
     QString unsavedWork() const override;
     // The workspace's patient when the window was loaded: its lines are that
@@ -160,6 +163,8 @@ private:
     void configureEditor();
     void resetGrid();
     void save();
+    // Close's question when line 1 holds an item; true when the window may go.
+    bool closingConfirmed() const;
     void closeWindow();
     void deleteLine();
 };

@@ -206,15 +206,18 @@ std::optional<CreditMemoPeople> rebuildCreditMemoPrint(data::Connection& db, com
         return std::nullopt;
     const CreditMemoPeople people { rows.text(QStringLiteral("DispenserName")),
         rows.text(QStringLiteral("Encoder")) };
+    // All rows or none: a slip is never printed with an item missing.
+    data::Transaction transaction(db);
     modGlobals::EraseCreditMemo(db, user, vb::Trim(patient), creditMemo);
     const QString location = returnLocation(supplies);
     for (; drug != nullptr && !rows.EOF(); rows.MoveNext()) {
         if (!drug->SearchDrug(rows.text(QStringLiteral("ItemID")), location))
             continue;
-        modGlobals::AppendCreditMemo(db, user, creditMemo, slipDescription(drug->Item()),
+        modGlobals::AddCreditMemoRow(db, user, creditMemo, slipDescription(drug->Item()),
             std::abs(rows.number(QStringLiteral("Quantity"))), rows.number(QStringLiteral("Amount")),
             rows.text(QStringLiteral("REFNUM")), 0, vb::Trim(patient));
     }
+    transaction.commit();
     return people;
 }
 

@@ -115,8 +115,10 @@ struct CreditMemoPeople
 // inventory's returned items (Inventory.dbo.Pharma_GetCMPrint), each item
 // described afresh; an item the drug component does not find is left off.
 // Nothing when the inventory holds no item under that number (the print rows
-// stay as they were). On the program's connection and drug component, or on
-// the given ones.
+// stay as they were). All rows or none, in one transaction: on an error the
+// print rows stay as they were and the error goes to the caller, so that no
+// slip is shown with an item missing. On the program's connection and drug
+// component, or on the given ones.
 std::optional<CreditMemoPeople> rebuildCreditMemoPrint(
     const QString& user, const QString& patient, const QString& creditMemo, bool supplies);
 std::optional<CreditMemoPeople> rebuildCreditMemoPrint(data::Connection& db, components::IDrug* drug,

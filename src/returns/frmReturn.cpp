@@ -619,6 +619,18 @@ QString frmReturn::unsavedWork() const
     return services::unsavedLinesPhrase(lines, QStringLiteral("return line"));
 }
 
+// The return stands, but its credit memo slip could not be made: the nurse
+// is told how to print it later.
+void frmReturn::reportSlipNotPrinted(const std::exception& error, const QString& creditMemo) const
+{
+    const QString list = QString(cmdPosted->text()).remove(u'&');
+    ui::ReportError(error,
+        QStringLiteral("The return is posted under credit memo %1, but its credit memo slip could not be "
+                       "printed. To print it, click %2, choose the Returned line of credit memo %1 and "
+                       "click Reprint CM.")
+            .arg(creditMemo, list));
+}
+
 void frmReturn::cmdPosted_Click()
 {
     frmListPosted::ShowFor(m_isCSRMode, vb::Trim(m_patientId));
@@ -695,10 +707,12 @@ void frmReturn::cmdPrintSave_Click()
     // the number shown may be the one another workstation has just taken and
     // is printing.
     QString used;
+    QString postedAs; // set once the return stands
     const modGlobals::SaveWatch save;
     try {
         used = returns::postReturnForSlip(
             modGlobals::db(), *g().DrugLookup, header, signer, lines, [&](const QString& posted) {
+                postedAs = posted;
                 // The number on the slip is the number saved; the window says
                 // so when another workstation took the one it showed.
                 setCreditMemoCaption(QLatin1Char(' ') + posted);
@@ -717,7 +731,10 @@ void frmReturn::cmdPrintSave_Click()
         ui::MsgBox(refused.description(), ui::vbExclamation, Notification);
         return;
     } catch (const std::exception& error) {
-        save.reportError(error);
+        if (postedAs.isEmpty())
+            save.reportError(error);
+        else
+            reportSlipNotPrinted(error, postedAs);
         return;
     }
     if (header.direct)

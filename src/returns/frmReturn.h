@@ -19,6 +19,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <stdexcept>
 
 class QGroupBox;
 class QLabel;
@@ -125,6 +126,7 @@ private:
     QString quantityRefusal(int row, const QString& typed) const;
     QString lineAmount(int row, double returned) const;
     bool enterPendingQuantity();
+    void reportSlipNotPrinted(const std::exception& error, const QString& creditMemo) const;
     ui::EnterResult enterCode(ui::CellEntry& c);
     ui::EnterResult enterReturned(ui::CellEntry& c);
     ui::EnterResult enterRemarks(ui::CellEntry& c);

@@ -56,15 +56,23 @@ void AppendCreditMemo(data::Connection& db, const QString& userId, const QString
     qint16 quantityIssued, const QString& idNum)
 {
     try {
-        // Parameters @strUserID, @strRefNum, @strDescription (90), @intQuantity
-        // (double), @monQuantity (currency), @strChargeSlip, @intQtyIssued
-        // (32-bit), @strIdNum.
-        db.call(QStringLiteral("Inventory.dbo.Pharma_AppendCM"),
-            { userId, referenceNum, vb::Left(description, 90), quantity, toCurrency(amount), chargeSlip,
-                qint32(quantityIssued), idNum });
+        AddCreditMemoRow(
+            db, userId, referenceNum, description, quantity, amount, chargeSlip, quantityIssued, idNum);
     } catch (const std::exception& error) {
         ReportError(error);
     }
+}
+
+void AddCreditMemoRow(data::Connection& db, const QString& userId, const QString& referenceNum,
+    const QString& description, double quantity, double amount, const QString& chargeSlip,
+    qint16 quantityIssued, const QString& idNum)
+{
+    // Parameters @strUserID, @strRefNum, @strDescription (90), @intQuantity
+    // (double), @monQuantity (currency), @strChargeSlip, @intQtyIssued
+    // (32-bit), @strIdNum.
+    db.call(QStringLiteral("Inventory.dbo.Pharma_AppendCM"),
+        { userId, referenceNum, vb::Left(description, 90), quantity, toCurrency(amount), chargeSlip,
+            qint32(quantityIssued), idNum });
 }
 
 void WriteStationLog(

@@ -218,6 +218,11 @@ void AppendCreditMemo(const QString& userId, const QString& referenceNum, const 
 void AppendCreditMemo(data::Connection& db, const QString& userId, const QString& referenceNum,
     const QString& description, double quantity, double amount, const QString& chargeSlip,
     qint16 quantityIssued, const QString& idNum);
+// AppendCreditMemo without the error box: an error goes to the caller (a
+// slip that must not be printed with an item missing).
+void AddCreditMemoRow(data::Connection& db, const QString& userId, const QString& referenceNum,
+    const QString& description, double quantity, double amount, const QString& chargeSlip,
+    qint16 quantityIssued, const QString& idNum);
 // Writes a line to the station log with the server's time and the
 // workstation's name as the server knows it. Never fails: a line that cannot
 // be written is lost silently and the caller goes on.

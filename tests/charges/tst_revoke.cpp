@@ -10,6 +10,8 @@
 #include "services/frmTransaction_UserValidation.h"
 #include "services/modGlobals.h"
 #include "support/GuiDriver.h"
+#include "support/SaveAnswers.h"
+#include "support/SuiteFixture.h"
 #include "support/TestRegistry.h"
 
 #include <QLineEdit>
@@ -197,6 +199,49 @@ private Q_SLOTS:
         QCOMPARE(args.value(14).toString(), QStringLiteral("WRONG PATIENT"));
         QCOMPARE(b.fx.count("BILLING..tbBillAdjustInfo", "Refnum = 'C0900R'"), 0);
         QCOMPARE(b.fx.count("BILLING..tbBillOPDailyOut", "Refnum = 'C0900R' AND DrCr = 'C'"), 1);
+    }
+
+    // A suite that takes no writes (read-only, or full): the revoke of a
+    // stock line and of a service line says that nothing was saved, and
+    // nothing was; the line stays posted for another revoke.
+    void revokeTheSuiteRefusesSaysNothingWasSaved_data()
+    {
+        QTest::addColumn<int>("refusal");
+        QTest::addColumn<bool>("stock");
+        for (const auto& [name, refusal] : { std::pair("read-only", testing::SuiteFixture::Refusal::ReadOnly),
+                 std::pair("full", testing::SuiteFixture::Refusal::Full) }) {
+            QTest::addRow("%s, stock line", name) << int(refusal) << true;
+            QTest::addRow("%s, service line", name) << int(refusal) << false;
+        }
+    }
+    void revokeTheSuiteRefusesSaysNothingWasSaved()
+    {
+        QFETCH(int, refusal);
+        QFETCH(bool, stock);
+        PostingBench b;
+        b.fx.insert("BILLING..tbBillOPDailyOut",
+            { { "Refnum", "C0900R" }, { "IDNum", "240501B" }, { "HospNum", "100009" }, { "RevenueID", "RR" },
+                { "ItemID", "R001" }, { "Quantity", 2 }, { "Amount", 150 }, { "DrCr", "D" },
+                { "StationID", "RR" } });
+        const QStringList& line = stock ? Ondansetron : RoomFee;
+        PostedList posted(stock ? patient("100002", "24000102") : patient("100009", "240501B"), line);
+        const auto written = [&b] {
+            return QList<int> { b.fx.count("INVENTORY..tbInvStockcard"),
+                b.fx.count("BILLING..tbBillAdjustInfo"), b.fx.count("BILLING..tbBillDailyBill"),
+                b.fx.count("BILLING..tbBillOPDailyOut") };
+        };
+        const QList<int> before = written();
+        b.fx.refuseWrites(testing::SuiteFixture::Refusal(refusal));
+        {
+            UiResponder ui;
+            askAndValidate(ui, line[3], "SN01");
+            testing::expectNothingSaved(ui);
+            QVERIFY(!charges::revokePostedCharge(posted.window));
+            QVERIFY(ui.verify());
+            QVERIFY(testing::toldNothingSaved(ui));
+        }
+        QCOMPARE(written(), before);
+        QCOMPARE(posted.reloads, 0);
     }
 
     // A package line under NoPackageItemExclude, and a validated user

@@ -24,6 +24,8 @@
 #include "support/GuiDriver.h"
 #include "support/LineEntryBench.h"
 #include "support/ProgramBench.h"
+#include "support/SaveAnswers.h"
+#include "support/SuiteFixture.h"
 #include "support/TestRegistry.h"
 #include "support/UiResponder.h"
 #include "support/WindowShots.h"
@@ -589,6 +591,39 @@ private Q_SLOTS:
         QCOMPARE(p.bench.fx.value(QStringLiteral("SELECT Chargeslip FROM STATION..tbRRChargeSlip")), counter);
         QCOMPARE(p.count("BILLING..tbBillDailyBill", "IDNum = '23009901'"), bills);
         QCOMPARE(grid->TextMatrix(1, colItemCode), QStringLiteral("R001"));
+    }
+
+    // A suite that takes no writes (read-only, or full): the nurse reads the
+    // database's error and that nothing was saved, and nothing was; the
+    // line stays for another save.
+    void saveTheSuiteRefusesSaysNothingWasSaved_data() { testing::addRefusalRows(); }
+    void saveTheSuiteRefusesSaysNothingWasSaved()
+    {
+        QFETCH(int, refusal);
+        Program p;
+        frmRecievable& w = p.open();
+        searchAndPick(w, 0, QStringLiteral("23009901"));
+        const QString counter = testing::chargeSlipCounter(p.bench.fx, QStringLiteral("Chargeslip"));
+        const int bills = p.count("BILLING..tbBillDailyBill", "1 = 1");
+        w.mshflexEntry->setRows(3);
+        const QStringList service = { " 1", "RR", "R001", "RECOVERY ROOM FEE", "1", "500", "500" };
+        for (int col = 0; col < service.size(); ++col)
+            w.mshflexEntry->setTextMatrix(1, col, service[col]);
+        p.bench.fx.refuseWrites(testing::SuiteFixture::Refusal(refusal));
+        {
+            UiResponder ui;
+            ui.expectContaining(
+                QStringLiteral("Do you want to proceed in saving this charge(s)?"), ui::vbYes);
+            validate(ui);
+            testing::expectNothingSaved(ui);
+            QCOMPARE(w.saveReceivables(), QString());
+            QVERIFY(ui.verify());
+            QVERIFY(testing::toldNothingSaved(ui));
+        }
+        QCOMPARE(testing::chargeSlipCounter(p.bench.fx, QStringLiteral("Chargeslip")), counter);
+        QCOMPARE(p.count("BILLING..tbBillDailyBill", "1 = 1"), bills);
+        QCOMPARE(w.mshflexEntry->TextMatrix(1, colItemCode), QStringLiteral("R001"));
+        QVERIFY(w.Command1[0]->isEnabled());
     }
 };
 RR_REGISTER_TEST(ReceivablesTest);

@@ -372,6 +372,57 @@ private slots:
         QCOMPARE(g().DrugLookup->QuantityIssued(QStringLiteral("24000104"), QStringLiteral("10001")), 4.0);
     }
 
+    // The return is posted but the print rows of its slip cannot be written
+    // (the disk is full): no slip without its items. The nurse reads that the
+    // return is posted and how to print its slip; that way prints it whole.
+    void slipThatCannotBeWrittenIsNotShownAndCanBeReprinted()
+    {
+        ReturnBench bench;
+        frmReturn& w = bench.open();
+        chooseParacetamol(bench);
+        bench.enter(1, frmReturn::colReturned, QStringLiteral("2"));
+        bench.fx.exec(QStringLiteral("CREATE TRIGGER INVENTORY.tstPrintFull BEFORE INSERT ON tbInvCMPrint "
+                                     "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END"));
+        testing::UiResponder ui;
+        ReturnBench::validate(ui);
+        ui.expectContaining(
+              QStringLiteral(
+                  "\r\n\r\nThe return is posted under credit memo CM000002, "
+                  "but its credit memo slip could not be printed. To print it, click List of Posted "
+                  "Medicines, choose the Returned line of credit memo CM000002 and click Reprint "
+                  "CM.\r\n\r\nPlease notify your IT department."))
+            .title(QStringLiteral("Notification"));
+        // No slip viewer is expected: one shown would fail the test.
+        gui::click(w.cmdPrintSave);
+        QVERIFY(ui.verify());
+        QVERIFY(ui.prompts().last().startsWith(QStringLiteral("database or disk is full")));
+        QCOMPARE(
+            bench.count("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE CreditMemoNum = 'CM000002' "
+                        "AND ItemId = '10001' AND Quantity = -2"),
+            1);
+        QCOMPARE(bench.count("SELECT COUNT(*) FROM INVENTORY..tbInvCMPrint WHERE RefNum = 'CM000002'"), 0);
+        QCOMPARE(w.lblPatInfo[5]->text(), QStringLiteral(" CM000003"));
+        QVERIFY(w.IsBlankRow(1));
+
+        bench.fx.exec(QStringLiteral("DROP TRIGGER INVENTORY.tstPrintFull"));
+        frmListPosted& list = bench.openList(false, QStringLiteral("24000104"));
+        int row = -1;
+        for (int r = 1; r < list.flexMSHList->Rows() && row < 0; ++r)
+            if (list.flexMSHList->TextMatrix(r, 1).trimmed() == QLatin1String("CM000002")
+                && list.flexMSHList->TextMatrix(r, 5) == QLatin1String("Returned"))
+                row = r;
+        QVERIFY(row > 0);
+        list.flexMSHList->setRow(row);
+        list.flexMSHList_Click();
+        QCOMPARE(list.cmdPrint->text().remove(u'&'), QStringLiteral("Reprint CM"));
+        ShownReport shown;
+        catchReport(ui, shown);
+        gui::click(list.cmdPrint);
+        QVERIFY(ui.verify());
+        QCOMPARE(shown.values.at(7).toString(), QStringLiteral("CM000002"));
+        QVERIFY2(shown.text.contains(QStringLiteral("10.00")), qPrintable(shown.text));
+    }
+
     void aFailedPostWritesNothingAndPostAgainWritesOnce()
     {
         ReturnBench bench;

@@ -12,7 +12,9 @@
 #include "platform/ui/Owner.h"
 #include "platform/ui/TitleWidth.h"
 #include "returns/frmReturn.h"
+#include "services/frmAccessCode.h"
 #include "services/frmReport.h"
+#include "services/frmSupervisorAccessCode.h"
 #include "services/frmTransaction_UserValidation.h"
 #include "shell/MdiClient.h"
 #include "shell/ShellHooks.h"
@@ -165,6 +167,43 @@ QWidget* open(testing::StartUpBench& bench, mdiOrMenu& main, Opened which)
     }
     testing::settle();
     return newWindow(before);
+}
+
+// The middle of `placed` lies within a few pixels of the middle of `owner`'s frame.
+bool centredOn(const QRect& placed, const QWidget* owner)
+{
+    return placed.width() > 1 && (placed.center() - owner->frameGeometry().center()).manhattanLength() <= 8;
+}
+
+// Shows the dialog T modal for `owner` and gives the frame the window
+// manager placed it in, once centred on the owner or after 3 seconds
+// (empty when it did not come up).
+template <class T> QRect placedFor(testing::UiResponder& ui, QWidget* owner)
+{
+    QRect placed;
+    ui.onModal<T>([&placed, owner](T& d) {
+        if (QTest::qWaitForWindowExposed(&d)) {
+            // Until the window manager has framed and placed it.
+            if (!QTest::qWaitFor([&d, owner] { return centredOn(d.frameGeometry(), owner); }, 3000))
+                qInfo("the dialog is not centred on its owner after 3 seconds");
+            testing::settle();
+            placed = d.frameGeometry();
+            shootScreen(QStringLiteral("wm-") + QString::fromLatin1(T::staticMetaObject.className()));
+        }
+        d.Unload();
+    });
+    const ui::OwnerScope scope(owner);
+    ui::forms().showModal<T>();
+    return placed;
+}
+
+QRect placedFor(const QString& dialog, testing::UiResponder& ui, QWidget* owner)
+{
+    if (dialog == QLatin1String("frmSupervisorAccessCode"))
+        return placedFor<frmSupervisorAccessCode>(ui, owner);
+    if (dialog == QLatin1String("frmAccessCode"))
+        return placedFor<frmAccessCode>(ui, owner);
+    return placedFor<frmTransaction_UserValidation>(ui, owner);
 }
 
 } // namespace
@@ -331,6 +370,47 @@ private Q_SLOTS:
         QTRY_COMPARE(activeTold(), entry->winId());
         QTRY_COMPARE(QApplication::activeWindow(), entry);
         ui.takeFailures();
+    }
+
+    // The access-code dialogs open in the middle of the window that asked
+    // for them, not in a corner: each showing, also after that window moved.
+    void accessCodeDialogsOpenOverTheirOwner_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("transaction validation") << "frmTransaction_UserValidation";
+        QTest::newRow("supervisor access") << "frmSupervisorAccessCode";
+        QTest::newRow("access code") << "frmAccessCode";
+    }
+    void accessCodeDialogsOpenOverTheirOwner()
+    {
+        QFETCH(QString, dialog);
+        testing::StartUpBench bench;
+        testing::UiResponder ui;
+        mdiOrMenu& main = startMaximised(bench);
+        QWidget* entry = open(bench, main, PostCharges);
+        QVERIFY(entry);
+        QVERIFY(QTest::qWaitForWindowExposed(entry));
+        const QRect area = clientArea(main);
+        for (const bool right : { false, true }) {
+            const QPoint at(
+                right ? area.right() + 1 - entry->frameGeometry().width() : area.left(), area.top());
+            entry->move(at);
+            QTRY_COMPARE(entry->frameGeometry().topLeft(), at);
+            // Until the window manager has moved it.
+            QTest::qWait(300);
+            testing::settle();
+            const QRect placed = placedFor(dialog, ui, entry);
+            QVERIFY2(!placed.isEmpty(), "the dialog did not come up");
+            QVERIFY2(centredOn(placed, entry),
+                qPrintable(describePlacement(entry, area)
+                    + QStringLiteral("; dialog frame %1,%2 %3x%4")
+                          .arg(placed.x())
+                          .arg(placed.y())
+                          .arg(placed.width())
+                          .arg(placed.height())));
+            QVERIFY(area.contains(placed));
+        }
+        QVERIFY(ui.verify());
     }
 };
 RR_REGISTER_TEST(WindowOwnersTest);

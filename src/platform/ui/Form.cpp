@@ -136,6 +136,32 @@ void fitInClientArea(QWidget* window, bool resize)
 
 namespace {
 
+// A window's frame on the screen; before the window manager has framed it,
+// its geometry in the frame `standIn` has.
+QRect frameRect(const QWidget* window, const QWidget* standIn)
+{
+    return window->geometry().marginsAdded(frameOf(window, standIn));
+}
+
+// Puts a dialog about to be shown in the middle of the window that owns it
+// (its parent's window), then inside the client area. Every showing: a
+// dialog shown again may belong to another window by then, or its owner
+// may have moved.
+void centreOnOwner(QDialog& dialog)
+{
+    const QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible())
+        return;
+    const QMargins frame = frameOf(&dialog, owner);
+    const QSize size = sizeWhenShown(&dialog);
+    QRect placed(QPoint(0, 0), size.grownBy(frame));
+    placed.moveCenter(frameRect(owner, mainWindow()).center());
+    // Placed by its geometry (inside the frame), which means the same
+    // before and after the window manager has framed the dialog.
+    dialog.setGeometry(placed.marginsRemoved(frame));
+    fitInClientArea(&dialog, false);
+}
+
 // Fits a window shown under a window manager again once the manager has
 // placed and framed it (it may move a new window where it likes, and the
 // frame's size is known only then).
@@ -167,7 +193,12 @@ protected:
             return false;
         if (!m_fitting) {
             m_fitting = true;
-            fitInClientArea(static_cast<QWidget*>(watched), m_resize);
+            // A dialog sized by its own showing, or framed only now, is
+            // centred again on its owner.
+            if (auto* dialog = qobject_cast<QDialog*>(watched))
+                centreOnOwner(*dialog);
+            else
+                fitInClientArea(static_cast<QWidget*>(watched), m_resize);
             m_fitting = false;
         }
         return false;
@@ -458,6 +489,8 @@ void Forms::show(FormBase& form)
     if (auto* dialog = qobject_cast<QDialog*>(w)) {
         if (dialog->layout() && dialog->sizeHint().width() < titleWidth(dialog->windowTitle()))
             fitWidthToTitle(*dialog);
+        if (!dialog->isVisible())
+            centreOnOwner(*dialog);
         if (m_mdiArea)
             watchPlacing(dialog, false);
     }
@@ -488,6 +521,8 @@ int Forms::showModal(FormBase& form)
         // is its design), centred on its owner, and inside the client area.
         if (dialog->layout() && dialog->sizeHint().width() < titleWidth(dialog->windowTitle()))
             fitWidthToTitle(*dialog);
+        if (!dialog->isVisible())
+            centreOnOwner(*dialog);
         if (main)
             watchPlacing(dialog, false);
         QPointer<QDialog> guard(dialog);
