@@ -298,6 +298,10 @@ void mdiOrMenu::buildToolbar()
     cmdDischarge->setFixedSize(45, 39);
     cmdDischarge->setIcon(shell::icons::patientList());
     cmdDischarge->setIconSize(QSize(28, 28));
+    // A toolbar button: a click leaves the focus in the window being worked
+    // in (the button hides once no patient waits, and a focus it held would
+    // pass on to whatever window comes next in the chain).
+    cmdDischarge->setFocusPolicy(Qt::NoFocus);
     setDischargeColour(QColor(64, 0, 0));
     connect(cmdDischarge, &QPushButton::clicked, this, [this] { command([this] { cmdDischarge_Click(); }); });
     cmdDischarge->setEnabled(false);

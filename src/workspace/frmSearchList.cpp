@@ -252,7 +252,11 @@ void frmSearch::LoadPatientList()
     ColourPatientRows([&progress](int row) { progress.advance(row); });
     mshflexList->setRow(1);
     if (!mshflexList->isHidden()) {
-        mshflexList->setFocus();
+        // A list read again behind another window (a patient discharged from
+        // the discharge panel while a workspace is open) keeps that window in
+        // front: the focus would bring the list forward when the panel closes.
+        if (isCurrentMdiChild())
+            mshflexList->setFocus();
         mshflexList_EnterCell();
     }
 }

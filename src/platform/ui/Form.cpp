@@ -322,6 +322,15 @@ QMdiSubWindow* Form::mdiSubWindow() const
     return qobject_cast<QMdiSubWindow*>(parentWidget());
 }
 
+bool Form::isCurrentMdiChild() const
+{
+    QMdiSubWindow* sub = mdiSubWindow();
+    if (sub == nullptr || sub->mdiArea() == nullptr)
+        return true;
+    QMdiSubWindow* current = sub->mdiArea()->currentSubWindow();
+    return current == nullptr || current == sub;
+}
+
 bool Form::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate && isWindow())

@@ -141,6 +141,9 @@ public:
     void setMdiChild(bool on) { m_mdiChild = on; }
     // The sub-window holding the form while it is shown as an MDI child.
     QMdiSubWindow* mdiSubWindow() const;
+    // The form is the MDI area's current sub-window (the one in front, also
+    // while a dialog is active), or is not shown in an MDI area at all.
+    bool isCurrentMdiChild() const;
 
 protected:
     bool event(QEvent* event) override;
