@@ -100,10 +100,7 @@ QList<services::PageWork> unsavedPages(services::Workspace& workspace)
 
 QString unsavedWork(services::Workspace& workspace)
 {
-    QStringList work;
-    for (const services::PageWork& page : unsavedPages(workspace))
-        work << page.work;
-    return services::joinPhrases(work);
+    return services::pagesPhrase(unsavedPages(workspace));
 }
 
 void showAdmission(services::Workspace& workspace, const services::AdmissionTexts& texts)

@@ -23,18 +23,6 @@ QHash<QString, QString>& notedNames()
     return names;
 }
 
-// The open workspace when it is loaded with the patient `patientKey`.
-Workspace* workspaceOf(const QString& patientKey)
-{
-    Workspace* workspace = openWorkspace();
-    if (workspace == nullptr || patientKey.trimmed().isEmpty())
-        return nullptr;
-    const auto* window = dynamic_cast<const ui::FormBase*>(workspace->window());
-    if (window == nullptr || !window->isLoaded() || !samePatient(workspace->patient().idNum, patientKey))
-        return nullptr;
-    return workspace;
-}
-
 QString patientName(const QString& patientKey)
 {
     if (const Workspace* workspace = workspaceOf(patientKey)) {
@@ -57,6 +45,17 @@ bool samePatient(const QString& a, const QString& b)
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
+Workspace* workspaceOf(const QString& patientKey)
+{
+    Workspace* workspace = openWorkspace();
+    if (workspace == nullptr || patientKey.trimmed().isEmpty())
+        return nullptr;
+    const auto* window = dynamic_cast<const ui::FormBase*>(workspace->window());
+    if (window == nullptr || !window->isLoaded() || !samePatient(workspace->patient().idNum, patientKey))
+        return nullptr;
+    return workspace;
+}
+
 QString unsavedLinesPhrase(int lines, const QString& noun)
 {
     if (lines <= 0)
@@ -74,6 +73,14 @@ QString joinPhrases(QStringList phrases)
         return phrases.value(0);
     const QString last = phrases.takeLast();
     return phrases.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+QString pagesPhrase(const QList<PageWork>& pages)
+{
+    QStringList works;
+    for (const PageWork& page : pages)
+        works << page.work;
+    return joinPhrases(works);
 }
 
 void notePatientName(const QString& patientKey, const QString& name)

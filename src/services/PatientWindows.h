@@ -25,14 +25,25 @@ class FormBase;
 
 namespace services {
 
+class Workspace;
+struct PageWork;
+
 // The same admission or visit number: trimmed, in any case.
 bool samePatient(const QString& a, const QString& b);
+
+// The open workspace while it is loaded with the patient `patientKey`, else
+// null (also for a workspace unloaded and waiting to be deleted).
+Workspace* workspaceOf(const QString& patientKey);
 
 // "1 unsaved <noun>", "3 unsaved <noun>s"; empty for no lines.
 QString unsavedLinesPhrase(int lines, const QString& noun);
 
 // "a", "a and b", "a, b and c"; the empty phrases left out.
 QString joinPhrases(QStringList phrases);
+
+// The pages' work in one phrase ("1 unsaved vital sign and an unsaved
+// nurses' note"), "" for none.
+QString pagesPhrase(const QList<PageWork>& pages);
 
 // The workspace's header showed `name` for the admission or visit
 // `patientKey`: patientLabel() names the patient so from now on.

@@ -99,11 +99,13 @@ public:
     // When the workspace is open with another patient it is left first: the
     // question about that patient's typed work (the pages', the entry
     // windows'; No keeps it all), the unsent-orders prompt (YES sends the
-    // cart, NO drops it), then the window is unloaded and loaded afresh. When the send is refused or fails
-    // (the cart still holds orders) the workspace stays as it is, with its patient and orders, and is
-    // returned. Opening the patient already shown keeps the window, its header and its cart, and only selects
-    // the tab. The header is filled by the Timer1 tick; call Timer1_Timer() on the answer to load it at once
-    // (tests, benchmarks).
+    // cart, NO drops it), then the window is unloaded and loaded afresh.
+    // When the send is refused or fails (the cart still holds orders) the
+    // workspace stays as it is, with its patient and orders, and is returned.
+    // Opening the patient already shown keeps the window, its header and its
+    // cart, and only selects the tab. The header is filled by the Timer1
+    // tick; call Timer1_Timer() on the answer to load it at once (tests,
+    // benchmarks).
     static frmFinal& OpenPatient(const QString& hospNum, const QString& idNum, int tab = TabSendRequests);
 
     // A patient is in the header: the first character of txtPatient is not a blank.

@@ -36,14 +36,6 @@ void setAllReloadFlags()
         = v.ReloadRehabilitation = v.ReloadNuclear = v.ReloadPulmonary = v.ReloadNeurology = true;
 }
 
-QStringList pageWorks(const QList<services::PageWork>& pages)
-{
-    QStringList works;
-    for (const services::PageWork& page : pages)
-        works << page.work;
-    return works;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -115,12 +107,14 @@ QString frmFinal::unsavedWork() const
         work << (orders == 1 ? QStringLiteral("1 unsent exam order")
                              : QStringLiteral("%1 unsent exam orders").arg(orders));
     }
-    return services::joinPhrases(work + pageWorks(unsavedPages()));
+    for (const services::PageWork& page : unsavedPages())
+        work << page.work;
+    return services::joinPhrases(work);
 }
 
 QString frmFinal::unsavedRecordWork() const
 {
-    return services::joinPhrases(pageWorks(unsavedPages()));
+    return services::pagesPhrase(unsavedPages());
 }
 
 QList<services::PageWork> frmFinal::unsavedPages() const

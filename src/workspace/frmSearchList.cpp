@@ -11,6 +11,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
+#include "services/PatientWindows.h"
 #include "services/Workspace.h"
 #include "services/modGlobals.h"
 #include "services/modLookups.h"
@@ -193,10 +194,8 @@ void frmSearch::ShowDischargedPatient(const QString& idNum)
 {
     // A workspace already unloaded (and only waiting to be deleted) works with
     // nothing any more.
-    services::Workspace* workspace = services::openWorkspace();
-    const auto* window = workspace ? dynamic_cast<const ui::FormBase*>(workspace->window()) : nullptr;
-    if (window == nullptr || !window->isLoaded()
-        || vb::Trim(workspace->patient().idNum).compare(vb::Trim(idNum), Qt::CaseInsensitive) != 0) {
+    services::Workspace* workspace = services::workspaceOf(idNum);
+    if (workspace == nullptr) {
         ShowMovedPatient(vb::Trim(g().IDNum));
         return;
     }
